@@ -1,0 +1,59 @@
+# The kinds of target that the project is made of.
+
+# A precompiled header that many targets share.
+function(fendrel_precompiled_header name)
+    cmake_parse_arguments(ARG "" "" "HEADERS;LINKS" ${ARGN})
+    file(CONFIGURE OUTPUT ${name}.cpp CONTENT "")
+    add_library(${name} OBJECT ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
+    target_link_libraries(${name} PRIVATE ${ARG_LINKS})
+    target_precompile_headers(${name} PRIVATE ${ARG_HEADERS})
+endfunction()
+
+set(FENDREL_CORE_HEADERS <algorithm> <functional> <memory> <optional> <vector> <QDateTime> <QDir> <QFile>
+    <QHash> <QObject> <QRegularExpression> <QStringList> <QVariant>)
+set(FENDREL_WIDGETS_HEADERS ${FENDREL_CORE_HEADERS} <QApplication> <QBoxLayout> <QCheckBox> <QComboBox> <QDialog>
+    <QLabel> <QLineEdit> <QMenu> <QPlainTextEdit> <QPushButton> <QTabWidget> <QTableView> <QTreeWidget>)
+fendrel_precompiled_header(pch_core HEADERS ${FENDREL_CORE_HEADERS} LINKS Qt6::Core)
+fendrel_precompiled_header(pch_widgets HEADERS ${FENDREL_WIDGETS_HEADERS} LINKS Qt6::Widgets)
+
+function(_fendrel_set_up target)
+    cmake_parse_arguments(ARG "CORE_ONLY" "" "SOURCES;LINKS;USES" ${ARGN})
+    target_sources(${target} PRIVATE ${ARG_SOURCES})
+    target_link_libraries(${target} PUBLIC ${ARG_LINKS} PRIVATE ${ARG_USES})
+    target_link_options(${target} PRIVATE LINKER:--no-undefined)
+    set_target_properties(${target} PROPERTIES AUTOMOC ON AUTORCC ON AUTOGEN_ORIGIN_DEPENDS OFF)
+    if(ARG_CORE_ONLY)
+        target_link_libraries(${target} PUBLIC Qt6::Core)
+        target_precompile_headers(${target} REUSE_FROM pch_core)
+    else()
+        target_link_libraries(${target} PUBLIC Qt6::Widgets)
+        target_precompile_headers(${target} REUSE_FROM pch_widgets)
+    endif()
+endfunction()
+
+# fendrel_library(name [CORE_ONLY] SOURCES ... [LINKS public dependencies] [USES private dependencies])
+function(fendrel_library name)
+    add_library(${name} SHARED)
+    _fendrel_set_up(${name} ${ARGN})
+endfunction()
+
+# fendrel_program(name ...), with the arguments of fendrel_library.
+function(fendrel_program name)
+    add_executable(${name})
+    _fendrel_set_up(${name} ${ARGN})
+endfunction()
+
+# Builds all packages; whatever loads them at run time depends on it.
+add_custom_target(packages)
+
+# fendrel_package(name ...), with the arguments of fendrel_library: the file <name>.bpl, made of package.cpp
+# and the SOURCES. The SOURCES are also the static library <name>_code, for tests of plain functions.
+function(fendrel_package name)
+    add_library(${name}_code STATIC)
+    _fendrel_set_up(${name}_code ${ARGN})
+    add_library(${name} MODULE)
+    _fendrel_set_up(${name} SOURCES package.cpp USES ${name}_code)
+    target_link_options(${name} PRIVATE LINKER:--exclude-libs,ALL)
+    set_target_properties(${name} PROPERTIES PREFIX "" SUFFIX .bpl)
+    add_dependencies(packages ${name})
+endfunction()

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QStringList>
+
+#include <optional>
+
+namespace kovra {
+
+/// The folder of the running program, ending with "/".
+QString programFolder();
+/// Lets another folder stand for it, so that a test works on files of its own.
+void setProgramFolder(const QString& folder);
+
+/// `relative`, written with either slash, as a path below `folder`. Nothing when it is absolute,
+/// names a drive, or leads to `folder` itself or out of it.
+std::optional<QString> pathInside(const QString& folder, const QString& relative);
+
+// Each of these throws an Error that names the file and the reason.
+
+QByteArray readFile(const QString& path);
+/// Replaces the file atomically: a failure leaves the old one whole.
+void writeFile(const QString& path, QByteArrayView bytes);
+/// The lines of a GBK text file.
+QStringList readLines(const QString& path);
+/// Writes GBK with CR LF, atomically.
+void writeLines(const QString& path, const QStringList& lines);
+
+} // namespace kovra

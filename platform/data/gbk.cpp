@@ -1,0 +1,75 @@
+#include "platform/data/gbk.h"
+
+#include "platform/data/error.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <algorithm>
+#include <optional>
+
+namespace kovra::gbk {
+namespace {
+
+std::optional<QByteArray> encodeExactly(QStringView text)
+{
+    thread_local QStringEncoder encoder("GBK", QStringEncoder::Flag::Stateless);
+    const QByteArray bytes = encoder(text);
+    // The way back also finds the invisible characters that the encoder drops without complaint.
+    return decode(bytes) == text ? std::optional(bytes) : std::nullopt;
+}
+
+int bytesOf(QChar unit)
+{
+    if (unit.isLowSurrogate())
+        return 0;
+    return unit.unicode() < 0x80 ? 1 : 2;
+}
+
+} // namespace
+
+QString decode(QByteArrayView bytes)
+{
+    if (std::ranges::all_of(bytes, [](char byte) { return uchar(byte) < 0x80; }))
+        return QString::fromLatin1(bytes);
+    thread_local QStringDecoder decoder("GBK", QStringDecoder::Flag::Stateless);
+    return decoder(bytes);
+}
+
+QByteArray encode(QStringView text)
+{
+    if (std::ranges::all_of(text, [](QChar unit) { return unit.unicode() < 0x80; }))
+        return text.toLatin1();
+    if (const auto bytes = encodeExactly(text))
+        return *bytes;
+
+    QByteArray bytes;
+    for (const char32_t code : text.toUcs4()) {
+        const QString character = QString::fromUcs4(&code, 1);
+        const auto encoded = encodeExactly(character);
+        if (!encoded) {
+            throw Error(QString("字符“%1”(U+%2)不在GBK字符集中，请改用其他字符！")
+                            .arg(character, QString::number(code, 16).toUpper().rightJustified(4, '0')));
+        }
+        bytes += *encoded;
+    }
+    return bytes;
+}
+
+qsizetype length(QStringView text)
+{
+    qsizetype bytes = 0;
+    for (const QChar unit : text)
+        bytes += bytesOf(unit);
+    return bytes;
+}
+
+QString left(const QString& text, qsizetype bytes)
+{
+    qsizetype end = 0;
+    while (end < text.size() && (bytes -= bytesOf(text[end])) >= 0)
+        ++end;
+    return text.first(end);
+}
+
+} // namespace kovra::gbk

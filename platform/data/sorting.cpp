@@ -1,0 +1,91 @@
+#include "platform/data/sorting.h"
+
+#include <QCollator>
+
+#include <algorithm>
+#include <limits>
+#include <string>
+
+namespace kovra {
+namespace {
+
+template <typename Key>
+using Keys = std::vector<std::pair<Key, int>>;
+
+template <typename Key, typename KeyOf>
+Keys<Key> keysOf(const RowSet& rows, KeyOf keyOf)
+{
+    Keys<Key> keys;
+    keys.reserve(size_t(rows.size()));
+    for (const Row& row : rows)
+        keys.emplace_back(keyOf(row), int(keys.size()));
+    return keys;
+}
+
+template <typename Key>
+std::vector<int> orderOf(Keys<Key> keys, Qt::SortOrder order)
+{
+    std::ranges::stable_sort(keys, [order](const auto& a, const auto& b) {
+        return order == Qt::AscendingOrder ? a.first < b.first : b.first < a.first;
+    });
+    std::vector<int> positions(keys.size());
+    std::ranges::transform(keys, positions.begin(), [](const auto& key) { return key.second; });
+    return positions;
+}
+
+/// Replaces each character by its rank. Collating the few thousand distinct characters once costs
+/// far less than collating every pair of texts.
+void rankCharacters(Keys<std::u16string>& keys)
+{
+    std::vector<char16_t> rankOf(std::numeric_limits<char16_t>::max() + 1);
+    std::vector<QChar> characters;
+    for (const auto& key : keys) {
+        for (const char16_t unit : key.first) {
+            if (!std::exchange(rankOf[unit], 1))
+                characters.emplace_back(unit);
+        }
+    }
+
+    const QCollator pinyin(QLocale(QLocale::Chinese, QLocale::China));
+    std::ranges::sort(characters, [&](const QChar& a, const QChar& b) {
+        if (a.unicode() < 0x80 || b.unicode() < 0x80)
+            return a < b;
+        return pinyin.compare(&a, 1, &b, 1) < 0;
+    });
+    for (size_t rank = 0; rank < characters.size(); ++rank)
+        rankOf[characters[rank].unicode()] = char16_t(rank);
+
+    for (auto& key : keys) {
+        for (char16_t& unit : key.first)
+            unit = rankOf[unit];
+    }
+}
+
+template <typename Number>
+std::vector<int> numberOrder(const RowSet& rows, int index, Number (Row::*read)(const FieldRef&) const,
+                             Qt::SortOrder order)
+{
+    const auto keyOf = [&](const Row& row) {
+        return row.isNull(index) ? std::nullopt : std::optional((row.*read)(index));
+    };
+    return orderOf(keysOf<std::optional<Number>>(rows, keyOf), order);
+}
+
+} // namespace
+
+std::vector<int> sortedOrder(const RowSet& rows, const FieldRef& field, Qt::SortOrder order)
+{
+    const int index = field.indexIn(rows.fields());
+    const FieldType type = rows.fields()[index].type;
+    if (isWholeNumber(type))
+        return numberOrder(rows, index, &Row::largeInteger, order);
+    if (isNumber(type))
+        return numberOrder(rows, index, &Row::number, order);
+
+    auto keys = keysOf<std::u16string>(
+        rows, [index](const Row& row) { return row.text(index).toCaseFolded().toStdU16String(); });
+    rankCharacters(keys);
+    return orderOf(std::move(keys), order);
+}
+
+} // namespace kovra

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/data/row_set.h"
+
+/// The comma-separated form in which tables travel. docs/protocol.md defines it.
+namespace kovra {
+
+/// Whether the bytes begin as a table stream does.
+bool isTableStream(QByteArrayView bytes);
+
+/// Throws an Error unless the bytes are one whole, well-formed stream.
+RowSet readTableStream(QByteArrayView bytes);
+
+QByteArray writeTableStream(const RowSet& rows);
+
+} // namespace kovra

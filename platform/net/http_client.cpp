@@ -1,0 +1,202 @@
+#include "platform/net/http_client.h"
+
+#include "platform/data/files.h"
+#include "platform/data/settings.h"
+#include "platform/data/text.h"
+
+#include <QFile>
+
+#include <curl/curl.h>
+
+namespace kovra {
+namespace {
+
+constexpr Setting kMinimumTls{"server", "minimumTls", "1.2"};
+constexpr long kConnectSeconds = 30;
+
+CURL* newHandle()
+{
+    static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
+    CURL* handle = started == CURLE_OK ? curl_easy_init() : nullptr;
+    if (!handle)
+        throw HttpError("无法初始化网络连接！");
+    return handle;
+}
+
+HttpClient::Sink appendTo(QByteArray& body)
+{
+    return [&body](QByteArrayView bytes) {
+        body.append(bytes);
+        return true;
+    };
+}
+
+} // namespace
+
+/// One request on the client's handle, which carries nothing but the cookies over to the next.
+class HttpClient::Transfer
+{
+public:
+    Transfer(const HttpClient& client, const QString& url)
+        : handle_(client.handle_.get())
+    {
+        const HttpOptions& options = client.options_;
+        curl_easy_reset(handle_);
+        set(CURLOPT_URL, url.toUtf8().constData());
+        set(CURLOPT_PROTOCOLS_STR, "http,https");
+        set(CURLOPT_REDIR_PROTOCOLS_STR,
+            url.startsWith("https:", Qt::CaseInsensitive) ? "https" : "http,https");
+        set(CURLOPT_FOLLOWLOCATION, long(options.maxRedirects > 0));
+        set(CURLOPT_MAXREDIRS, long(options.maxRedirects));
+        set(CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
+        set(CURLOPT_PROXY, "");
+        set(CURLOPT_COOKIEFILE, "");
+        set(CURLOPT_NOSIGNAL, 1L);
+        // When a reused connection dies, the library sends the request again; an action must not run twice.
+        set(CURLOPT_FORBID_REUSE, 1L);
+        set(CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
+        set(CURLOPT_LOW_SPEED_LIMIT, 1L);
+        set(CURLOPT_LOW_SPEED_TIME, long(options.readTimeout.count()));
+        addHeader("Expect:");
+        if (!options.accept.isEmpty())
+            addHeader("Accept: " + options.accept);
+        if (!options.userAgent.isEmpty())
+            addHeader("User-Agent: " + options.userAgent);
+        setUpTls();
+    }
+
+    template <typename Value>
+    void set(CURLoption option, Value value)
+    {
+        curl_easy_setopt(handle_, option, value);
+    }
+
+    void run(const Sink& sink)
+    {
+        sink_ = &sink;
+        set(CURLOPT_HTTPHEADER, headers_.get());
+        set(CURLOPT_HEADERFUNCTION, &Transfer::onHeader);
+        set(CURLOPT_HEADERDATA, this);
+        set(CURLOPT_WRITEFUNCTION, &Transfer::onBody);
+        set(CURLOPT_WRITEDATA, this);
+
+        const CURLcode result = curl_easy_perform(handle_);
+        if (sinkFailure_)
+            std::rethrow_exception(sinkFailure_);
+        if (headersEnded_ && !succeeded() && result != CURLE_TOO_MANY_REDIRECTS)
+            throw HttpError(concat("HTTP ", status()));
+        if (result != CURLE_OK)
+            throw HttpError(curl_easy_strerror(result));
+        if (!headersEnded_)
+            throw HttpError(curl_easy_strerror(CURLE_PARTIAL_FILE));
+    }
+
+private:
+    void addHeader(const QByteArray& line)
+    {
+        headers_.reset(curl_slist_append(headers_.release(), line.constData()));
+    }
+
+    void setUpTls()
+    {
+        set(CURLOPT_SSL_VERIFYPEER, 1L);
+        set(CURLOPT_SSL_VERIFYHOST, 2L);
+        if (const QString root = programFolder() + "root.pem"; QFile::exists(root)) {
+            set(CURLOPT_CAINFO, QFile::encodeName(root).constData());
+            set(CURLOPT_CAPATH, static_cast<const char*>(nullptr));
+        }
+        const QString minimum = kMinimumTls.text();
+        if (minimum == "1.0" || minimum == "1.1") {
+            set(CURLOPT_SSLVERSION,
+                long(minimum == "1.0" ? CURL_SSLVERSION_TLSv1_0 : CURL_SSLVERSION_TLSv1_1));
+            set(CURLOPT_SSL_CIPHER_LIST, "DEFAULT:@SECLEVEL=0"); // The old versions exist only on this level.
+        } else {
+            set(CURLOPT_SSLVERSION,
+                long(minimum == "1.3" ? CURL_SSLVERSION_TLSv1_3 : CURL_SSLVERSION_TLSv1_2));
+        }
+    }
+
+    long status() const
+    {
+        long code = 0;
+        curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &code);
+        return code;
+    }
+
+    bool succeeded() const { return status() / 100 == 2; }
+
+    static size_t onHeader(char* bytes, size_t, size_t size, void* transfer)
+    {
+        const std::string_view line(bytes, size);
+        static_cast<Transfer*>(transfer)->headersEnded_ = line == "\r\n" || line == "\n";
+        return size;
+    }
+
+    static size_t onBody(char* bytes, size_t, size_t size, void* transfer)
+    {
+        auto& self = *static_cast<Transfer*>(transfer);
+        try {
+            return self.succeeded() && (*self.sink_)({bytes, qsizetype(size)}) ? size : 0;
+        } catch (...) { // It must not unwind through C code.
+            self.sinkFailure_ = std::current_exception();
+            return 0;
+        }
+    }
+
+    CURL* handle_;
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers_{nullptr, curl_slist_free_all};
+    const Sink* sink_ = nullptr;
+    std::exception_ptr sinkFailure_;
+    bool headersEnded_ = false;
+};
+
+HttpClient::HttpClient(HttpOptions options)
+    : options_(std::move(options))
+    , handle_(newHandle(), curl_easy_cleanup)
+{}
+
+HttpClient::~HttpClient() = default;
+
+QByteArray HttpClient::get(const QString& url)
+{
+    QByteArray reply;
+    get(url, appendTo(reply));
+    return reply;
+}
+
+void HttpClient::get(const QString& url, const Sink& sink)
+{
+    Transfer(*this, url).run(sink);
+}
+
+QByteArray HttpClient::postForm(const QString& url, const QByteArray& body)
+{
+    Transfer transfer(*this, url);
+    transfer.set(CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(body.size()));
+    transfer.set(CURLOPT_POSTFIELDS, body.constData());
+    QByteArray reply;
+    transfer.run(appendTo(reply));
+    return reply;
+}
+
+QByteArray HttpClient::postMultipart(const QString& url, const QList<FormPart>& parts)
+{
+    Transfer transfer(*this, url);
+    const std::unique_ptr<curl_mime, decltype(&curl_mime_free)> form(curl_mime_init(handle_.get()),
+                                                                     curl_mime_free);
+    for (const FormPart& part : parts) {
+        curl_mimepart* entry = curl_mime_addpart(form.get());
+        curl_mime_name(entry, part.name.constData());
+        curl_mime_data(entry, part.content.constData(), size_t(part.content.size()));
+        if (!part.fileName.isEmpty()) {
+            curl_mime_filename(entry, part.fileName.constData());
+            curl_mime_type(entry, part.contentType.constData());
+        }
+    }
+    transfer.set(CURLOPT_MIMEPOST, form.get());
+    QByteArray reply;
+    transfer.run(appendTo(reply));
+    return reply;
+}
+
+} // namespace kovra

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/data/error.h"
+
+#include <QByteArray>
+#include <QList>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+namespace kovra {
+
+/// No connection, a time-out, a status other than success, or a reply that ended early.
+class HttpError : public Error
+{
+public:
+    using Error::Error;
+};
+
+struct HttpOptions
+{
+    QByteArray userAgent;
+    QByteArray accept;
+    /// How long the server may stay silent.
+    std::chrono::seconds readTimeout{180};
+    /// How many redirects a request follows; any further one is a failure.
+    int maxRedirects = 0;
+};
+
+/// One part of a multipart form; a file when it has a file name.
+struct FormPart
+{
+    QByteArray name;
+    QByteArray content;
+    QByteArray fileName;
+    QByteArray contentType;
+};
+
+/// A blocking HTTP client that keeps cookies. It runs no event loop, uses no proxy, and speaks only
+/// http and https.
+///
+/// Over https the certificate and the host name are always verified: against root.pem when the
+/// program folder has one, else against the system's roots.
+class HttpClient
+{
+public:
+    /// Takes the next bytes of a successful reply; returns false to give up.
+    using Sink = std::function<bool(QByteArrayView)>;
+
+    explicit HttpClient(HttpOptions options = {});
+    ~HttpClient();
+
+    // Each request returns the whole body or throws an HttpError.
+    QByteArray get(const QString& url);
+    void get(const QString& url, const Sink& sink);
+    /// `body` is already form-encoded.
+    QByteArray postForm(const QString& url, const QByteArray& body);
+    QByteArray postMultipart(const QString& url, const QList<FormPart>& parts);
+
+private:
+    class Transfer;
+    HttpOptions options_;
+    std::unique_ptr<void, void (*)(void*)> handle_;
+};
+
+} // namespace kovra

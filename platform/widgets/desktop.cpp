@@ -1,0 +1,180 @@
+#include "platform/widgets/desktop.h"
+
+#include "platform/widgets/guard.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace kovra {
+namespace {
+
+Desktop* replacementDesktop = nullptr;
+
+QMessageBox::StandardButton standardButton(Answer answer)
+{
+    switch (answer) {
+    case Answer::Ok:
+        return QMessageBox::Ok;
+    case Answer::Yes:
+        return QMessageBox::Yes;
+    case Answer::No:
+        return QMessageBox::No;
+    case Answer::YesToAll:
+        return QMessageBox::YesToAll;
+    case Answer::NoToAll:
+        return QMessageBox::NoToAll;
+    case Answer::Cancel:
+    case Answer::Closed:
+        break;
+    }
+    return QMessageBox::Cancel;
+}
+
+std::pair<QMessageBox::Icon, QString> iconAndTitle(Prompt::Kind kind)
+{
+    switch (kind) {
+    case Prompt::Kind::Information:
+        return {QMessageBox::Information, "提示"};
+    case Prompt::Kind::Warning:
+        return {QMessageBox::Warning, "警告"};
+    case Prompt::Kind::Error:
+        return {QMessageBox::Critical, "错误"};
+    case Prompt::Kind::Question:
+        return {QMessageBox::Question, "确认"};
+    case Prompt::Kind::Plain:
+        break;
+    }
+    return {QMessageBox::NoIcon, "提示"};
+}
+
+QString qtFilter(const QString& filter)
+{
+    const QStringList pieces = filter.split('|');
+    QStringList entries;
+    for (qsizetype i = 0; i + 1 < pieces.size(); i += 2)
+        entries.append(pieces[i].section('(', 0, 0) + " (" + QString(pieces[i + 1]).replace(';', ' ') + ')');
+    return entries.join(";;");
+}
+
+/// Reports Esc and the close button as what they are; QMessageBox would press a button for them.
+class PromptBox : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+private:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->matches(QKeySequence::Cancel))
+            reject();
+        else
+            QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent* event) override { QDialog::closeEvent(event); }
+};
+
+} // namespace
+
+Answer Desktop::show(const Prompt& prompt)
+{
+    const auto [icon, usualTitle] = iconAndTitle(prompt.kind);
+    PromptBox box(icon, prompt.title.isEmpty() ? usualTitle : prompt.title, prompt.text.trimmed(),
+                  QMessageBox::NoButton, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText); // Texts from the server are not markup.
+
+    Answer given = Answer::Closed;
+    for (const auto& [answer, caption] : prompt.buttons) {
+        QPushButton* button = box.addButton(standardButton(answer));
+        if (!caption.isEmpty())
+            button->setText(caption);
+        if (answer == Answer::Cancel)
+            given = Answer::Cancel;
+        QObject::connect(button, &QPushButton::clicked, &box, [&given, answer = answer] { given = answer; });
+    }
+    Desktop::exec(box);
+    return given;
+}
+
+int Desktop::exec(QDialog& dialog)
+{
+    const Busy busy;
+    return dialog.exec();
+}
+
+QString Desktop::chooseFile(const FileChoice& choice)
+{
+    const Busy busy;
+    QWidget* parent = QApplication::activeWindow();
+    switch (choice.kind) {
+    case FileChoice::Kind::Open:
+        return QFileDialog::getOpenFileName(parent, choice.title, choice.start, qtFilter(choice.filter));
+    case FileChoice::Kind::Save:
+        return QFileDialog::getSaveFileName(parent, choice.title, choice.start, qtFilter(choice.filter));
+    case FileChoice::Kind::Folder:
+        break;
+    }
+    return QFileDialog::getExistingDirectory(parent, choice.title, choice.start);
+}
+
+bool Desktop::open(const QUrl& url)
+{
+    return QDesktopServices::openUrl(url);
+}
+
+QDateTime Desktop::now()
+{
+    return QDateTime::currentDateTime();
+}
+
+Desktop& desktop()
+{
+    static Desktop real;
+    return replacementDesktop ? *replacementDesktop : real;
+}
+
+void setDesktop(Desktop* replacement)
+{
+    replacementDesktop = replacement;
+}
+
+void showMessage(const QString& text)
+{
+    desktop().show({.text = text});
+}
+
+bool confirm(const QString& text, const QString& title)
+{
+    return desktop().show({Prompt::Kind::Question, text, title, {{Answer::Yes}, {Answer::No}}})
+           == Answer::Yes;
+}
+
+bool runModal(QDialog& dialog)
+{
+    return desktop().exec(dialog) == QDialog::Accepted;
+}
+
+QDate today()
+{
+    return desktop().now().date();
+}
+
+WaitCursor::WaitCursor()
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+WaitCursor::~WaitCursor()
+{
+    QGuiApplication::restoreOverrideCursor();
+}
+
+void paintPending()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+}
+
+} // namespace kovra

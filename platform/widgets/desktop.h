@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QUrl>
+
+class QDialog;
+class QWidget;
+
+namespace kovra {
+
+/// Closed: the box was left by its close button or Esc, and it has no "cancel" to stand for that.
+enum class Answer { Ok, Cancel, Yes, No, YesToAll, NoToAll, Closed };
+
+struct Prompt
+{
+    enum class Kind { Plain, Information, Warning, Error, Question };
+    struct Button
+    {
+        Answer answer;
+        QString caption; ///< Empty for the usual one.
+    };
+
+    Kind kind = Kind::Plain;
+    QString text;
+    QString title; ///< Empty for the usual one of the kind.
+    QList<Button> buttons{{Answer::Ok}};
+};
+
+struct FileChoice
+{
+    enum class Kind { Open, Save, Folder };
+
+    Kind kind = Kind::Open;
+    QString filter; ///< Descriptions and patterns in turn: "报表设计文件(*.fr3)|*.fr3|所有文件|*.*".
+    QString start;
+    QString title;
+};
+
+/// Everything that waits for the user or reaches out of the program. Tests put their own in its place,
+/// so nothing else may open a message box, a file dialog or a modal loop, or read the clock.
+class Desktop
+{
+public:
+    Desktop() = default;
+    virtual ~Desktop() = default;
+    Q_DISABLE_COPY_MOVE(Desktop)
+
+    virtual Answer show(const Prompt& prompt);
+    /// Returns the dialog's result code.
+    virtual int exec(QDialog& dialog);
+    /// Empty when cancelled.
+    virtual QString chooseFile(const FileChoice& choice);
+    /// Opens a page in the browser, or a file in the program that the system has for its kind.
+    virtual bool open(const QUrl& url);
+    virtual QDateTime now();
+};
+
+Desktop& desktop();
+/// Not owned. Null brings the real one back.
+void setDesktop(Desktop* replacement);
+
+/// A plain box with one button.
+void showMessage(const QString& text);
+/// A Yes/No box; true for Yes.
+bool confirm(const QString& text, const QString& title);
+/// True when the dialog was accepted.
+bool runModal(QDialog& dialog);
+QDate today();
+
+/// Shows the hourglass while it lives.
+class WaitCursor
+{
+public:
+    WaitCursor();
+    ~WaitCursor();
+    Q_DISABLE_COPY_MOVE(WaitCursor)
+};
+
+/// Paints what is waiting to be painted and handles nothing else: no input, timer or close.
+void paintPending();
+
+} // namespace kovra

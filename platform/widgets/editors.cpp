@@ -1,0 +1,142 @@
+#include "platform/widgets/editors.h"
+
+#include "platform/data/gbk.h"
+#include "platform/data/row.h"
+#include "platform/widgets/desktop.h"
+#include "platform/widgets/look.h"
+
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QScopedValueRollback>
+
+namespace kovra {
+namespace {
+
+QString withCrLf(QString text)
+{
+    return text.replace(QChar::ParagraphSeparator, u'\n')
+        .replace("\r\n", "\n")
+        .replace('\r', '\n')
+        .replace("\n", "\r\n");
+}
+
+} // namespace
+
+LineEdit::LineEdit(const QString& name, int byteLimit)
+    : byteLimit_(byteLimit)
+{
+    setObjectName(name);
+    // textEdited() comes before textChanged(), and not for an input method's unfinished composition.
+    connect(this, &QLineEdit::textEdited, this, &LineEdit::tidy);
+    connect(this, &QLineEdit::textChanged, this, [this] { bytesNow_ = gbk::length(text()); });
+}
+
+void LineEdit::setValue(const QVariant& value)
+{
+    setText(value.toString());
+    setCursorPosition(0);
+}
+
+void LineEdit::tidy()
+{
+    QString head = text().first(cursorPosition());
+    QString tail = text().sliced(cursorPosition());
+    if (cleaner_) {
+        const QString cleaned = cleaner_(text());
+        head = cleaned.left(cleaner_(head).size());
+        tail = cleaned.sliced(head.size());
+    }
+    // What does not fit is taken from before the caret, where it has just been put. A loaded text that
+    // is over the limit may shrink, but not grow.
+    if (byteLimit_ > 0)
+        head = gbk::left(head, std::max<qsizetype>(byteLimit_, bytesNow_) - gbk::length(tail));
+    if (head + tail != text()) {
+        setText(head + tail);
+        setCursorPosition(int(head.size()));
+    }
+    emit edited();
+}
+
+LineEdit* passwordEdit(const QString& name)
+{
+    auto* edit = new LineEdit(name);
+    edit->setEchoMode(QLineEdit::Password);
+    return edit;
+}
+
+MemoEdit::MemoEdit(const QString& name, int byteLimit, int visibleLines)
+    : byteLimit_(byteLimit)
+    , visibleLines_(visibleLines)
+{
+    setObjectName(name);
+    setTabChangesFocus(true);
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (!loading_)
+            emit edited();
+    });
+}
+
+QString MemoEdit::text() const
+{
+    const QString shown = toPlainText();
+    return shown == givenAsShown_ ? given_ : withCrLf(shown);
+}
+
+void MemoEdit::setValue(const QVariant& value)
+{
+    const QScopedValueRollback loading(loading_, true);
+    given_ = value.toString();
+    setPlainText(given_);
+    givenAsShown_ = toPlainText();
+}
+
+QSize MemoEdit::sizeHint() const
+{
+    const int border = 2 * (frameWidth() + int(document()->documentMargin())) + 2;
+    return {em(16), visibleLines_ * fontMetrics().lineSpacing() + border};
+}
+
+QString MemoEdit::fitting(const QString& text) const
+{
+    if (byteLimit_ == 0)
+        return text;
+    const qsizetype kept =
+        gbk::length(withCrLf(toPlainText())) - gbk::length(withCrLf(textCursor().selectedText()));
+    QString fits = gbk::left(withCrLf(text), byteLimit_ - kept);
+    return fits.remove('\r');
+}
+
+void MemoEdit::keyPressEvent(QKeyEvent* event)
+{
+    const QString typed = event->text();
+    const bool inserts = typed == "\r" || (!typed.isEmpty() && typed.front().isPrint());
+    if (!inserts || !fitting(typed).isEmpty())
+        QPlainTextEdit::keyPressEvent(event);
+}
+
+void MemoEdit::inputMethodEvent(QInputMethodEvent* event)
+{
+    event->setCommitString(fitting(event->commitString()), event->replacementStart(),
+                           event->replacementLength());
+    QPlainTextEdit::inputMethodEvent(event);
+}
+
+void MemoEdit::insertFromMimeData(const QMimeData* source)
+{
+    insertPlainText(fitting(source->text()));
+}
+
+DateEdit::DateEdit(const QString& name)
+{
+    setObjectName(name);
+    setDisplayFormat(QString::fromUtf16(kDateFormat));
+    setCalendarPopup(true);
+    setDate(today());
+}
+
+void DateEdit::setValue(const QVariant& value)
+{
+    setDate(value.toDate().isValid() ? value.toDate() : today());
+}
+
+} // namespace kovra

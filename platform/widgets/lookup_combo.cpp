@@ -1,0 +1,75 @@
+#include "platform/widgets/lookup_combo.h"
+
+#include <QAbstractItemView>
+#include <QKeyEvent>
+
+namespace kovra {
+
+Choices choicesOf(const RowSet& rows, const QString& keyField, const QString& textField)
+{
+    Choices choices;
+    for (const Row& row : rows)
+        choices.append({row.value(keyField), row.text(textField)});
+    return choices;
+}
+
+LookupCombo::LookupCombo(const QString& name, const Choices& choices)
+{
+    setObjectName(name);
+    setMaxVisibleItems(16);
+    setMinimumContentsLength(8);
+    setSizeAdjustPolicy(AdjustToMinimumContentsLengthWithIcon);
+    setChoices(choices);
+    connect(this, &QComboBox::activated, this, &LookupCombo::take);
+}
+
+void LookupCombo::setChoices(const Choices& choices)
+{
+    clear();
+    if (clearable_)
+        addItem({});
+    for (const auto& [key, text] : choices)
+        addItem(text, key);
+    view()->setMinimumWidth(view()->sizeHintForColumn(0) + 2 * fontMetrics().height());
+    setValue(key_);
+}
+
+void LookupCombo::allowClearing()
+{
+    if (!std::exchange(clearable_, true)) {
+        insertItem(0, {});
+        setValue(key_);
+    }
+}
+
+void LookupCombo::setValue(const QVariant& key)
+{
+    key_ = key;
+    int index = count() - 1;
+    while (index >= 0 && (!key.isValid() || itemData(index).toString() != key.toString()))
+        --index;
+    setCurrentIndex(index);
+}
+
+void LookupCombo::take(int index)
+{
+    const QVariant previous = key_;
+    setValue(itemData(index));
+    if (key_.toString() != previous.toString())
+        emit edited();
+}
+
+void LookupCombo::keyPressEvent(QKeyEvent* event)
+{
+    if (clearable_ && (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace))
+        take(0);
+    else
+        QComboBox::keyPressEvent(event);
+}
+
+void LookupCombo::wheelEvent(QWheelEvent* event)
+{
+    event->ignore(); // A wheel turned in passing must not change a record.
+}
+
+} // namespace kovra

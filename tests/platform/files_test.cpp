@@ -1,0 +1,62 @@
+#include "platform/data/files.h"
+
+#include "platform/data/gbk.h"
+#include "platform/data/ini_file.h"
+#include "tests/support/desktop_test.h"
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace kovra::test {
+namespace {
+
+using Files = DesktopTest;
+
+TEST(Gbk, NamesTheCharacterItLacks)
+{
+    EXPECT_EQ(gbk::encode(u"a堃?"), "a\x88\xD2?");
+    EXPECT_EQ(failureOf([] { gbk::encode(u"刘䶮"); }), "字符“䶮”(U+4DAE)不在GBK字符集中，请改用其他字符！");
+    EXPECT_THROW(gbk::encode(u"𠮷"), Error);
+    EXPECT_THROW(gbk::encode(u"张\u200B三"), Error);
+    gbk::decode("\xD5"); // Half a character must not spoil the next text.
+    EXPECT_EQ(gbk::decode("\xD5\xC5"), "张");
+    EXPECT_EQ(gbk::left("a张三", 4), "a张");
+}
+
+TEST(Paths, StayInsideTheFolder)
+{
+    EXPECT_EQ(pathInside("/app", "lib\\x/../a.bpl"), "/app/lib/a.bpl");
+    for (const char* path :
+         {"", ".", "..", "../a", "a/../..", "a\\..\\..\\b", "/a", "\\a", "\\\\host\\a", "c:a", ".. /a"})
+        EXPECT_EQ(pathInside("/app", path), std::nullopt) << path;
+}
+
+TEST_F(Files, IniFileKeepsWhatOthersWrote)
+{
+    writeLines(path("a.ini"), {"; note", "[别人]", "k = 1", "", "[Mine]", "Old=x"});
+    IniFile ini(path("a.ini"));
+    EXPECT_EQ(ini.integer("别人", "K"), 1);
+    ini.set("mine", "old", "a=b");
+    ini.set("别人", "新", 2);
+    ini.save();
+    EXPECT_EQ(readLines(path("a.ini")),
+              Texts({"; note", "[别人]", "k = 1", "新=2", "", "[Mine]", "old=a=b"}));
+    EXPECT_EQ(IniFile(path("a.ini"), Qt::CaseSensitive).text("Mine", "Old", "none"), "none");
+}
+
+TEST_F(Files, AFullDiskLeavesTheOldFileWhole)
+{
+    writeFile(path("a"), "old");
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit full{8, usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+    const QString failure = failureOf([&] { writeFile(path("a"), QByteArray(100, 'x')); });
+    setrlimit(RLIMIT_FSIZE, &usual);
+    EXPECT_TRUE(failure.startsWith("无法写入文件")) << failure;
+    EXPECT_EQ(readFile(path("a")), "old");
+}
+
+} // namespace
+} // namespace kovra::test

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "platform/data/error.h"
+#include "platform/widgets/desktop.h"
+#include "tests/support/printers.h"
+#include "tests/support/user.h"
+
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+
+#include <deque>
+
+namespace kovra::test {
+
+using Texts = QStringList;
+
+// How told() writes a box: its kind, the headline, and " | " with the detail if there is one.
+QString info(const QString& headline, const QString& detail = {});
+QString warning(const QString& headline, const QString& detail = {});
+QString error(const QString& headline, const QString& detail = {});
+QString plain(const QString& text);
+
+/// The message of the Error that `action` throws, or "no error".
+QString failureOf(const std::function<void()>& action);
+
+/// A test with an empty program folder of its own, a fixed clock, and a scripted user.
+///
+/// Nothing blocks. A question, file choice or dialog that was not announced fails the test and is
+/// cancelled; so does, at the end, one that was announced and never came, or a box that nobody read.
+class DesktopTest : public testing::Test, private Desktop
+{
+public:
+    DesktopTest();
+    ~DesktopTest() override;
+
+    /// The one-button boxes shown since the last call.
+    Texts told() { return std::exchange(told_, {}); }
+    /// What was handed to the browser or the viewer since the last call.
+    Texts opened() { return std::exchange(opened_, {}); }
+
+    /// The next question must have this text.
+    void willAnswer(const QString& question, Answer answer);
+    /// For the next file dialog; empty cancels it.
+    void willChoose(const QString& path);
+    /// The next modal dialog must have this title. `user` works it while it is shown; if it is still
+    /// open afterwards, it is cancelled.
+    void onDialog(const QString& title, std::function<void(QWidget& dialog)> user);
+    /// Lets unannounced questions and dialogs be cancelled without failing the test.
+    void tolerateSurprises() { tolerant_ = true; }
+
+    /// A file in the program folder.
+    QString path(const QString& name) const { return folder_.filePath(name); }
+
+    QDateTime clock{{2026, 5, 18}, {9, 30}};
+
+private:
+    Answer show(const Prompt& prompt) override;
+    int exec(QDialog& dialog) override;
+    QString chooseFile(const FileChoice& choice) override;
+    bool open(const QUrl& url) override;
+    QDateTime now() override { return clock; }
+
+    QTemporaryDir folder_;
+    Texts told_;
+    Texts opened_;
+    std::deque<std::pair<QString, Answer>> answers_;
+    std::deque<QString> files_;
+    std::deque<std::pair<QString, std::function<void(QWidget&)>>> dialogs_;
+    bool tolerant_ = false;
+};
+
+} // namespace kovra::test

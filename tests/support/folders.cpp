@@ -1,0 +1,15 @@
+#include "tests/support/folders.h"
+
+namespace kovra::test {
+
+QString sourceFolder()
+{
+    return FENDREL_SOURCE "/";
+}
+
+QString binFolder()
+{
+    return FENDREL_BIN "/";
+}
+
+} // namespace kovra::test
