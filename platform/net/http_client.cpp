@@ -39,6 +39,7 @@ class HttpClient::Transfer
 public:
     Transfer(const HttpClient& client, const QString& url)
         : handle_(client.handle_.get())
+        , stop_(client.options_.stop)
     {
         const HttpOptions& options = client.options_;
         curl_easy_reset(handle_);
@@ -49,7 +50,7 @@ public:
         set(CURLOPT_FOLLOWLOCATION, long(options.maxRedirects > 0));
         set(CURLOPT_MAXREDIRS, long(options.maxRedirects));
         set(CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
-        set(CURLOPT_PROXY, "");
+        set(CURLOPT_PROXY, options.proxy.constData());
         set(CURLOPT_COOKIEFILE, "");
         set(CURLOPT_NOSIGNAL, 1L);
         // When a reused connection dies, the library sends the request again; an action must not run twice.
@@ -79,16 +80,19 @@ public:
         set(CURLOPT_HEADERDATA, this);
         set(CURLOPT_WRITEFUNCTION, &Transfer::onBody);
         set(CURLOPT_WRITEDATA, this);
+        set(CURLOPT_XFERINFOFUNCTION, &Transfer::onProgress);
+        set(CURLOPT_XFERINFODATA, this);
+        set(CURLOPT_NOPROGRESS, 0L);
 
         const CURLcode result = curl_easy_perform(handle_);
         if (sinkFailure_)
             std::rethrow_exception(sinkFailure_);
         if (headersEnded_ && !succeeded() && result != CURLE_TOO_MANY_REDIRECTS)
-            throw HttpError(concat("HTTP ", status()));
+            throw HttpError(concat("HTTP ", status()), status());
         if (result != CURLE_OK)
-            throw HttpError(curl_easy_strerror(result));
+            throw HttpError(curl_easy_strerror(result), status());
         if (!headersEnded_)
-            throw HttpError(curl_easy_strerror(CURLE_PARTIAL_FILE));
+            throw HttpError(curl_easy_strerror(CURLE_PARTIAL_FILE), status());
     }
 
 private:
@@ -116,11 +120,11 @@ private:
         }
     }
 
-    long status() const
+    int status() const
     {
         long code = 0;
         curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &code);
-        return code;
+        return int(code);
     }
 
     bool succeeded() const { return status() / 100 == 2; }
@@ -143,7 +147,13 @@ private:
         }
     }
 
+    static int onProgress(void* transfer, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+    {
+        return static_cast<Transfer*>(transfer)->stop_.stop_requested();
+    }
+
     CURL* handle_;
+    std::stop_token stop_;
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers_{nullptr, curl_slist_free_all};
     const Sink* sink_ = nullptr;
     std::exception_ptr sinkFailure_;

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <stop_token>
 
 namespace kovra {
 
@@ -15,7 +16,16 @@ namespace kovra {
 class HttpError : public Error
 {
 public:
-    using Error::Error;
+    explicit HttpError(const QString& message, int status = 0)
+        : Error(message)
+        , status_(status)
+    {}
+
+    /// The status that the server answered with; 0 when it did not answer.
+    int status() const { return status_; }
+
+private:
+    int status_;
 };
 
 struct HttpOptions
@@ -26,6 +36,10 @@ struct HttpOptions
     std::chrono::seconds readTimeout{180};
     /// How many redirects a request follows; any further one is a failure.
     int maxRedirects = 0;
+    /// The URL of the proxy to go through; empty for none.
+    QByteArray proxy;
+    /// Lets another thread make a request fail, which it does within about a second.
+    std::stop_token stop;
 };
 
 /// One part of a multipart form; a file when it has a file name.
@@ -37,8 +51,7 @@ struct FormPart
     QByteArray contentType;
 };
 
-/// A blocking HTTP client that keeps cookies. It runs no event loop, uses no proxy, and speaks only
-/// http and https.
+/// A blocking HTTP client that keeps cookies. It runs no event loop and speaks only http and https.
 ///
 /// Over https the certificate and the host name are always verified: against root.pem when the
 /// program folder has one, else against the system's roots.
