@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPushButton>
 
 namespace kovra {
@@ -120,6 +121,12 @@ QString Desktop::chooseFile(const FileChoice& choice)
     return QFileDialog::getExistingDirectory(parent, choice.title, choice.start);
 }
 
+bool Desktop::choosePrinter(QPrinter& printer)
+{
+    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    return Desktop::exec(dialog) == QDialog::Accepted;
+}
+
 bool Desktop::open(const QUrl& url)
 {
     return QDesktopServices::openUrl(url);
@@ -155,6 +162,12 @@ bool confirm(const QString& text, const QString& title)
 bool runModal(QDialog& dialog)
 {
     return desktop().exec(dialog) == QDialog::Accepted;
+}
+
+QString chooseFileToSave(const QString& filter, const QString& extension)
+{
+    const QString path = desktop().chooseFile({FileChoice::Kind::Save, filter});
+    return path.isEmpty() || path.endsWith(extension, Qt::CaseInsensitive) ? path : path + extension;
 }
 
 QDate today()

@@ -5,6 +5,7 @@
 #include <QUrl>
 
 class QDialog;
+class QPrinter;
 class QWidget;
 
 namespace kovra {
@@ -51,6 +52,8 @@ public:
     virtual int exec(QDialog& dialog);
     /// Empty when cancelled.
     virtual QString chooseFile(const FileChoice& choice);
+    /// Lets the user set `printer` up for one job. False when cancelled.
+    virtual bool choosePrinter(QPrinter& printer);
     /// Opens a page in the browser, or a file in the program that the system has for its kind.
     virtual bool open(const QUrl& url);
     virtual QDateTime now();
@@ -66,6 +69,8 @@ void showMessage(const QString& text);
 bool confirm(const QString& text, const QString& title);
 /// True when the dialog was accepted.
 bool runModal(QDialog& dialog);
+/// The name from a save dialog, with `extension` added unless it ends so, in any case. Empty when cancelled.
+QString chooseFileToSave(const QString& filter, const QString& extension);
 QDate today();
 
 /// Shows the hourglass while it lives.

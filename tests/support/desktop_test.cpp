@@ -4,6 +4,7 @@
 #include "platform/widgets/guard.h"
 
 #include <QDialog>
+#include <QPrinter>
 #include <QScreen>
 
 namespace kovra::test {
@@ -135,6 +136,13 @@ QString DesktopTest::chooseFile(const FileChoice& choice)
         return takeFirst(files_);
     EXPECT_TRUE(tolerant_) << "unexpected file dialog: " << choice.filter;
     return {};
+}
+
+bool DesktopTest::choosePrinter(QPrinter& printer)
+{
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(chooseFile({.filter = "a printer"}));
+    return !printer.outputFileName().isEmpty();
 }
 
 bool DesktopTest::open(const QUrl& url)

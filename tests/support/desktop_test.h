@@ -41,7 +41,8 @@ public:
 
     /// The next question must have this text.
     void willAnswer(const QString& question, Answer answer);
-    /// For the next file dialog; empty cancels it.
+    /// For the next file dialog, or the next printer dialog, which then prints to that PDF file. Empty
+    /// cancels it.
     void willChoose(const QString& path);
     /// The next modal dialog must have this title. `user` works it while it is shown; if it is still
     /// open afterwards, it is cancelled.
@@ -58,6 +59,7 @@ private:
     Answer show(const Prompt& prompt) override;
     int exec(QDialog& dialog) override;
     QString chooseFile(const FileChoice& choice) override;
+    bool choosePrinter(QPrinter& printer) override;
     bool open(const QUrl& url) override;
     QDateTime now() override { return clock; }
 

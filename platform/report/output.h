@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/report/template.h"
+
+namespace kovra::report {
+
+/// Asks for the printer, the range and the copies, and prints. A failure is an Error.
+void print(const Sheets& sheets);
+/// Replaces the file atomically. A failure is an Error.
+void writePdf(const QString& path, const Sheets& sheets);
+
+} // namespace kovra::report

@@ -1,0 +1,51 @@
+#include "platform/widgets/grid_totals.h"
+
+#include <QHeaderView>
+#include <QPainter>
+#include <QScrollBar>
+
+namespace kovra {
+
+GridTotals::GridTotals(const QString& name, Grid& grid, QString captionField, QStringList summedFields)
+    : grid_(grid)
+    , captionField_(std::move(captionField))
+    , summedFields_(std::move(summedFields))
+{
+    setObjectName(name);
+    setFixedHeight(grid.verticalHeader()->defaultSectionSize());
+    const auto repaint = [this] { update(); };
+    connect(&grid.table(), &MemTable::rearranged, this, repaint);
+    connect(&grid.table(), &MemTable::recordsChanged, this, repaint);
+    connect(grid.horizontalHeader(), &QHeaderView::sectionResized, this, repaint);
+    connect(grid.horizontalScrollBar(), &QScrollBar::valueChanged, this, repaint);
+}
+
+QStringList GridTotals::texts() const
+{
+    const RowSet rows = grid_.table().rows();
+    QStringList texts;
+    for (const GridColumn& column : grid_.columns()) {
+        if (!grid_.table().isOpen() || !rows.fields().contains(column.field))
+            texts.append(QString());
+        else if (summedFields_.contains(column.field))
+            texts.append(QString::number(rows.sum(column.field)));
+        else
+            texts.append(column.field == captionField_ ? "总计" : "");
+    }
+    return texts;
+}
+
+void GridTotals::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Window).darker(106));
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
+    const QStringList cells = texts();
+    for (int column = 0; column < cells.size(); ++column) {
+        const int left = grid_.viewport()->x() + grid_.columnViewportPosition(column) + margin;
+        painter.drawText(QRect(left, 0, grid_.columnWidth(column) - margin, height()), Qt::AlignVCenter,
+                         cells[column]);
+    }
+}
+
+} // namespace kovra
