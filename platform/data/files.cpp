@@ -5,8 +5,8 @@
 #include "platform/data/text.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
-#include <QSaveFile>
 
 namespace kovra {
 namespace {
@@ -60,12 +60,9 @@ QByteArray readFile(const QString& path)
 
 void writeFile(const QString& path, QByteArrayView bytes)
 {
-    QSaveFile file(path);
-    // commit() does not notice a full disk while it flushes, hence the flush() before it.
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), bytes.size()) != bytes.size()
-        || !file.flush() || !file.commit()) {
-        throw fileError("无法写入文件", file);
-    }
+    NewFile file(path);
+    file.write(bytes);
+    file.commit();
 }
 
 QStringList readLines(const QString& path)
@@ -79,6 +76,34 @@ void writeLines(const QString& path, const QStringList& lines)
     for (const QString& line : lines)
         bytes += gbk::encode(line) + "\r\n";
     writeFile(path, bytes);
+}
+
+NewFile::NewFile(const QString& path)
+    : file_(path)
+{
+    require(file_.open(QIODevice::WriteOnly));
+}
+
+QDateTime NewFile::created() const
+{
+    return file_.fileTime(QFileDevice::FileModificationTime);
+}
+
+void NewFile::write(QByteArrayView bytes)
+{
+    // QSaveFile::commit() does not notice a full disk while it flushes.
+    require(file_.write(bytes.data(), bytes.size()) == bytes.size() && file_.flush());
+}
+
+void NewFile::commit()
+{
+    require(file_.commit());
+}
+
+void NewFile::require(bool succeeded) const
+{
+    if (!succeeded)
+        throw fileError("无法写入文件", file_);
 }
 
 } // namespace kovra

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSaveFile>
 #include <QStringList>
 
 #include <optional>
@@ -24,5 +25,22 @@ void writeFile(const QString& path, QByteArrayView bytes);
 QStringList readLines(const QString& path);
 /// Writes GBK with CR LF, atomically.
 void writeLines(const QString& path, const QStringList& lines);
+
+/// A file that is written beside `path` and takes its place only at commit().
+class NewFile
+{
+public:
+    explicit NewFile(const QString& path);
+
+    QDateTime created() const;
+    /// When this returns the bytes are with the system, so a full disk has shown by then.
+    void write(QByteArrayView bytes);
+    void commit();
+
+private:
+    void require(bool succeeded) const;
+
+    QSaveFile file_;
+};
 
 } // namespace kovra

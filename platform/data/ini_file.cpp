@@ -61,6 +61,15 @@ void IniFile::removeSection(const QString& section)
         lines_.remove(header, endOfSection(header) - header);
 }
 
+void IniFile::removeKeys(const QString& section, const QString& beginning)
+{
+    const qsizetype header = findSection(section);
+    for (qsizetype line = header < 0 ? header : endOfSection(header) - 1; line > header; --line) {
+        if (trim(lines_[line]).startsWith(beginning, names_))
+            lines_.removeAt(line);
+    }
+}
+
 void IniFile::save() const
 {
     QFileInfo(path_).dir().mkpath(".");

@@ -20,6 +20,7 @@ public:
     /// Line breaks, which the format cannot hold, become blanks.
     void set(const QString& section, const QString& key, const Text& value);
     void removeSection(const QString& section);
+    void removeKeys(const QString& section, const QString& beginning);
 
     /// Replaces the file atomically, creating its folder if need be.
     void save() const;

@@ -30,22 +30,6 @@ void setSlot(char* packed, int index, quint32 slot)
     qToUnaligned(slot, packed + index * kSlotSize);
 }
 
-QString textOf(const QVariant& value)
-{
-    switch (value.typeId()) {
-    case QMetaType::Bool:
-        return value.toBool() ? "1" : "0";
-    case QMetaType::Double:
-        return QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
-    case QMetaType::QDateTime:
-        return value.toDateTime().toString(kDateTimeFormat);
-    case QMetaType::QTime:
-        return value.toTime().toString(u"HH:mm:ss");
-    default:
-        return value.toString();
-    }
-}
-
 /// The one spelling that a cell of `type` has for `text`, if it can hold it.
 std::optional<QString> spelling(const QString& text, FieldType type)
 {
@@ -60,7 +44,7 @@ std::optional<QString> spelling(const QString& text, FieldType type)
     case FieldType::Float: {
         bool ok = false;
         if (const double number = text.toDouble(&ok); ok && std::isfinite(number))
-            return textOf(number);
+            return toText(number);
         break;
     }
     case FieldType::Boolean:
@@ -72,11 +56,11 @@ std::optional<QString> spelling(const QString& text, FieldType type)
     case FieldType::Date:
     case FieldType::DateTime:
         if (const QDateTime moment = parseDateTime(text); moment.isValid())
-            return type == FieldType::Date ? moment.toString(kDateFormat) : textOf(moment);
+            return type == FieldType::Date ? moment.toString(kDateFormat) : toText(moment);
         break;
     case FieldType::Time:
         if (const QTime time = QTime::fromString(text.section(' ', -1), u"H:m:s"); time.isValid())
-            return textOf(time);
+            return toText(time);
         break;
     case FieldType::String:
     case FieldType::Memo:
@@ -86,6 +70,22 @@ std::optional<QString> spelling(const QString& text, FieldType type)
 }
 
 } // namespace
+
+QString toText(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return value.toBool() ? "1" : "0";
+    case QMetaType::Double:
+        return QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
+    case QMetaType::QDateTime:
+        return value.toDateTime().toString(kDateTimeFormat);
+    case QMetaType::QTime:
+        return value.toTime().toString(u"HH:mm:ss");
+    default:
+        return value.toString();
+    }
+}
 
 QDateTime parseDateTime(const QString& text)
 {
@@ -194,7 +194,7 @@ void Row::set(const FieldRef& field, const QVariant& value)
     const int index = field.indexIn(fields_);
     const FieldType type = fields_[index].type;
     const bool holdsText = type == FieldType::String || type == FieldType::Memo;
-    const QString text = holdsText ? textOf(value) : trim(textOf(value));
+    const QString text = holdsText ? toText(value) : trim(toText(value));
     if (value.isNull() || (!holdsText && text.isEmpty()))
         return replaceCell(index, {"", Encoding::Null});
 

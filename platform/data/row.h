@@ -16,6 +16,9 @@ inline constexpr char16_t kDateTimeFormat[] = u"yyyy-MM-dd HH:mm:ss";
 /// Reads "yyyy-MM-dd", with or without a time. Invalid when the text is no date.
 QDateTime parseDateTime(const QString& text);
 
+/// What a text field holds when it is given `value`. A number has no exponent and no ".0".
+QString toText(const QVariant& value);
+
 struct FieldValue
 {
     QString field;

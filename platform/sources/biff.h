@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QtGlobal>
+
+/// BIFF8, the stream inside an .xls workbook: records of a 16-bit id, a 16-bit length and data.
+namespace kovra::sources::biff {
+
+enum Id : quint16 {
+    Formula = 0x0006,
+    Eof = 0x000A,
+    DateMode = 0x0022,
+    FilePass = 0x002F,
+    Font = 0x0031,
+    Continue = 0x003C,
+    Window1 = 0x003D,
+    CodePage = 0x0042,
+    ColInfo = 0x007D,
+    BoundSheet = 0x0085,
+    MulRk = 0x00BD,
+    RichLabel = 0x00D6,
+    Xf = 0x00E0,
+    Sst = 0x00FC,
+    LabelSst = 0x00FD,
+    Dimensions = 0x0200,
+    Number = 0x0203,
+    Label = 0x0204,
+    BoolErr = 0x0205,
+    String = 0x0207,
+    Window2 = 0x023E,
+    Rk = 0x027E,
+    Style = 0x0293,
+    Format = 0x041E,
+    Bof = 0x0809,
+};
+
+/// The flags after a string's length.
+enum StringFlag { Wide = 0x01, HasPhonetics = 0x04, HasRuns = 0x08 };
+
+inline constexpr char kStreamName[] = "Workbook";
+inline constexpr quint16 kVersion = 0x0600;
+inline constexpr qsizetype kLongestRecord = 8224;
+
+} // namespace kovra::sources::biff

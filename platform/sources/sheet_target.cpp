@@ -1,0 +1,93 @@
+#include "platform/sources/sheet_target.h"
+
+#include "platform/data/gbk.h"
+#include "platform/data/row.h"
+#include "platform/data/text.h"
+#include "platform/sources/column_names.h"
+
+namespace kovra::sources {
+namespace {
+
+constexpr qsizetype kLongestText = 32767;
+constexpr qsizetype kLongestInTextFormat = 255;         // Longer ones show as "####".
+constexpr qint64 kFirstRounded = 1'000'000'000'000'000; // Excel keeps 15 digits.
+constexpr double kMillisecondsPerDay = 86'400'000;
+constexpr int kRowsToFit = 100;
+constexpr int kNarrowest = 9;
+constexpr int kWidest = 50;
+
+} // namespace
+
+SheetTarget::SheetTarget(const QString& path, Limits limits)
+    : file_(path)
+    , limits_(limits)
+{}
+
+void SheetTarget::createTable(const QString& table, const NewColumns& columns)
+{
+    names_ = checkedNames(columns, limits_.columns);
+    widths_.fill(kNarrowest, names_.size());
+    beginSheet(table);
+    insert(QVariantList(names_.begin(), names_.end()));
+}
+
+void SheetTarget::insert(const QVariantList& values)
+{
+    if (row_ == limits_.rows)
+        throw Error(concat("这种文件最多容纳", limits_.rows - 1, "条记录！"));
+    for (int column = 0; column < values.size(); ++column) {
+        if (values[column].typeId() == QMetaType::QString && values[column].toString().size() > kLongestText)
+            throw refusal(names_[column], concat("一个单元格最多容纳", kLongestText, "个字符！"));
+    }
+    for (int column = 0; column < values.size(); ++column) {
+        if (values[column].isValid())
+            writeValue(column, values[column]);
+    }
+    ++row_;
+}
+
+void SheetTarget::finish()
+{
+    file_.write(endWorkbook(row_, widths_));
+    file_.commit();
+}
+
+void SheetTarget::writeValue(int column, const QVariant& value)
+{
+    // A date or a number that is wider than its column is not shown at all.
+    if (row_ < kRowsToFit || widths_[column] == kNarrowest)
+        widths_[column] = std::clamp(int(gbk::length(toText(value))) + 2, widths_[column], kWidest);
+
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return writeBoolean(row_, column, value.toBool());
+    case QMetaType::Double:
+        return writeNumber(row_, column, value.toDouble(), CellFormat::General);
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+        if (const qint64 whole = value.toLongLong(); whole > -kFirstRounded && whole < kFirstRounded)
+            return writeNumber(row_, column, double(whole), CellFormat::Whole);
+        break;
+    case QMetaType::QTime:
+        return writeMoment(column, {}, value.toTime());
+    case QMetaType::QDate:
+    case QMetaType::QDateTime:
+        if (const QDate date = value.toDate(); date >= QDate(1900, 3, 1)) // Excel has no earlier ones.
+            return writeMoment(column, date, value.toTime());
+        break;
+    }
+    if (const QString text = toText(value); !text.isEmpty())
+        writeText(row_, column, text,
+                  text.size() > kLongestInTextFormat ? CellFormat::General : CellFormat::Text);
+}
+
+void SheetTarget::writeMoment(int column, QDate date, QTime time)
+{
+    const double fraction = time.msecsSinceStartOfDay() / kMillisecondsPerDay;
+    if (!date.isValid())
+        return writeNumber(row_, column, fraction, CellFormat::Time);
+    writeNumber(row_, column, double(QDate(1899, 12, 30).daysTo(date)) + fraction,
+                fraction == 0 ? CellFormat::Date : CellFormat::DateTime);
+}
+
+} // namespace kovra::sources

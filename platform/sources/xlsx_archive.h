@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <string_view>
+
+struct zip;
+
+namespace kovra::sources {
+
+/// An XML start tag. Names come without their namespace prefix.
+struct XmlElement
+{
+    std::string_view name;
+    const char** attributes;
+
+    /// An attribute's value in UTF-8; empty when it is missing.
+    std::string_view operator[](std::string_view attribute) const;
+    QString text(std::string_view attribute) const;
+    int integer(std::string_view attribute, int fallback = 0) const;
+};
+
+/// The zip archive of XML parts that an .xlsx workbook is.
+class XlsxArchive
+{
+public:
+    using OnStart = std::function<void(const XmlElement&)>;
+    /// `text` is what stood since the last start tag, in UTF-8.
+    using OnEnd = std::function<void(std::string_view name, std::string_view text)>;
+
+    explicit XlsxArchive(QByteArray file);
+
+    QStringList parts() const;
+    /// Hands a part over piece by piece, so that no declared size is ever allocated.
+    void inflate(const QString& part, const std::function<void(QByteArrayView)>& take) const;
+    void parse(const QString& part, const OnStart& onStart, const OnEnd& onEnd = {}) const;
+
+private:
+    QByteArray file_;
+    std::unique_ptr<zip, void (*)(zip*)> zip_;
+};
+
+} // namespace kovra::sources

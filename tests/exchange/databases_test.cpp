@@ -1,0 +1,127 @@
+#include "platform/data/files.h"
+#include "platform/sources/connection_string.h"
+#include "tests/exchange/tables.h"
+#include "tests/support/desktop_test.h"
+#include "tests/support/folders.h"
+
+#include <random>
+
+using namespace kovra;
+using namespace kovra::sources;
+using namespace kovra::test;
+
+namespace {
+
+using Databases = DesktopTest;
+
+TEST(ConnectionStrings, AnyValueReadsBackAndOrdinaryOnesStayAsTyped)
+{
+    for (const QString value : {"", "D:\\我的 文档\\a=b's.xls", "a\"b"})
+        EXPECT_EQ(connectionValue(value), value);
+    for (const QString value : {"a;Provider=x", "\"a\"", "'", " a ", "{a}};b", "a\";b"}) {
+        for (const QString& entry : {"Key = " + connectionValue(value) + ';', odbcEntry("Key", value)}) {
+            const ConnectionString connection("Provider=p;" + entry + "last=1");
+            EXPECT_EQ((Texts{connection["provider"], connection["KEY"], connection["Last"]}),
+                      (Texts{"p", value, "1"}));
+        }
+    }
+}
+
+TEST(ConnectionStrings, EveryPasswordIsMasked)
+{
+    const QList<std::pair<QString, QString>> cases{
+        {"DSN=a; UID = b;", "DSN=a; UID = b;"},
+        {"DSN=a; pwd = secret;UID=b", "DSN=a; pwd = ******;UID=b"},
+        {"PWD={se;cret};Password='se;cret'", "PWD=******;Password=******"},
+        {"Jet OLEDB:Database Password=\"se;cret", "Jet OLEDB:Database Password=******"},
+        {"Extended Properties=\"DSN=a;PWD=\"\"se;cret\"\"\";", "Extended Properties=\"DSN=a;PWD=******\";"},
+    };
+    for (const auto& [typed, shown] : cases)
+        EXPECT_EQ(ConnectionString(typed).masked(), shown);
+}
+
+TEST_F(Databases, OdbcReadsTablesAndViewsWhateverTheirNames)
+{
+    runInSqlite(path("库.db"), R"(
+        create table "学生 ""名单]" (姓名 varchar(20), "a b" integer, c double, d timestamp, e bit, f text, g bigint);
+        insert into "学生 ""名单]" values ('张三', 3, 0.25, '2026-05-18 09:30:00', 1, printf('%.3000c', '长'), 440103199001010011);
+        insert into "学生 ""名单]" values ('', null, null, null, null, null, null);
+        create view "order" as select 姓名 from "学生 ""名单]")");
+    const auto source =
+        openSource("Provider=MSDASQL.1;Extended Properties=\"" + sqliteConnection(path("库.db")) + '"');
+    EXPECT_THAT(source->tables(), testing::UnorderedElementsAre("学生 \"名单]", "order"));
+    EXPECT_EQ(cellsOf(source->read("学生 \"名单]")),
+              (Cells{
+                  {"'姓名", "'a b", "'c", "'d", "'e", "'f", "'g"},
+                  {"'张三", "3", "0.25", "2026-05-18 09:30:00", "True", '\'' + QString("长").repeated(3000),
+                   "440103199001010011"},
+                  {"'", "null", "null", "null", "null", "null", "null"},
+              }));
+    EXPECT_EQ(source->columns("学生 \"名单]")[3].type, DataType::Date);
+    EXPECT_EQ(source->read("order").rowCount(), 2);
+    EXPECT_EQ(failureOf([&] { source->read("order; drop view x"); }), "找不到数据表“order; drop view x”！");
+}
+
+TEST_F(Databases, OdbcWritesAnyNamesAndGoesOnAfterARefusal)
+{
+    const QString table = "t](x); drop table \"y";
+    const auto target = openTarget(sqliteConnection(path("a.db")));
+    EXPECT_FALSE(target->hasTable(table));
+    target->createTable(table, {{"姓名] text, [z", "text unique"}, {"n", "bigint"}});
+    EXPECT_TRUE(target->hasTable(table));
+    target->insert({"'); --", qint64(440103199001010011)});
+    EXPECT_THROW(target->insert({"'); --", qint64(2)}), RecordRefused);
+    target->insert({"李四", {}});
+    EXPECT_EQ(cellsOf(openSource(sqliteConnection(path("a.db")))->read(table)),
+              (Cells{{"'姓名] text, [z", "'n"}, {"''); --", "440103199001010011"}, {"'李四", "null"}}));
+}
+
+/// The sample databases are another project's, and lie beside the repository.
+class AccessFiles : public DesktopTest
+{
+protected:
+    void SetUp() override
+    {
+        if (!QFile::exists(sample("types-2007.accdb")))
+            GTEST_SKIP() << "there are no sample databases in " << sample({});
+        qputenv("PATH", binFolder().toUtf8());
+    }
+
+    static QString sample(const QString& name) { return sourceFolder() + "../shared/samples/access/" + name; }
+};
+
+TEST_F(AccessFiles, AreReadWithTheirTypes)
+{
+    const auto source = openSource(connectionTo(sample("types-2007.accdb")));
+    EXPECT_EQ(source->tables(), (Texts{"Table1", "Table2", "Table3", "Table4"}));
+    const SourceTable table = source->read("Table1");
+    EXPECT_EQ(cellsOf(table).mid(1), (Cells{
+                                         {"'a", "'b", "0", "0", "0", "0", "1981-12-12", "'0", "False"},
+                                         {"'abcdefg", "'hijklmnop", "2", "222", "333333333", "444.555",
+                                          "1974-09-21", "'3.5", "True"},
+                                     }));
+    EXPECT_EQ(table.columns[table.indexOf("H")].type, DataType::Currency);
+    EXPECT_EQ(cellsOf(readTable(sample("numeric-2000.mdb")))[1],
+              (Texts{"'some data", "'1", "'0", "'0", "'4", "'-1", "'1"}));
+    EXPECT_EQ(readTable(sample("longtext-2016.accdb")).value(0, 1).toString().size(), 5000);
+}
+
+TEST_F(AccessFiles, DamagedOnesGiveAMessageAndNeverCrashTheClient)
+{
+    const QByteArray good = readFile(sample("numeric-2000.mdb"));
+    const auto failureWith = [&](const QByteArray& bytes) {
+        writeFile(path("a.mdb"), bytes);
+        return failureOf([&] { readTable(path("a.mdb")); });
+    };
+    for (const qsizetype size : {0, 100, 4096, 40960, 100'000})
+        EXPECT_NE(failureWith(good.first(size)), "no error") << size;
+    std::mt19937 random(1);
+    for (int round = 0; round < 20; ++round) {
+        QByteArray bytes = good;
+        for (int i = 0; i < 200; ++i)
+            bytes[qsizetype(random() % quint32(bytes.size()))] = char(random());
+        failureWith(bytes);
+    }
+}
+
+} // namespace

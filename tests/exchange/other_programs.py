@@ -1,0 +1,143 @@
+"""Reads and writes table files with libraries that share no code with the client.
+
+    other_programs.py read FILE      prints the names and rows as JSON
+    other_programs.py write FOLDER   writes the files that the import tests read
+"""
+import datetime
+import json
+import os
+import struct
+import sys
+
+
+def read_xlsx(path):
+    import openpyxl
+    from openpyxl.utils.escape import unescape
+    cells = list(openpyxl.load_workbook(path)["Sheet1"].iter_rows())
+    assert all(cell.data_type != "f" for row in cells for cell in row), "a text became a formula"
+    return [[unescape(cell.value) if cell.data_type == "s" else cell.value for cell in row] for row in cells]
+
+
+def read_xls(path):
+    import io
+    import xlrd
+    complaints = io.StringIO()
+    book = xlrd.open_workbook(path, formatting_info=True, logfile=complaints)
+    assert book.biff_version == 80 and not complaints.getvalue(), complaints.getvalue()
+
+    def value(cell):
+        if cell.ctype == xlrd.XL_CELL_DATE:
+            moment = xlrd.xldate_as_datetime(cell.value, book.datemode)
+            return moment.time() if cell.value < 1 else moment
+        return {xlrd.XL_CELL_EMPTY: None, xlrd.XL_CELL_BOOLEAN: bool(cell.value)}.get(cell.ctype, cell.value)
+
+    return [[value(cell) for cell in row] for row in book.sheet_by_name("Sheet1").get_rows()]
+
+
+def read_dbf(path):
+    import dbfread
+    table = dbfread.DBF(path)  # Finds the encoding from the file's own mark.
+    return [table.field_names] + [list(record.values()) for record in table]
+
+
+def spelt(value):
+    """A value with its kind, so that the text "7" differs from the number 7."""
+    if value is None or value == "":
+        return "null"
+    if isinstance(value, str):
+        return "'" + value
+    if isinstance(value, float) and value.is_integer():
+        return str(int(value))
+    return str(value).removesuffix(" 00:00:00")
+
+
+NAMES = ["姓名", "学号", "人数", "电话", "比例", "混合", "日期", "在校", None, "姓名"]
+ROWS = {
+    1: ["张三", "0012", 3, 13800138000, 0.25, 4401031990010100, datetime.date(1990, 2, 28), True, "x", "a"],
+    2: ["李\n四", None, -40, 7, 2, "无", datetime.datetime(2026, 5, 18, 9, 30), False],
+    5: [None, None, None, None, None, 0.0000005],
+}
+
+
+def fill(write):
+    for column, name in enumerate(NAMES):
+        if name:
+            write(0, column, name)
+    for row, values in ROWS.items():
+        for column, value in enumerate(values):
+            if value is not None:
+                write(row, column, value)
+
+
+def write_xlsx(path, **options):
+    import xlsxwriter
+    book = xlsxwriter.Workbook(path, {"default_date_format": 'yyyy"年"m"月"d"日"', **options})
+    fill(book.add_worksheet("名单").write)
+    sheet = book.add_worksheet("公式")
+    sheet.write_row(0, 0, ["数", "文", "真", "错", "富"])
+    sheet.write_formula(1, 0, "=1+2", book.add_format({"num_format": '[Red]0"days"'}), 3)
+    sheet.write_formula(1, 1, '="甲"&"乙"', None, "甲乙")
+    sheet.write_boolean(1, 2, True)
+    sheet.write_formula(1, 3, "=NA()", None, "#N/A")
+    sheet.write_rich_string(1, 4, "前", book.add_format({"bold": True}), "后")
+    book.close()
+
+
+def write_xls(path, dates_1904):
+    import xlwt
+    from xlwt.Cell import StrCell
+
+    class Stored(StrCell):
+        """A formula with the stored result that xlwt itself never writes."""
+        def __init__(self, column, result, text=""):
+            self.rowx, self.colx, self.sst_idx = 1, column, 0
+            self.result, self.text = result, text
+
+        def get_biff_data(self):
+            data = struct.pack("<HHH8sHLHBH", 1, self.colx, 15, self.result, 0, 0, 3, 0x1E, 0)
+            text = struct.pack("<HB", len(self.text), 1) + self.text.encode("utf-16-le")
+            records = [(0x0006, data)] + [(0x0207, text)] * bool(self.text)
+            return b"".join(struct.pack("<HH", kind, len(body)) + body for kind, body in records)
+
+    book = xlwt.Workbook(encoding="utf-8")
+    book.dates_1904 = dates_1904
+    sheet = book.add_sheet("名单")
+    date = xlwt.easyxf(num_format_str='yyyy"年"m"月"d"日"')
+    fill(lambda row, column, value: sheet.write(
+        row, column, value, date if isinstance(value, datetime.date) else xlwt.Style.default_style))
+    sheet = book.add_sheet("公式")
+    for column, name in enumerate("数文真错富"):
+        sheet.write(0, column, name)
+    for cell in [Stored(0, struct.pack("<d", 3)), Stored(1, b"\0\0\0\0\0\0\xff\xff", "甲乙"),
+                 Stored(2, b"\1\0\1\0\0\0\xff\xff"), Stored(3, b"\2\0\x2a\0\0\0\xff\xff")]:
+        sheet.row(1).insert_cell(cell.colx, cell)
+    sheet.write_rich_text(1, 4, ["前", ("后", xlwt.easyfont("bold on"))])
+    sheet = book.add_sheet("长文")
+    for row, text in enumerate(["文", "a" * 9000, "汉" * 9000]):
+        sheet.write(row, 0, text)
+    book.save(path)
+
+
+def write_dbf(path):
+    import dbf
+    table = dbf.Table(path, "xm C(8); rs N(5,0); bl N(6,2); rq D; zx L; bz M", codepage="cp936")
+    table.open(dbf.READ_WRITE)
+    table.append(("张三", -3, 0.25, datetime.date(1990, 2, 28), True, "备注\r\n" * 200))
+    table.append(("已删除", 0, 0, None, False, ""))
+    table.append(("0012", None, None, None, None, ""))
+    dbf.delete(table[1])
+    table.close()
+
+
+if __name__ == "__main__":
+    command, path = sys.argv[1:]
+    if command == "read":
+        rows = {".xlsx": read_xlsx, ".xls": read_xls, ".dbf": read_dbf}[os.path.splitext(path)[1]](path)
+        json.dump([[spelt(value) for value in row] for row in rows], sys.stdout)
+    else:
+        os.chdir(path)
+        write_xlsx("shared.xlsx")
+        write_xlsx("inline1904.xlsx", constant_memory=True, date_1904=True)
+        write_xls("plain.xls", False)
+        write_xls("from1904.xls", True)
+        write_dbf("other.dbf")
