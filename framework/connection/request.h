@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/data/text.h"
+
+namespace kovra::pub {
+
+/// The fields of a request, in the order in which they are sent.
+class RequestFields
+{
+public:
+    struct Entry
+    {
+        QString name;
+        Text value;
+    };
+
+    RequestFields() = default;
+    RequestFields(std::initializer_list<Entry> entries)
+        : entries_(entries)
+    {}
+
+    RequestFields& add(const QString& name, const Text& value);
+    RequestFields& add(const RequestFields& more);
+    /// An element of a list: "xsda_h0".
+    RequestFields& addItem(const QString& list, int index, const Text& value);
+    /// The length of a list: "xsda_hCnt".
+    RequestFields& addCount(const QString& list, qsizetype count);
+
+    auto begin() const { return entries_.begin(); }
+    auto end() const { return entries_.end(); }
+    /// Each field as "name=value".
+    QStringList lines() const;
+    /// As an HTML form in GBK. Throws an Error for a character that GBK lacks.
+    QByteArray toForm() const;
+
+private:
+    QList<Entry> entries_;
+};
+
+QByteArray formEncoded(const QByteArray& bytes);
+
+/// SQL text with the values of its "?" placeholders. Pieces are joined with +, and their values with
+/// them, so the two cannot drift apart.
+struct Sql
+{
+    QString text;
+    QStringList params;
+
+    Sql() = default;
+    Sql(const char* text);
+    Sql(QString text, std::initializer_list<Text> params = {});
+
+    /// "?,?,?" for an "in" list.
+    static Sql list(const QStringList& values);
+    static Sql join(const QList<Sql>& pieces, const QString& separator);
+
+    bool isEmpty() const { return text.isEmpty(); }
+    Sql& operator+=(const Sql& more);
+    friend Sql operator+(Sql head, const Sql& tail) { return head += tail; }
+};
+
+/// The query as it travels: its GBK bytes after the leading "select ", scrambled.
+QByteArray EncodeQueryText(const QString& query);
+
+} // namespace kovra::pub
