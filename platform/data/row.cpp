@@ -69,6 +69,20 @@ std::optional<QString> spelling(const QString& text, FieldType type)
     return std::nullopt;
 }
 
+/// The spelling of a value that is already of the field's kind, without the way through its text.
+/// Empty for any other value.
+QByteArray directSpelling(const QVariant& value, FieldType type)
+{
+    const bool isWhole = value.typeId() == QMetaType::Int || value.typeId() == QMetaType::LongLong;
+    if (isWhole && isWholeNumber(type) && std::in_range<int>(value.toLongLong()))
+        return QByteArray::number(value.toLongLong());
+    if (value.typeId() == QMetaType::QDate && isDate(type)) {
+        const QByteArray day = value.toDate().toString(Qt::ISODate).toLatin1();
+        return type == FieldType::Date || day.isEmpty() ? day : day + " 00:00:00";
+    }
+    return {};
+}
+
 } // namespace
 
 QString toText(const QVariant& value)
@@ -193,6 +207,8 @@ void Row::set(const FieldRef& field, const QVariant& value)
 {
     const int index = field.indexIn(fields_);
     const FieldType type = fields_[index].type;
+    if (const QByteArray direct = directSpelling(value, type); !direct.isEmpty() && !value.isNull())
+        return replaceCell(index, {direct, Encoding::Utf8});
     const bool holdsText = type == FieldType::String || type == FieldType::Memo;
     const QString text = holdsText ? toText(value) : trim(toText(value));
     if (value.isNull() || (!holdsText && text.isEmpty()))

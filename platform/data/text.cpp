@@ -11,7 +11,7 @@ QString trim(const QString& text)
         view = view.sliced(1);
     while (!view.isEmpty() && view.back() <= u' ')
         view.chop(1);
-    return view.toString();
+    return view.size() == text.size() ? text : view.toString();
 }
 
 bool isBlank(const QString& text)

@@ -196,7 +196,8 @@ void Statement::execute(const QVariantList& parameters)
 {
     std::vector<Parameter> bound;
     std::ranges::transform(parameters, std::back_inserter(bound), parameterFor);
-    for (SQLUSMALLINT number = 1; Parameter & parameter : bound) {
+    SQLUSMALLINT number = 1;
+    for (Parameter& parameter : bound) {
         handle_.check(SQLBindParameter(handle_.get(), number++, SQL_PARAM_INPUT, parameter.cType,
                                        parameter.sqlType, parameter.size, 0, parameter.bytes.data(),
                                        parameter.bytes.size(), &parameter.length));

@@ -7,7 +7,6 @@
 #include <QRegularExpression>
 
 #include <cmath>
-#include <span>
 
 namespace kovra::sources {
 namespace {
@@ -115,7 +114,7 @@ SourceTable SheetCells::toTable(FirstRow firstRow) &&
         int index = 0;
     };
     std::vector<Column> columns(kMostColumns);
-    size_t nameCells = 0;
+    int nameCells = 0;
     for (const Cell& cell : cells_) {
         Column& column = columns[size_t(cell.column)];
         column.isUsed = true;
@@ -129,18 +128,20 @@ SourceTable SheetCells::toTable(FirstRow firstRow) &&
 
     SourceTable table;
     QStringList names;
-    for (int number = 1; Column & column : columns) {
-        if (column.isUsed) {
+    for (int number = 1; number <= kMostColumns; ++number) {
+        if (Column& column = columns[size_t(number - 1)]; column.isUsed) {
             column.index = int(names.size());
             names.append(column.name.isEmpty() ? concat("F", number) : column.name);
             table.columns.append({{}, column.type == DataType::Empty ? DataType::Text : column.type});
         }
-        ++number;
     }
     for (int index = 0; const QString& name : distinctNames(names))
         table.columns[index++].name = name;
 
-    for (int row = -1; Cell & cell : std::span(cells_).subspan(nameCells)) {
+    cells_.erase(cells_.begin(), cells_.begin() + nameCells);
+    table.reserve(cells_.size());
+    int row = -1;
+    for (Cell& cell : cells_) {
         if (std::exchange(row, cell.row) != cell.row)
             table.addRow(cell.row + 1);
         const Column& column = columns[size_t(cell.column)];

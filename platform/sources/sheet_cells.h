@@ -4,6 +4,8 @@
 
 #include <QHash>
 
+#include <deque>
+
 /// What reading the two workbook formats has in common.
 namespace kovra::sources {
 
@@ -46,7 +48,7 @@ private:
         QVariant value;
     };
 
-    std::vector<Cell> cells_;
+    std::deque<Cell> cells_;
 };
 
 } // namespace kovra::sources

@@ -11,9 +11,14 @@ namespace {
 constexpr qsizetype kLongestText = 32767;
 constexpr qsizetype kLongestInTextFormat = 255;         // Longer ones show as "####".
 constexpr qint64 kFirstRounded = 1'000'000'000'000'000; // Excel keeps 15 digits.
+constexpr qint64 kFirstWithExponent = 100'000'000;      // In a narrow column of the general format.
 constexpr double kMillisecondsPerDay = 86'400'000;
 constexpr int kRowsToFit = 100;
 constexpr int kNarrowest = 9;
+// A date or a number that is wider than its column is not shown at all, however far down it stands.
+constexpr int kDateWidth = 12;
+constexpr int kWholeWidth = 17;
+constexpr int kDateTimeWidth = 21;
 constexpr int kWidest = 50;
 
 } // namespace
@@ -54,9 +59,8 @@ void SheetTarget::finish()
 
 void SheetTarget::writeValue(int column, const QVariant& value)
 {
-    // A date or a number that is wider than its column is not shown at all.
-    if (row_ < kRowsToFit || widths_[column] == kNarrowest)
-        widths_[column] = std::clamp(int(gbk::length(toText(value))) + 2, widths_[column], kWidest);
+    if (row_ < kRowsToFit)
+        widen(column, int(gbk::length(toText(value))) + 2);
 
     switch (value.typeId()) {
     case QMetaType::Bool:
@@ -66,7 +70,7 @@ void SheetTarget::writeValue(int column, const QVariant& value)
     case QMetaType::Int:
     case QMetaType::LongLong:
         if (const qint64 whole = value.toLongLong(); whole > -kFirstRounded && whole < kFirstRounded)
-            return writeNumber(row_, column, double(whole), CellFormat::Whole);
+            return writeWhole(column, whole);
         break;
     case QMetaType::QTime:
         return writeMoment(column, {}, value.toTime());
@@ -81,13 +85,27 @@ void SheetTarget::writeValue(int column, const QVariant& value)
                   text.size() > kLongestInTextFormat ? CellFormat::General : CellFormat::Text);
 }
 
+void SheetTarget::writeWhole(int column, qint64 whole)
+{
+    const bool isLong = std::abs(whole) >= kFirstWithExponent;
+    if (isLong)
+        widen(column, kWholeWidth);
+    writeNumber(row_, column, double(whole), isLong ? CellFormat::Whole : CellFormat::General);
+}
+
 void SheetTarget::writeMoment(int column, QDate date, QTime time)
 {
     const double fraction = time.msecsSinceStartOfDay() / kMillisecondsPerDay;
+    widen(column, fraction == 0 ? kDateWidth : kDateTimeWidth);
     if (!date.isValid())
         return writeNumber(row_, column, fraction, CellFormat::Time);
     writeNumber(row_, column, double(QDate(1899, 12, 30).daysTo(date)) + fraction,
                 fraction == 0 ? CellFormat::Date : CellFormat::DateTime);
+}
+
+void SheetTarget::widen(int column, int width)
+{
+    widths_[column] = std::clamp(width, widths_[column], kWidest);
 }
 
 } // namespace kovra::sources

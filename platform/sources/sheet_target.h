@@ -39,7 +39,9 @@ protected:
 
 private:
     void writeValue(int column, const QVariant& value);
+    void writeWhole(int column, qint64 whole);
     void writeMoment(int column, QDate date, QTime time);
+    void widen(int column, int width);
 
     NewFile file_;
     Limits limits_;

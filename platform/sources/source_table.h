@@ -60,6 +60,7 @@ public:
     /// An Error when there is no such column.
     int indexOf(const QString& column) const;
 
+    void reserve(size_t values) { cells_.reserve(values); }
     void addRow(int number) { rows_.push_back({number, cells_.size()}); }
     void addRow() { addRow(rowCount() + 1); }
     /// Adds to the last row, from left to right.

@@ -6,6 +6,7 @@
 #include <zip.h>
 
 #include <charconv>
+#include <cstring>
 
 namespace kovra::sources {
 namespace {
@@ -84,21 +85,25 @@ private:
 
 } // namespace
 
-std::string_view XmlElement::operator[](std::string_view attribute) const
+std::string_view XmlElement::operator[](const char* attribute) const
 {
     for (const char** pair = attributes; *pair; pair += 2) {
-        if (localName(pair[0]) == attribute)
+        if (std::strcmp(pair[0], attribute) == 0)
             return pair[1];
     }
     return {};
 }
 
-QString XmlElement::text(std::string_view attribute) const
+QString XmlElement::text(const char* attribute) const
 {
-    return QString::fromUtf8(QByteArrayView((*this)[attribute]));
+    for (const char** pair = attributes; *pair; pair += 2) {
+        if (localName(pair[0]) == attribute)
+            return QString::fromUtf8(pair[1]);
+    }
+    return {};
 }
 
-int XmlElement::integer(std::string_view attribute, int fallback) const
+int XmlElement::integer(const char* attribute, int fallback) const
 {
     const std::string_view digits = (*this)[attribute];
     std::from_chars(digits.begin(), digits.end(), fallback);

@@ -11,16 +11,17 @@ struct zip;
 
 namespace kovra::sources {
 
-/// An XML start tag. Names come without their namespace prefix.
+/// An XML start tag. Its name comes without the namespace prefix.
 struct XmlElement
 {
     std::string_view name;
     const char** attributes;
 
     /// An attribute's value in UTF-8; empty when it is missing.
-    std::string_view operator[](std::string_view attribute) const;
-    QString text(std::string_view attribute) const;
-    int integer(std::string_view attribute, int fallback = 0) const;
+    std::string_view operator[](const char* attribute) const;
+    int integer(const char* attribute, int fallback = 0) const;
+    /// Also finds an attribute that has a namespace prefix.
+    QString text(const char* attribute) const;
 };
 
 /// The zip archive of XML parts that an .xlsx workbook is.

@@ -108,6 +108,10 @@ TEST_F(BadFiles, DeclaredLengthsAreNotBelieved)
 
     const QByteArray xlsx = goodFile("a.xlsx");
     failureWith("a.xlsx", patched(xlsx, xlsx.lastIndexOf("xl/worksheets/sheet1.xml") - 22, 0x7FFFFFFF));
+    writeByOtherPrograms(path("."));
+    for (const char* name : {"bad-row.xlsx", "bad-column.xlsx", "bad-string.xlsx", "bad-xml.xlsx"})
+        EXPECT_EQ(failureOf([&] { readTable(path(name)); }), kDamaged) << name;
+    EXPECT_EQ(readTable(path("far-corner.xlsx")).value(3, 10), 1);
 }
 
 TEST_F(BadFiles, WhereverTheDiskFillsUpTheOldFileStaysWhole)

@@ -129,6 +129,15 @@ def write_dbf(path):
     table.close()
 
 
+def write_altered(source, path, part, old, new):
+    """A sound archive around a part that lies."""
+    import zipfile
+    with zipfile.ZipFile(source) as good, zipfile.ZipFile(path, "w") as bad:
+        assert old in good.read(part)
+        for name in good.namelist():
+            bad.writestr(name, good.read(name).replace(old, new) if name == part else good.read(name))
+
+
 if __name__ == "__main__":
     command, path = sys.argv[1:]
     if command == "read":
@@ -141,3 +150,10 @@ if __name__ == "__main__":
         write_xls("plain.xls", False)
         write_xls("from1904.xls", True)
         write_dbf("other.dbf")
+        sheet = "xl/worksheets/sheet1.xml"
+        write_altered("shared.xlsx", "bad-row.xlsx", sheet, b'<row r="2"', b'<row r="2000000000"')
+        write_altered("shared.xlsx", "bad-column.xlsx", sheet, b'r="A2"', b'r="ZZZZZZZZ2"')
+        write_altered("shared.xlsx", "bad-string.xlsx", sheet, b't="s"><v>0<', b't="s"><v>2000000000<')
+        write_altered("shared.xlsx", "bad-xml.xlsx", sheet, b"</worksheet>", b"")
+        write_altered("shared.xlsx", "far-corner.xlsx", sheet, b"</sheetData>",
+                      b'<row r="1048576"><c r="XFD1048576"><v>1</v></c></row></sheetData>')

@@ -3,7 +3,6 @@
 #include "platform/data/files.h"
 #include "platform/data/row.h"
 #include "platform/data/settings.h"
-#include "platform/sources/connection_string.h"
 #include "tests/support/folders.h"
 
 #include <QJsonDocument>
@@ -61,27 +60,17 @@ void writeByOtherPrograms(const QString& folder)
     python({script(), "write", folder});
 }
 
-QString connectionTo(const QString& file)
-{
-    const QFileInfo info(file);
-    const QHash<QString, QString> formats{
-        {"xlsx", "Excel 12.0 Xml"}, {"xls", "Excel 8.0"}, {"dbf", "dBASE IV"}};
-    return "Provider=Microsoft.ACE.OLEDB.12.0;Data Source="
-           + sources::connectionValue(info.suffix() == "dbf" ? info.path() : file)
-           + ";Extended Properties=" + formats[info.suffix()];
-}
-
 sources::SourceTable readTable(const QString& file)
 {
     const auto source = sources::openSource(connectionTo(file));
-    return source->read(file.endsWith(".dbf") ? QFileInfo(file).baseName() : source->tables().value(0));
+    return source->read(file.endsWith(".dbf") ? tableIn(file) : source->tables().value(0));
 }
 
 QStringList writeTable(const QString& file, const sources::NewColumns& columns,
                        const QList<QVariantList>& rows)
 {
     const auto target = sources::openTarget(connectionTo(file));
-    target->createTable(file.endsWith(".dbf") ? QFileInfo(file).baseName() : "Sheet1", columns);
+    target->createTable(tableIn(file), columns);
     QStringList reasons;
     for (const QVariantList& row : rows) {
         try {

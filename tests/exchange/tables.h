@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/sources/source.h"
+#include "tests/support/wizards.h"
 
 namespace kovra::test {
 
@@ -14,8 +15,6 @@ Cells readByOtherProgram(const QString& file);
 /// See other_programs.py for the files.
 void writeByOtherPrograms(const QString& folder);
 
-/// The connection to a workbook, an Access database or the folder of a dBASE file, by the extension.
-QString connectionTo(const QString& file);
 /// The first sheet, or the table of the file's name.
 sources::SourceTable readTable(const QString& file);
 /// Returns the reasons for the records that were refused.
