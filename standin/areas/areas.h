@@ -1,0 +1,15 @@
+#pragma once
+
+#include "standin/action.h"
+
+/// An area is a file of demo data and a file of actions. Its data may add columns to the tables of the
+/// areas before it.
+namespace kovra::standin {
+
+void createDemoData(Database& db);
+Actions allActions();
+
+void createCoreData(Database& db);
+Actions coreActions();
+
+} // namespace kovra::standin

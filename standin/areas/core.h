@@ -1,0 +1,17 @@
+#pragma once
+
+#include "standin/action.h"
+
+namespace kovra::standin {
+
+/// The user, when the password is right. `reply` gets the identity or the refusal.
+std::optional<User> logIn(Database& db, UserClass userClass, const Request& request, Reply& reply);
+
+/// The SQL of a "querySQL" request, unscrambled.
+QString queryText(const Request& request);
+
+// The pieces of the core's demo data.
+void createCodeTables(Database& db);
+void createStudents(Database& db);
+
+} // namespace kovra::standin

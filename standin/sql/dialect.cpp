@@ -1,0 +1,132 @@
+#include "standin/sql/dialect.h"
+
+#include "standin/password.h"
+#include "standin/sql/database.h"
+
+#include <QRegularExpression>
+
+#include <sqlite3.h>
+
+namespace kovra::standin {
+namespace {
+
+/// Arguments and results are texts, an empty one being null, or whole numbers.
+using Function = QVariant (*)(const QStringList&);
+
+QString qtDateFormat(const QString& format)
+{
+    return format.toLower().replace("hh24", "HH").replace("mm", "MM").replace("mi", "mm");
+}
+
+QVariant toChar(const QStringList& a)
+{
+    const QDateTime moment = parseDateTime(a.value(0));
+    return a.size() > 1 && moment.isValid() ? moment.toString(qtDateFormat(a[1])) : a.value(0);
+}
+
+QVariant toDate(const QStringList& a)
+{
+    const QDateTime moment = parseDateTime(a[0]);
+    return (moment.isValid() ? moment : QDateTime::fromString(a[0], qtDateFormat(a[1]))).toString(kDateTimeFormat);
+}
+
+QVariant lpad(const QStringList& a)
+{
+    const QString fill = a.value(2).isEmpty() ? " " : a[2];
+    return a.value(0).isEmpty() ? QString() : a[0].rightJustified(qBound(0, a.value(1).toInt(), 4000), fill[0], true);
+}
+
+QVariant mod(const QStringList& a)
+{
+    const qint64 divisor = a[1].toLongLong();
+    return a.contains(QString()) ? QVariant() : divisor > 0 ? a[0].toLongLong() % divisor : a[0].toLongLong();
+}
+
+QVariant bitAnd(const QStringList& a)
+{
+    return a.contains(QString()) ? QVariant() : a[0].toLongLong() & a[1].toLongLong();
+}
+
+QVariant concatenate(const QStringList& a)
+{
+    return a[0] + a[1];
+}
+
+QStringList textsOf(int count, sqlite3_value** values)
+{
+    QStringList texts;
+    for (int i = 0; i < count; ++i) {
+        const std::unique_ptr<sqlite3_value, void (*)(sqlite3_value*)> copy(sqlite3_value_dup(values[i]), sqlite3_value_free);
+        texts.append(reinterpret_cast<const char*>(sqlite3_value_text(copy.get())));
+    }
+    return texts;
+}
+
+void setResult(sqlite3_context* call, const QVariant& result)
+{
+    if (result.typeId() == QMetaType::LongLong)
+        sqlite3_result_int64(call, result.toLongLong());
+    else if (const QByteArray text = result.toString().toUtf8(); !text.isEmpty())
+        sqlite3_result_text(call, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+}
+
+template <Function function>
+void adapt(sqlite3_context* call, int count, sqlite3_value** values)
+{
+    setResult(call, function(textsOf(count, values)));
+}
+
+/// Compares texts, since parameters arrive as texts whatever they stand for.
+void decode(sqlite3_context* call, int count, sqlite3_value** values)
+{
+    const QStringList texts = textsOf(count, values);
+    int i = 1;
+    while (i + 1 < count && texts[i] != texts[0])
+        i += 2;
+    if (i < count)
+        sqlite3_result_value(call, values[std::min(i + 1, count - 1)]);
+}
+
+void nvl(sqlite3_context* call, int, sqlite3_value** values)
+{
+    sqlite3_result_value(call, values[textsOf(1, values)[0].isEmpty() ? 1 : 0]);
+}
+
+void sysdate(sqlite3_context* call, int, sqlite3_value**)
+{
+    setResult(call, static_cast<const Database*>(sqlite3_user_data(call))->now().toString(kDateTimeFormat));
+}
+
+int comparePasswords(void*, int hashSize, const void* hash, int typedSize, const void* typed)
+{
+    return passwordMatches(QString::fromUtf8(static_cast<const char*>(typed), typedSize),
+                           QString::fromUtf8(static_cast<const char*>(hash), hashSize))
+               ? 0
+               : 1;
+}
+
+} // namespace
+
+void installDialect(sqlite3* db, const Database& clock)
+{
+    constexpr int any = -1;
+    const std::tuple<const char*, int, void (*)(sqlite3_context*, int, sqlite3_value**)> functions[]{
+        {"decode", any, decode},   {"nvl", 2, nvl},         {"to_char", any, adapt<toChar>}, {"to_date", 2, adapt<toDate>},
+        {"lpad", any, adapt<lpad>}, {"mod", 2, adapt<mod>}, {"bitand", 2, adapt<bitAnd>},    {"concat", 2, adapt<concatenate>},
+        {"sysdate", 0, sysdate},
+    };
+    for (const auto& [name, arguments, function] : functions)
+        sqlite3_create_function(db, name, arguments, SQLITE_UTF8, const_cast<Database*>(&clock), function, nullptr, nullptr);
+    sqlite3_create_collation(db, "password", SQLITE_UTF8, nullptr, comparePasswords);
+    sqlite3_exec(db, "pragma case_sensitive_like=on; create temp table dual(dummy varchar(1)); insert into dual values('X')",
+                 nullptr, nullptr, nullptr);
+}
+
+QString toSqlite(const QString& sql)
+{
+    static const QRegularExpression bareWord(R"('[^']*'(*SKIP)(*FAIL)|\bsysdate\b(?!\s*\())",
+                                             QRegularExpression::CaseInsensitiveOption);
+    return QString(sql).replace(bareWord, "sysdate()");
+}
+
+} // namespace kovra::standin

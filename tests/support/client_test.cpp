@@ -1,0 +1,101 @@
+#include "tests/support/client_test.h"
+
+#include "platform/data/files.h"
+#include "tests/support/folders.h"
+
+#include <QMenuBar>
+
+namespace kovra::test {
+namespace {
+
+QAction* findEntry(const QWidget& menu, const QString& caption)
+{
+    for (QAction* action : menu.actions()) {
+        if (action->menu()) {
+            if (QAction* found = findEntry(*action->menu(), caption))
+                return found;
+        } else if (action->text().trimmed() == caption) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+ClientTest::ClientTest()
+    : server({.today = clock.date()})
+    , wire(server.port())
+{
+    for (const QFileInfo& package : QDir(binFolder()).entryInfoList({"*.bpl"}))
+        QFile::link(package.filePath(), path(package.fileName()));
+    writeLines(path("Dorvel.cfg"), {"url=" + wire.root() + "/centerS/ 中心", "url=" + wire.root() + "/universityS/ 院校"});
+}
+
+ClientTest::~ClientTest()
+{
+    quit();
+}
+
+void ClientTest::logIn(const QString& login)
+{
+    quit();
+    onDialog("登录", [&](QWidget& dialog) {
+        type(dialog, "edLogin", login);
+        type(dialog, "edPasswd", standin::demo::kPassword);
+        pick(dialog, "cbxServer", login == "centre" ? "中心" : "院校");
+        click(dialog, "btnOK");
+    });
+    shell = std::make_unique<Shell>();
+    if (!shell->start({}))
+        throw Error("cannot log in as " + login);
+    activate(window());
+    wire.take();
+}
+
+void ClientTest::quit()
+{
+    settle();
+    shell.reset();
+}
+
+QAction& ClientTest::menuEntry(const QString& caption, const QString& group) const
+{
+    const QWidget* menu = window().menuBar();
+    for (const QAction* action : window().menuBar()->actions()) {
+        if (action->text().trimmed() == group)
+            menu = action->menu();
+    }
+    QAction* entry = findEntry(*menu, caption);
+    if (!entry)
+        throw Error("the menu has no " + caption);
+    return *entry;
+}
+
+QWidget& ClientTest::open(const QString& caption, const QString& group)
+{
+    menuEntry(caption, group).trigger();
+    settle();
+    QWidget* form = window().activeForm();
+    if (!form || form->windowTitle() != caption)
+        throw Error(caption + " did not open: " + told().join("; "));
+    return *form;
+}
+
+void ClientTest::close(QWidget& form)
+{
+    form.parentWidget()->close();
+    settle();
+}
+
+QList<Texts> ClientTest::sent()
+{
+    QList<Texts> actions;
+    for (const SeenRequest& request : wire.take()) {
+        if (request.action != "querySQL" && request.action != "pubData")
+            actions.append(Texts{request.action} + request.fields);
+    }
+    return actions;
+}
+
+} // namespace kovra::test

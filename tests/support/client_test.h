@@ -1,0 +1,45 @@
+#pragma once
+
+#include "framework/connection/server.h"
+#include "shell/shell.h"
+#include "standin/demo.h"
+#include "standin/server.h"
+#include "tests/support/desktop_test.h"
+#include "tests/support/wiretap.h"
+
+namespace kovra::test {
+
+/// The real shell, main window and packages, over HTTP, against a stand-in with fresh demo data.
+/// Both ends take 18 May 2026 for today, so the working year is 2026.
+class ClientTest : public DesktopTest
+{
+public:
+    ClientTest();
+    ~ClientTest() override;
+
+    /// Starts the client and logs in as one of the demo's users, after ending any earlier run.
+    void logIn(const QString& login = "office");
+    /// Ends the run without asking.
+    void quit();
+    MainWindow& window() const { return *shell->window(); }
+
+    /// The menu's entry with that caption, below the menu `group` when several have it.
+    QAction& menuEntry(const QString& caption, const QString& group = {}) const;
+    /// Chooses the entry, and returns the form that is then in front.
+    QWidget& open(const QString& caption, const QString& group = {});
+    void close(QWidget& form);
+
+    /// The stand-in's data, to arrange before a step and to check after it.
+    standin::Database& db() { return server.db(); }
+
+    /// The requests since the last call of this or of sent().
+    QList<SeenRequest> requests() { return wire.take(); }
+    /// Of those, each that is no query or look-up: its action, then its fields as "name=value".
+    QList<Texts> sent();
+
+    standin::Server server;
+    Wiretap wire;
+    std::unique_ptr<Shell> shell;
+};
+
+} // namespace kovra::test

@@ -1,0 +1,165 @@
+#include "tests/support/wiretap.h"
+
+#include "platform/data/gbk.h"
+#include "platform/data/text.h"
+#include "standin/areas/core.h"
+
+#include <arpa/inet.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace kovra::test {
+namespace {
+
+sockaddr_in loopback(int port)
+{
+    return {AF_INET, htons(uint16_t(port)), {htonl(INADDR_LOOPBACK)}};
+}
+
+bool readMore(int socket, QByteArray& bytes)
+{
+    char buffer[65536];
+    const ssize_t size = recv(socket, buffer, sizeof buffer, 0);
+    return size > 0 && (bytes.append(buffer, size), true);
+}
+
+void writeAll(int socket, const QByteArray& bytes)
+{
+    send(socket, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL);
+}
+
+QByteArray bodyOf(const QByteArray& message)
+{
+    return message.mid(message.indexOf("\r\n\r\n") + 4);
+}
+
+QByteArray readRequest(int socket)
+{
+    static const QRegularExpression header(R"(Content-Length: (\d+))");
+    QByteArray request;
+    while (!request.contains("\r\n\r\n") && readMore(socket, request)) {}
+    const int length = header.match(QString::fromLatin1(request)).captured(1).toInt();
+    while (bodyOf(request).size() < length && readMore(socket, request)) {}
+    return request;
+}
+
+SeenRequest parsed(const QByteArray& raw)
+{
+    SeenRequest request{QString::fromLatin1(raw.split(' ').value(1)).section('/', 2), {}, raw};
+    for (QByteArray pair : bodyOf(raw).split('&')) {
+        if (request.action == "querySQL" && pair.startsWith("s="))
+            request.fields.append("s=" + standin::queryText(standin::Request(pair)));
+        else if (!pair.isEmpty())
+            request.fields.append(gbk::decode(QByteArray::fromPercentEncoding(pair.replace('+', ' '))));
+    }
+    return request;
+}
+
+QByteArray forwarded(const QByteArray& request, int port)
+{
+    const int server = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const sockaddr_in address = loopback(port);
+    QByteArray reply;
+    if (connect(server, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+        writeAll(server, request);
+        while (readMore(server, reply)) {}
+    }
+    close(server);
+    return reply;
+}
+
+QByteArray httpReply(const QByteArray& status, const QByteArray& body)
+{
+    return "HTTP/1.1 " + status + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+}
+
+QByteArray replyFor(Fault fault)
+{
+    switch (fault) {
+    case Fault::Refused:
+        break;
+    case Fault::CutShort:
+        return httpReply("200 OK", "Integer=10000\r\n").chopped(6);
+    case Fault::ServerError:
+        return httpReply("500 Internal Server Error", "Integer=0\r\n");
+    case Fault::HtmlPage:
+        return httpReply("200 OK", "<html><body class=\"gateway\">Please sign in</body></html>\r\n");
+    case Fault::SessionLost:
+        return httpReply("200 OK", "Integer=-10\r\n");
+    }
+    return {};
+}
+
+} // namespace
+
+QStringList SeenRequest::params() const
+{
+    QStringList values;
+    for (const QString& field : fields.mid(2, fields.size() - 3))
+        values.append(field.section('=', 1));
+    return values;
+}
+
+Wiretap::Wiretap(int serverPort)
+    : serverPort_(serverPort)
+    , listener_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
+{
+    sockaddr_in address = loopback(0);
+    socklen_t size = sizeof address;
+    auto* generic = reinterpret_cast<sockaddr*>(&address);
+    if (bind(listener_, generic, size) != 0 || listen(listener_, 8) != 0 || getsockname(listener_, generic, &size) != 0)
+        throw Error("the wiretap cannot listen");
+    port_ = ntohs(address.sin_port);
+    thread_ = std::thread([this] {
+        for (int client; (client = accept(listener_, nullptr, nullptr)) >= 0; close(client))
+            serve(client);
+    });
+}
+
+Wiretap::~Wiretap()
+{
+    shutdown(listener_, SHUT_RDWR);
+    thread_.join();
+    close(listener_);
+}
+
+QString Wiretap::root() const
+{
+    return concat("http://127.0.0.1:", port_);
+}
+
+QList<SeenRequest> Wiretap::take()
+{
+    const std::lock_guard lock(mutex_);
+    return std::exchange(seen_, {});
+}
+
+void Wiretap::breakRequest(int n, Fault fault)
+{
+    const std::lock_guard lock(mutex_);
+    countdown_ = n;
+    substitute_ = replyFor(fault);
+}
+
+void Wiretap::answerRequest(int n, const QByteArray& body)
+{
+    const std::lock_guard lock(mutex_);
+    countdown_ = n;
+    substitute_ = httpReply("200 OK", body);
+}
+
+void Wiretap::serve(int client)
+{
+    const QByteArray request = readRequest(client);
+    const std::lock_guard lock(mutex_);
+    seen_.append(parsed(request));
+    if (--countdown_ != 0)
+        return writeAll(client, forwarded(request, serverPort_));
+    if (substitute_.isEmpty()) {
+        const linger reset{1, 0};
+        setsockopt(client, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+    }
+    writeAll(client, substitute_);
+}
+
+} // namespace kovra::test
