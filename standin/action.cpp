@@ -17,7 +17,11 @@ QByteArray formDecoded(QByteArray bytes)
 
 QString escaped(QString text)
 {
-    return text.replace("%", "%%").replace("=", "%+").replace(QChar::Null, "%0").replace("\r", "%c").replace("\n", "%n");
+    return text.replace("%", "%%")
+        .replace("=", "%+")
+        .replace(QChar::Null, "%0")
+        .replace("\r", "%c")
+        .replace("\n", "%n");
 }
 
 } // namespace
@@ -26,7 +30,8 @@ Request::Request(const QByteArray& form)
 {
     for (const QByteArray& pair : form.split('&')) {
         if (const qsizetype equals = pair.indexOf('='); equals > 0)
-            fields_.insert(gbk::decode(formDecoded(pair.first(equals))), formDecoded(pair.sliced(equals + 1)));
+            fields_.insert(gbk::decode(formDecoded(pair.first(equals))),
+                           formDecoded(pair.sliced(equals + 1)));
     }
 }
 
@@ -61,7 +66,8 @@ Reply Reply::table(const RowSet& rows)
         return {stream};
     uLong size = compressBound(uLong(stream.size()));
     QByteArray packed(qsizetype(size), '\0');
-    compress(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(stream.data()), uLong(stream.size()));
+    compress(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(stream.data()),
+             uLong(stream.size()));
     return {packed.first(qsizetype(size))};
 }
 

@@ -6,7 +6,14 @@
 namespace kovra::standin {
 
 /// The return codes that all actions share.
-enum SharedCode { SessionLost = -10, NoPermission = -15, InvalidParameters = -20, DatabaseFailure = -30, Duplicate = -40, ChangedMeanwhile = -50 };
+enum SharedCode {
+    SessionLost = -10,
+    NoPermission = -15,
+    InvalidParameters = -20,
+    DatabaseFailure = -30,
+    Duplicate = -40,
+    ChangedMeanwhile = -50
+};
 
 /// Thrown by an action: its work is undone, and the code is the reply.
 struct Refusal

@@ -23,8 +23,9 @@ void addMenu(Database& db, int key, const QString& caption, const QList<MenuEntr
     const QString grant = "insert or ignore into y_js_func(yxjs_h,yf_h) values(?,?),(?,?)";
     db.insert("y_func", {{"yf_h", menu}, {"yf_mc", caption}, {"funclx", 2}, {"mlevel", 1}});
     for (const MenuEntry& entry : entries) {
-        db.insertRows("y_func", "yf_h,yf_mc,url,namespace,funclx,mlevel,workjd",
-                      {{++key, entry.caption, entry.package + ".bpl", entry.formNamespace, 1, 2, entry.stage}});
+        db.insertRows(
+            "y_func", "yf_h,yf_mc,url,namespace,funclx,mlevel,workjd",
+            {{++key, entry.caption, entry.package + ".bpl", entry.formNamespace, 1, 2, entry.stage}});
         for (const int role : entry.roles)
             db.exec(grant, {role, menu, role, key});
     }

@@ -59,7 +59,10 @@ public:
     bool percent(int chance) { return below(100) < chance; }
     QString digits(int count);
     QString oneOf(const QStringList& texts) { return texts[below(texts.size())]; }
-    int oneOf(std::initializer_list<int> numbers) { return numbers.begin()[below(qsizetype(numbers.size()))]; }
+    int oneOf(std::initializer_list<int> numbers)
+    {
+        return numbers.begin()[below(qsizetype(numbers.size()))];
+    }
 
 private:
     std::mt19937 engine_;

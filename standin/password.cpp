@@ -14,7 +14,8 @@ QString hashPassword(const QString& password, QByteArray salt)
     const QByteArray typed = password.toUtf8();
     QByteArray hash(32, '\0');
     PKCS5_PBKDF2_HMAC(typed.constData(), int(typed.size()), reinterpret_cast<const uchar*>(salt.constData()),
-                      int(salt.size()), rounds, EVP_sha256(), int(hash.size()), reinterpret_cast<uchar*>(hash.data()));
+                      int(salt.size()), rounds, EVP_sha256(), int(hash.size()),
+                      reinterpret_cast<uchar*>(hash.data()));
     return QString::fromLatin1(salt + '$' + hash.toHex());
 }
 

@@ -55,11 +55,14 @@ private:
     {
         // The body is read by hand: the library's own form parser refuses long ones.
         http_.Post("/(universityS|centerS)/(.+)",
-                   [this](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {
+                   [this](const httplib::Request& request, httplib::Response& response,
+                          const httplib::ContentReader& read) {
                        QByteArray form;
                        if (request.is_multipart_form_data())
                            response.status = 415;
-                       else if (read([&](const char* bytes, size_t size) { return form.append(bytes, qsizetype(size)), true; }))
+                       else if (read([&](const char* bytes, size_t size) {
+                                    return form.append(bytes, qsizetype(size)), true;
+                                }))
                            respond(request, Request(form), response);
                    });
     }
@@ -69,7 +72,9 @@ private:
         http_.set_keep_alive_max_count(1);
         http_.set_tcp_nodelay(true);
         const std::string address = host.toStdString();
-        port = wantedPort == 0 ? http_.bind_to_any_port(address) : http_.bind_to_port(address, wantedPort) ? wantedPort : -1;
+        port = wantedPort == 0                           ? http_.bind_to_any_port(address)
+               : http_.bind_to_port(address, wantedPort) ? wantedPort
+                                                         : -1;
         if (port < 0)
             throw Error(concat("cannot listen on ", host, ":", wantedPort));
         thread_ = std::thread([this] { http_.listen_after_bind(); });
@@ -88,7 +93,8 @@ private:
             if (user) {
                 const QString session = QUuid::createUuid().toString(QUuid::Id128);
                 sessions_.insert(session, *user);
-                response.set_header("Set-Cookie", concat(kCookie, "=", session, "; Path=/; HttpOnly").toStdString());
+                response.set_header("Set-Cookie",
+                                    concat(kCookie, "=", session, "; Path=/; HttpOnly").toStdString());
             }
         } else if (action == "logout") {
             reply = Reply::code(sessions_.remove(sessionOf(http)) ? 0 : SessionLost);
@@ -101,20 +107,23 @@ private:
         response.set_content(reply.body.toStdString(), "application/octet-stream");
     }
 
-    Reply run(const QString& action, UserClass userClass, const httplib::Request& http, const Request& request)
+    Reply run(const QString& action, UserClass userClass, const httplib::Request& http,
+              const Request& request)
     {
         // Where a table is expected, the client shows the first value as the reason.
         const bool answersTable = action == "querySQL" || action == "pubData";
         const auto user = sessions_.constFind(sessionOf(http));
         if (user == sessions_.cend() || user->userClass != userClass)
-            return answersTable ? Reply::values({"由于您长时间没有操作，会话已经丢失，请重新登录！"}) : Reply::code(SessionLost);
+            return answersTable ? Reply::values({"由于您长时间没有操作，会话已经丢失，请重新登录！"})
+                                : Reply::code(SessionLost);
         if (!answersTable && userClass != UserClass::Institution)
             return Reply::code(NoPermission);
         if (action == "querySQL" && sqlLog_.isOpen())
             sqlLog_.write(queryText(request).toUtf8() + '\n');
 
         try {
-            const Call call{db, request, *user, "http://" + QString::fromStdString(http.get_header_value("Host"))};
+            const Call call{db, request, *user,
+                            "http://" + QString::fromStdString(http.get_header_value("Host"))};
             Reply reply;
             db.transaction([&] { reply = actions_.value(action)(call); });
             return reply;

@@ -51,7 +51,7 @@ public:
         set(CURLOPT_MAXREDIRS, long(options.maxRedirects));
         set(CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
         set(CURLOPT_PROXY, options.proxy.constData());
-        set(CURLOPT_COOKIEFILE, "");
+        set(CURLOPT_COOKIELIST, "#"); // Adds no cookie, but turns cookies on; COOKIEFILE leaks on reset.
         set(CURLOPT_NOSIGNAL, 1L);
         // When a reused connection dies, the library sends the request again; an action must not run twice.
         set(CURLOPT_FORBID_REUSE, 1L);

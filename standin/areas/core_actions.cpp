@@ -6,12 +6,15 @@
 namespace kovra::standin {
 namespace {
 
-constexpr QByteArrayView kScrambleTable = "abcdefghijklmnopqrstuvwxyz ,.=()0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+constexpr QByteArrayView kScrambleTable =
+    "abcdefghijklmnopqrstuvwxyz ,.=()0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
 std::optional<Row> account(Database& db, const QString& query, const Request& request)
 {
-    const RowSet found = db.select(query + " join x_gsgxjg using(gxjg_h) where login=? and active=1", {request.text("login")});
-    return passwordMatches(request.text("passwd"), found.first().text("passwd")) ? std::optional(found[0]) : std::nullopt;
+    const RowSet found =
+        db.select(query + " join x_gsgxjg using(gxjg_h) where login=? and active=1", {request.text("login")});
+    return passwordMatches(request.text("passwd"), found.first().text("passwd")) ? std::optional(found[0])
+                                                                                 : std::nullopt;
 }
 
 Reply querySql(const Call& call)
@@ -22,12 +25,14 @@ Reply querySql(const Call& call)
             throw Refusal{InvalidParameters};
         params.append(call.request.text("p", i));
     }
-    return Reply::table(call.db.selectForClient(queryText(call.request), params, call.request.integer("rows")));
+    return Reply::table(
+        call.db.selectForClient(queryText(call.request), params, call.request.integer("rows")));
 }
 
 Reply pubData(const Call& call)
 {
-    static const QRegularExpression published(R"(\A(c_\w+|y_yx|x_gsgxjg)\z)", QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression published(R"(\A(c_\w+|y_yx|x_gsgxjg)\z)",
+                                              QRegularExpression::CaseInsensitiveOption);
     const QString table = call.request.text("table");
     if (!published.match(table).hasMatch())
         return Reply::values({"没有这个公共数据表！"});
@@ -43,19 +48,24 @@ std::optional<User> logIn(Database& db, UserClass userClass, const Request& requ
         const auto row = account(db, "select * from x_zxuser join x_zxjs using(zxjs_h)", request);
         if (!row)
             return std::nullopt;
-        reply = Reply::values({row->value("zxgly_h"), row->text("zxjs_id"), row->text("zxjs_mc"), row->text("xm"),
-                               row->value("gxjg_h"), row->text("gxjg_mc"), row->text("zxjs_h")});
+        reply =
+            Reply::values({row->value("zxgly_h"), row->text("zxjs_id"), row->text("zxjs_mc"), row->text("xm"),
+                           row->value("gxjg_h"), row->text("gxjg_mc"), row->text("zxjs_h")});
         return User{userClass, row->integer("zxgly_h"), row->integer("gxjg_h")};
     }
 
-    const auto row = account(db, "select u.*,y.yx_mc,gxjg_h,gxjg_mc from y_yxuser u join y_yx y using(yx_h)", request);
+    const auto row =
+        account(db, "select u.*,y.yx_mc,gxjg_h,gxjg_mc from y_yxuser u join y_yx y using(yx_h)", request);
     if (!row)
         return std::nullopt;
-    const RowSet roles = db.select("select * from y_yxjs join y_js_yh using(yxjs_h) where yx_uid=? order by 1", {row->value("yx_uid")});
+    const RowSet roles = db.select(
+        "select * from y_yxjs join y_js_yh using(yxjs_h) where yx_uid=? order by 1", {row->value("yx_uid")});
     reply = Reply::values({row->value("yx_uid"), row->text("xm"), roles.texts("yxjs_id").join(','),
-                           roles.texts("yxjs_mc").join(','), row->value("yx_h"), row->text("yx_mc"), row->value("gxjg_h"),
-                           row->text("gxjg_mc"), roles.texts("yxjs_h").join(','), row->text("owner")});
-    return User{userClass, row->integer("yx_uid"), row->integer("gxjg_h"), row->integer("yx_h"), row->integer("owner") == 0};
+                           roles.texts("yxjs_mc").join(','), row->value("yx_h"), row->text("yx_mc"),
+                           row->value("gxjg_h"), row->text("gxjg_mc"), roles.texts("yxjs_h").join(','),
+                           row->text("owner")});
+    return User{userClass, row->integer("yx_uid"), row->integer("gxjg_h"), row->integer("yx_h"),
+                row->integer("owner") == 0};
 }
 
 QString queryText(const Request& request)

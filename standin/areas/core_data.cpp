@@ -47,10 +47,15 @@ void createUsers(Database& db)
                    {3, "clerk", hash, "许芳", kInstitution, kOfficeUser, 1},
                    {4, "binder", hash, "邓文博", kInstitution, kOfficeUser, 1}});
     db.insertRows("y_js_yh", "yxjs_h,yx_uid",
-                  {{Office, kOfficeUser}, {RecordClerk, kOfficeUser}, {BindingClerk, kOfficeUser},
-                   {Department, kDepartmentUser}, {RecordClerk, 3}, {BindingClerk, 4}});
+                  {{Office, kOfficeUser},
+                   {RecordClerk, kOfficeUser},
+                   {BindingClerk, kOfficeUser},
+                   {Department, kDepartmentUser},
+                   {RecordClerk, 3},
+                   {BindingClerk, 4}});
     db.insertRows("x_zxjs", "zxjs_h,zxjs_id,zxjs_mc", {{1, "zxgly", "中心管理员"}});
-    db.insertRows("x_zxuser", "zxgly_h,login,passwd,xm,gxjg_h,zxjs_h,active", {{1, "centre", hash, "韩雪", kAuthority, 1, 1}});
+    db.insertRows("x_zxuser", "zxgly_h,login,passwd,xm,gxjg_h,zxjs_h,active",
+                  {{1, "centre", hash, "韩雪", kAuthority, 1, 1}});
 }
 
 /// The same majors in the working year and the two before it.
@@ -78,14 +83,17 @@ void createMajors(Database& db)
     const int year = workingYear(db);
     for (const QVariantList& major : majors) {
         for (const int age : {0, 1, 2})
-            db.insertRows("y_yxzy", "yx_h,yxzy_h,yxzy_mc,bxcc_h,xz,xq_x,xy,x,yxzy_nf", {major + QVariantList{year - age}});
+            db.insertRows("y_yxzy", "yx_h,yxzy_h,yxzy_mc,bxcc_h,xz,xq_x,xy,x,yxzy_nf",
+                          {major + QVariantList{year - age}});
     }
-    db.exec("insert into y_user_zy select z.yx_h,z.yxzy_nf,z.yxzy_h,u.yx_uid from y_yxzy z join y_yxuser u using(yx_h)"
-            " where u.yx_uid<>? or z.x=?",
-            {kDepartmentUser, kDepartment});
-    db.exec("insert into y_yxbj select yxzy_h*10+n,yxzy_mc||n||'班',yx_h,yxzy_nf from y_yxzy,(select 1 n union select 2)"
-            " where yxzy_nf=? and bxcc_h=1131",
-            {year});
+    db.exec(
+        "insert into y_user_zy select z.yx_h,z.yxzy_nf,z.yxzy_h,u.yx_uid from y_yxzy z join y_yxuser u using(yx_h)"
+        " where u.yx_uid<>? or z.x=?",
+        {kDepartmentUser, kDepartment});
+    db.exec(
+        "insert into y_yxbj select yxzy_h*10+n,yxzy_mc||n||'班',yx_h,yxzy_nf from y_yxzy,(select 1 n union select 2)"
+        " where yxzy_nf=? and bxcc_h=1131",
+        {year});
 }
 
 } // namespace

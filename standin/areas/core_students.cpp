@@ -36,13 +36,19 @@ update p_pq set sfdy_bdz=1, bdz_h=yxzy_nf1||lpad(xsda_h,8,'0'), bdzff=decode(mod
 update p_pq set dwxz_h=70, dabh='D'||yxzy_nf1||lpad(xsda_h,5,'0') where dazt_h in (22,24);
 )";
 
-const QStringList kSurnames = QString("王 李 张 刘 陈 杨 黄 赵 吴 周 徐 孙 马 朱 胡 郭 何 林 罗 高 郑 梁 谢 宋 唐 许 韩 冯 邓 曹 彭 曾 肖 田 董 潘 袁 蔡 蒋 余 欧阳").split(' ');
-const QStringList kMaleNames = QString("伟 强 磊 军 勇 杰 涛 明 超 浩 鹏 宇 博 鑫 俊 凯 志 文 子 天 泽 晨 睿 昊 建 家").split(' ');
-const QStringList kFemaleNames = QString("芳 娜 敏 静 丽 婷 雪 琳 颖 慧 欣 怡 佳 雨 思 梦 晓 倩 璐 涵 诗 悦 瑶 雅 月 蕾").split(' ');
+const QStringList kSurnames =
+    QString(
+        "王 李 张 刘 陈 杨 黄 赵 吴 周 徐 孙 马 朱 胡 郭 何 林 罗 高 郑 梁 谢 宋 唐 许 韩 冯 邓 曹 彭 曾 肖 田 董 潘 袁 蔡 蒋 余 欧阳")
+        .split(' ');
+const QStringList kMaleNames =
+    QString("伟 强 磊 军 勇 杰 涛 明 超 浩 鹏 宇 博 鑫 俊 凯 志 文 子 天 泽 晨 睿 昊 建 家").split(' ');
+const QStringList kFemaleNames =
+    QString("芳 娜 敏 静 丽 婷 雪 琳 颖 慧 欣 怡 佳 雨 思 梦 晓 倩 璐 涵 诗 悦 瑶 雅 月 蕾").split(' ');
 
 QString identityNumber(int region, QDate birth, int serial)
 {
-    const QString body = concat(region, birth.toString(u"yyyyMMdd"), QString::number(serial).rightJustified(3, '0'));
+    const QString body =
+        concat(region, birth.toString(u"yyyyMMdd"), QString::number(serial).rightJustified(3, '0'));
     int sum = 0;
     for (const QChar digit : body)
         sum = (sum + digit.digitValue()) * 2 % 11;
@@ -67,13 +73,17 @@ void addStudent(Database& db, const Row& major, Dice& dice)
     QString name = dice.oneOf(kSurnames);
     for (int length = dice.percent(85) ? 2 : 1; length > 0; --length)
         name += dice.oneOf(names);
-    const int origin = dice.oneOf({420102, 420106, 420111, 420502, 420527, 420602, 421002, 410105, 430104, 510107, 330106});
+    const int origin =
+        dice.oneOf({420102, 420106, 420111, 420502, 420527, 420602, 421002, 410105, 430104, 510107, 330106});
     const int year = major.integer("yxzy_nf");
     const QDate birth = QDate(year - 23, 1, 1).addDays(dice.below(700));
-    const int state = dice.oneOf({0, 0, 0, 1, 10, 10, 10, 20, 22, 24, 30, 30, 30, 30, 31, 32, 32, 32, 34, 34});
-    db.exec("insert into p_pq(dazt_h,xm,xb,sfz_h,dq_syd,yx_h1,yxzy_h1,yxzy_nf1,rxsj,mobile) values(?,?,?,?,?,?,?,?,?,?)",
-            {state, name, sex, identityNumber(origin, birth, dice.below(499) * 2 + sex), origin, major.value("yx_h"),
-             major.value("yxzy_h"), year, concat(year - major.integer("xz"), "-09-01 00:00:00"), "1990" + dice.digits(7)});
+    const int state =
+        dice.oneOf({0, 0, 0, 1, 10, 10, 10, 20, 22, 24, 30, 30, 30, 30, 31, 32, 32, 32, 34, 34});
+    db.exec(
+        "insert into p_pq(dazt_h,xm,xb,sfz_h,dq_syd,yx_h1,yxzy_h1,yxzy_nf1,rxsj,mobile) values(?,?,?,?,?,?,?,?,?,?)",
+        {state, name, sex, identityNumber(origin, birth, dice.below(499) * 2 + sex), origin,
+         major.value("yx_h"), major.value("yxzy_h"), year,
+         concat(year - major.integer("xz"), "-09-01 00:00:00"), "1990" + dice.digits(7)});
 }
 
 } // namespace

@@ -12,7 +12,8 @@ using DeclaredTypes = std::function<QString(const QString&)>;
 
 QRegularExpression pattern(const QString& text)
 {
-    return QRegularExpression(text, QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    return QRegularExpression(text, QRegularExpression::CaseInsensitiveOption
+                                        | QRegularExpression::DotMatchesEverythingOption);
 }
 
 /// `text` split at the commas outside brackets, up to a closing bracket or "from" outside them.
@@ -40,14 +41,18 @@ std::optional<FieldType> declared(const QString& type)
 {
     if (type.isEmpty())
         return std::nullopt;
-    static const QHash<QString, FieldType> types{{"integer", FieldType::Integer}, {"bigint", FieldType::LargeInt},
-                                                 {"real", FieldType::Float}, {"date", FieldType::DateTime}};
+    static const QHash<QString, FieldType> types{{"integer", FieldType::Integer},
+                                                 {"bigint", FieldType::LargeInt},
+                                                 {"real", FieldType::Float},
+                                                 {"date", FieldType::DateTime}};
     return types.value(type.toLower(), FieldType::String);
 }
 
-std::optional<FieldType> typeOf(const QString& expression, const QString& sql, const DeclaredTypes& declaredTypeOf)
+std::optional<FieldType> typeOf(const QString& expression, const QString& sql,
+                                const DeclaredTypes& declaredTypeOf)
 {
-    static const auto start = pattern(R"(\A[\s(]*(?:distinct\s+)?(?:(')|(-?\d+)(\.)?|(?:\w+\.)?(\w+)\s*(\()?))");
+    static const auto start =
+        pattern(R"(\A[\s(]*(?:distinct\s+)?(?:(')|(-?\d+)(\.)?|(?:\w+\.)?(\w+)\s*(\()?))");
     static const auto firstResult = pattern(R"(\b(?:then|else)\b(?!\s*null\b)(.*))");
     const QRegularExpressionMatch match = start.match(expression);
     const QString word = match.captured(4).toLower();
@@ -62,7 +67,8 @@ std::optional<FieldType> typeOf(const QString& expression, const QString& sql, c
     if (word == "sysdate" || word == "to_date")
         return FieldType::DateTime;
     if (!match.hasCaptured(5)) {
-        const bool isInnerCount = sql.contains(pattern(R"(\b(count|sum)\([^()]*\)\s*(as\s+)?)" + word + R"(\b)"));
+        const bool isInnerCount =
+            sql.contains(pattern(R"(\b(count|sum)\([^()]*\)\s*(as\s+)?)" + word + R"(\b)"));
         return isInnerCount ? FieldType::Integer : declared(declaredTypeOf(word));
     }
     if (QStringList{"count", "sum", "mod", "bitand", "length", "round", "avg"}.contains(word))
@@ -78,7 +84,8 @@ std::optional<FieldType> typeOf(const QString& expression, const QString& sql, c
 FieldType holding(std::optional<FieldType> type, const QVariant& value)
 {
     if (value.typeId() == QMetaType::QString)
-        return type == FieldType::DateTime && parseDateTime(value.toString()).isValid() ? *type : FieldType::String;
+        return type == FieldType::DateTime && parseDateTime(value.toString()).isValid() ? *type
+                                                                                        : FieldType::String;
     if (type && !isNumber(*type))
         return FieldType::String;
     if (value.typeId() == QMetaType::Double || type == FieldType::Float)

@@ -21,7 +21,8 @@ QVariant cellOf(sqlite3_stmt* statement, int column)
     case SQLITE_FLOAT:
         return sqlite3_column_double(statement, column);
     default:
-        const QString text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)));
+        const QString text =
+            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)));
         return text.isEmpty() ? QVariant() : text;
     }
 }
@@ -110,12 +111,14 @@ void Database::insertRows(const QString& table, const QString& columns, const QL
         exec(sql, row);
 }
 
-int Database::update(const QString& table, const FieldValues& values, const QString& where, const QVariantList& params)
+int Database::update(const QString& table, const FieldValues& values, const QString& where,
+                     const QVariantList& params)
 {
     if (values.isEmpty())
         return 0;
     const auto [columns, assigned] = unzipped(values);
-    return exec(concat("update ", table, " set ", columns.join("=?,"), "=? where ", where), assigned + params);
+    return exec(concat("update ", table, " set ", columns.join("=?,"), "=? where ", where),
+                assigned + params);
 }
 
 RowSet Database::selectForClient(const QString& sql, const QVariantList& params, int rowLimit)
@@ -166,8 +169,10 @@ void Database::bind(sqlite3_stmt* statement, const QVariantList& params)
             sqlite3_bind_blob(statement, index, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
         } else {
             const bool isMoment = type == QMetaType::QDate || type == QMetaType::QDateTime;
-            const QByteArray text = (isMoment ? param.toDateTime().toString(kDateTimeFormat) : param.toString()).toUtf8();
-            sqlite3_bind_text(statement, index, text.isEmpty() ? nullptr : text.constData(), int(text.size()), SQLITE_TRANSIENT);
+            const QByteArray text =
+                (isMoment ? param.toDateTime().toString(kDateTimeFormat) : param.toString()).toUtf8();
+            sqlite3_bind_text(statement, index, text.isEmpty() ? nullptr : text.constData(), int(text.size()),
+                              SQLITE_TRANSIENT);
         }
     }
 }
@@ -194,12 +199,15 @@ RowSet Database::fetch(const QString& sql, const QVariantList& params, int rowLi
 
     QList<ResultColumn> results;
     for (int column = 0; column < columns; ++column)
-        results.append({sqlite3_column_name(statement.get(), column), sqlite3_column_decltype(statement.get(), column)});
+        results.append(ResultColumn{sqlite3_column_name(statement.get(), column),
+                                    sqlite3_column_decltype(statement.get(), column)});
     const auto declaredTypeOf = [this](const QString& column) {
         const Statement tables = prepare("select name from sqlite_master where type='table'");
         for (const char* type = nullptr; step(tables.get());) {
             const auto* table = reinterpret_cast<const char*>(sqlite3_column_text(tables.get(), 0));
-            if (sqlite3_table_column_metadata(db_.get(), nullptr, table, qUtf8Printable(column), &type, nullptr, nullptr, nullptr, nullptr) == SQLITE_OK)
+            if (sqlite3_table_column_metadata(db_.get(), nullptr, table, qUtf8Printable(column), &type,
+                                              nullptr, nullptr, nullptr, nullptr)
+                == SQLITE_OK)
                 return QString(type);
         }
         return QString();

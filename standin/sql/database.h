@@ -46,7 +46,8 @@ public:
     /// Returns the new row's integer key.
     qint64 insert(const QString& table, const FieldValues& values);
     void insertRows(const QString& table, const QString& columns, const QList<QVariantList>& rows);
-    int update(const QString& table, const FieldValues& values, const QString& where, const QVariantList& params);
+    int update(const QString& table, const FieldValues& values, const QString& where,
+               const QVariantList& params);
 
     /// SQL from a client: one statement, which only reads, and sees no user's password.
     RowSet selectForClient(const QString& sql, const QVariantList& params, int rowLimit);

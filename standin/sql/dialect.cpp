@@ -27,13 +27,15 @@ QVariant toChar(const QStringList& a)
 QVariant toDate(const QStringList& a)
 {
     const QDateTime moment = parseDateTime(a[0]);
-    return (moment.isValid() ? moment : QDateTime::fromString(a[0], qtDateFormat(a[1]))).toString(kDateTimeFormat);
+    return (moment.isValid() ? moment : QDateTime::fromString(a[0], qtDateFormat(a[1])))
+        .toString(kDateTimeFormat);
 }
 
 QVariant lpad(const QStringList& a)
 {
     const QString fill = a.value(2).isEmpty() ? " " : a[2];
-    return a.value(0).isEmpty() ? QString() : a[0].rightJustified(qBound(0, a.value(1).toInt(), 4000), fill[0], true);
+    return a.value(0).isEmpty() ? QString()
+                                : a[0].rightJustified(qBound(0, a.value(1).toInt(), 4000), fill[0], true);
 }
 
 QVariant mod(const QStringList& a)
@@ -56,7 +58,8 @@ QStringList textsOf(int count, sqlite3_value** values)
 {
     QStringList texts;
     for (int i = 0; i < count; ++i) {
-        const std::unique_ptr<sqlite3_value, void (*)(sqlite3_value*)> copy(sqlite3_value_dup(values[i]), sqlite3_value_free);
+        const std::unique_ptr<sqlite3_value, void (*)(sqlite3_value*)> copy(sqlite3_value_dup(values[i]),
+                                                                            sqlite3_value_free);
         texts.append(reinterpret_cast<const char*>(sqlite3_value_text(copy.get())));
     }
     return texts;
@@ -111,15 +114,20 @@ void installDialect(sqlite3* db, const Database& clock)
 {
     constexpr int any = -1;
     const std::tuple<const char*, int, void (*)(sqlite3_context*, int, sqlite3_value**)> functions[]{
-        {"decode", any, decode},   {"nvl", 2, nvl},         {"to_char", any, adapt<toChar>}, {"to_date", 2, adapt<toDate>},
-        {"lpad", any, adapt<lpad>}, {"mod", 2, adapt<mod>}, {"bitand", 2, adapt<bitAnd>},    {"concat", 2, adapt<concatenate>},
+        {"decode", any, decode},         {"nvl", 2, nvl},
+        {"to_char", any, adapt<toChar>}, {"to_date", 2, adapt<toDate>},
+        {"lpad", any, adapt<lpad>},      {"mod", 2, adapt<mod>},
+        {"bitand", 2, adapt<bitAnd>},    {"concat", 2, adapt<concatenate>},
         {"sysdate", 0, sysdate},
     };
     for (const auto& [name, arguments, function] : functions)
-        sqlite3_create_function(db, name, arguments, SQLITE_UTF8, const_cast<Database*>(&clock), function, nullptr, nullptr);
+        sqlite3_create_function(db, name, arguments, SQLITE_UTF8, const_cast<Database*>(&clock), function,
+                                nullptr, nullptr);
     sqlite3_create_collation(db, "password", SQLITE_UTF8, nullptr, comparePasswords);
-    sqlite3_exec(db, "pragma case_sensitive_like=on; create temp table dual(dummy varchar(1)); insert into dual values('X')",
-                 nullptr, nullptr, nullptr);
+    sqlite3_exec(
+        db,
+        "pragma case_sensitive_like=on; create temp table dual(dummy varchar(1)); insert into dual values('X')",
+        nullptr, nullptr, nullptr);
 }
 
 QString toSqlite(const QString& sql)

@@ -29,7 +29,8 @@ ClientTest::ClientTest()
 {
     for (const QFileInfo& package : QDir(binFolder()).entryInfoList({"*.bpl"}))
         QFile::link(package.filePath(), path(package.fileName()));
-    writeLines(path("Dorvel.cfg"), {"url=" + wire.root() + "/centerS/ 中心", "url=" + wire.root() + "/universityS/ 院校"});
+    writeLines(path("Dorvel.cfg"),
+               {"url=" + wire.root() + "/centerS/ 中心", "url=" + wire.root() + "/universityS/ 院校"});
 }
 
 ClientTest::~ClientTest()
@@ -72,7 +73,7 @@ QAction& ClientTest::menuEntry(const QString& caption, const QString& group) con
     return *entry;
 }
 
-QWidget& ClientTest::open(const QString& caption, const QString& group)
+QWidget& ClientTest::openForm(const QString& caption, const QString& group)
 {
     menuEntry(caption, group).trigger();
     settle();
@@ -82,7 +83,7 @@ QWidget& ClientTest::open(const QString& caption, const QString& group)
     return *form;
 }
 
-void ClientTest::close(QWidget& form)
+void ClientTest::closeForm(QWidget& form)
 {
     form.parentWidget()->close();
     settle();

@@ -26,8 +26,8 @@ public:
     /// The menu's entry with that caption, below the menu `group` when several have it.
     QAction& menuEntry(const QString& caption, const QString& group = {}) const;
     /// Chooses the entry, and returns the form that is then in front.
-    QWidget& open(const QString& caption, const QString& group = {});
-    void close(QWidget& form);
+    QWidget& openForm(const QString& caption, const QString& group = {});
+    void closeForm(QWidget& form);
 
     /// The stand-in's data, to arrange before a step and to check after it.
     standin::Database& db() { return server.db(); }

@@ -37,9 +37,11 @@ QByteArray readRequest(int socket)
 {
     static const QRegularExpression header(R"(Content-Length: (\d+))");
     QByteArray request;
-    while (!request.contains("\r\n\r\n") && readMore(socket, request)) {}
+    while (!request.contains("\r\n\r\n") && readMore(socket, request)) {
+    }
     const int length = header.match(QString::fromLatin1(request)).captured(1).toInt();
-    while (bodyOf(request).size() < length && readMore(socket, request)) {}
+    while (bodyOf(request).size() < length && readMore(socket, request)) {
+    }
     return request;
 }
 
@@ -62,7 +64,8 @@ QByteArray forwarded(const QByteArray& request, int port)
     QByteArray reply;
     if (connect(server, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
         writeAll(server, request);
-        while (readMore(server, reply)) {}
+        while (readMore(server, reply)) {
+        }
     }
     close(server);
     return reply;
@@ -70,7 +73,8 @@ QByteArray forwarded(const QByteArray& request, int port)
 
 QByteArray httpReply(const QByteArray& status, const QByteArray& body)
 {
-    return "HTTP/1.1 " + status + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+    return "HTTP/1.1 " + status + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n"
+           + body;
 }
 
 QByteArray replyFor(Fault fault)
@@ -107,7 +111,8 @@ Wiretap::Wiretap(int serverPort)
     sockaddr_in address = loopback(0);
     socklen_t size = sizeof address;
     auto* generic = reinterpret_cast<sockaddr*>(&address);
-    if (bind(listener_, generic, size) != 0 || listen(listener_, 8) != 0 || getsockname(listener_, generic, &size) != 0)
+    if (bind(listener_, generic, size) != 0 || listen(listener_, 8) != 0
+        || getsockname(listener_, generic, &size) != 0)
         throw Error("the wiretap cannot listen");
     port_ = ntohs(address.sin_port);
     thread_ = std::thread([this] {

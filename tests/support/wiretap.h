@@ -21,7 +21,8 @@ struct SeenRequest
 };
 
 enum class Fault { Refused, CutShort, ServerError, HtmlPage, SessionLost };
-inline constexpr Fault kAllFaults[]{Fault::Refused, Fault::CutShort, Fault::ServerError, Fault::HtmlPage, Fault::SessionLost};
+inline constexpr Fault kAllFaults[]{Fault::Refused, Fault::CutShort, Fault::ServerError, Fault::HtmlPage,
+                                    Fault::SessionLost};
 
 /// Sits between the client and the stand-in, on loopback. It records each request, and can break one.
 class Wiretap

@@ -1,0 +1,168 @@
+#include "framework/cache/data_cache.h"
+#include "platform/data/files.h"
+#include "tests/support/client_test.h"
+
+#include <QMdiSubWindow>
+#include <QMenuBar>
+
+namespace kovra::test {
+namespace {
+
+using namespace standin::demo;
+
+class ShellTest : public ClientTest
+{
+protected:
+    ShellTest()
+    {
+        addMenu(db(), 9000, "试验",
+                {{"甲", "modprobe", "probe.a", {Office}},
+                 {"乙", "modprobe", "probe.b", {Office}},
+                 {"丙", "modprobe", "probe.c", {Office}},
+                 {"-丁", "modprobe", "probe.d", {Office}, 3},
+                 {"又是甲", "modprobe", "probe.a", {Office}},
+                 {"以后", "modprobe", "probe.e", {Office}, 8}});
+    }
+
+    Texts openForms() const
+    {
+        Texts captions;
+        for (const QMdiSubWindow* frame : window().findChildren<QMdiSubWindow*>())
+            captions.append(frame->windowTitle());
+        captions.sort();
+        return captions;
+    }
+};
+
+TEST_F(ShellTest, FromLoginToExit)
+{
+    db().exec("update x_gsgxjg set cfg_workjd=1");
+    for (const char* password : {"错的&=+", kPassword}) {
+        onDialog("登录", [password](QWidget& dialog) {
+            type(dialog, "edLogin", "office");
+            type(dialog, "edPasswd", password);
+            click(dialog, "btnMsg");
+            shot(dialog, password == kPassword ? "login" : "login-news");
+            click(dialog, "btnOK");
+        });
+    }
+    shell = std::make_unique<Shell>();
+    ASSERT_TRUE(shell->start({"http://a/", "http://a/", "modprobe.bpl:Fendrelstr.bpl"}));
+    activate(window());
+    EXPECT_EQ(told(), Texts{error("登录失败！", "用户名或密码错误！")});
+    EXPECT_EQ(sent().first(), Texts({"login", "login=office", "passwd=错的&=+"}));
+    EXPECT_EQ(textOf(window(), "user"), "省毕业生就业指导中心  ·  云泽大学  ·  周敏");
+    EXPECT_EQ(menuEntry("丁").text(), "  丁 ");
+    EXPECT_FALSE(menuEntry("以后").isEnabled());
+    EXPECT_EQ(menuEntry("以后").toolTip(), "没有进行到执行此功能的阶段，暂时不能进入");
+    shot(window(), "main-window");
+
+    QWidget& first = openForm("甲");
+    EXPECT_EQ(columnTexts(find<Grid>(first, "grid"), "院校名称"), Texts({"云泽大学", "青岚医学院"}));
+    EXPECT_THAT(requests().last().fields, testing::ElementsAre(testing::_, "rows=0", "p0=%学%", "pCnt=1"));
+    press(first, Qt::Key_F1);
+    EXPECT_EQ(opened(), Texts{wire.root() + "/help/universityS/probe_a.html"});
+
+    openForm("乙");
+    openForm("丙");
+    EXPECT_EQ(&openForm("又是甲"), &first);
+    openForm("丁");
+    EXPECT_EQ(openForms(), Texts({"丁", "丙", "乙"}));
+
+    click(openForm("乙"), "quit");
+    EXPECT_TRUE(waitFor([this] { return openForms().size() == 2; }));
+    const QString question = "已经打开了2个子窗口，您确认要关闭程序吗？";
+    willAnswer(question, Answer::No);
+    EXPECT_FALSE(window().close());
+    willAnswer(question, Answer::Yes);
+    EXPECT_TRUE(window().close());
+    EXPECT_EQ(findClass("Tprobe_a"), nullptr);
+    requests();
+    quit();
+    EXPECT_EQ(sent(), QList<Texts>{{"logout"}});
+}
+
+TEST_F(ShellTest, HostileMenuRowsOpenNothing)
+{
+    db().script(
+        "delete from y_func; insert into y_func values (1,'孤儿','../modprobe','probe.a',1,3,null),"
+        "(2,'组',null,null,2,1,null),(3,'太深','modprobe.dll','probe.nope',3,5,null),(4,'零','x','x',1,2,0);"
+        "insert into y_js_func select 1,yf_h from y_func");
+    logIn();
+    menuEntry("孤儿").trigger();
+    menuEntry("太深", "组").trigger();
+    EXPECT_EQ(told(), Texts({error("无法加载../modprobe.bpl模块！", "模块文件必须位于程序目录之内。"),
+                             error("无法得到模块窗口的元信息！")}));
+    EXPECT_EQ(findClass("Tprobe_a"), nullptr);
+    EXPECT_FALSE(menuEntry("零").isEnabled());
+}
+
+TEST_F(ShellTest, RunsAModuleAsADialog)
+{
+    logIn();
+    onDialog("乙", [](QWidget& dialog) { EXPECT_EQ(textOf(dialog, "command"), "查看"); });
+    EXPECT_TRUE(window().OpenModule("Tprobe_b", "查看", nullptr));
+    EXPECT_FALSE(window().OpenModule("Tprobe_x", "查看", nullptr));
+    EXPECT_EQ(told(), Texts{warning("您没有打开对应窗口的权限！请与用户管理人员联系")});
+    EXPECT_TRUE(window().close());
+}
+
+TEST_F(ShellTest, LoginDialogMakesTheChosenServerCurrent)
+{
+    writeLines(path("Dorvel.cfg"),
+               {"url=http://a/ 甲 地", "run=fendrel", "url=http://b/", "url=http://c/ 丙"});
+    onDialog("登录", [](QWidget& dialog) {
+        EXPECT_EQ(textOf(dialog, "cbxServer"), "丙");
+        pick(dialog, "cbxServer", "甲 地");
+    });
+    EXPECT_FALSE(Shell().start({}));
+    EXPECT_EQ(readLines(path("Dorvel.cfg")),
+              Texts({"url=http://c/ 丙", "url=http://b/ http://b/", "url=http://a/ 甲 地", "run=fendrel"}));
+
+    QFile::remove(path("Dorvel.cfg"));
+    onDialog("登录", [](QWidget& dialog) { click(dialog, "btnOK"); });
+    EXPECT_FALSE(Shell().start({}));
+    EXPECT_EQ(told().value(1), plain("请选择一个服务器"));
+    EXPECT_FALSE(QFile::exists(path("Dorvel.cfg")));
+}
+
+class WholeMenu : public ShellTest, public testing::WithParamInterface<std::tuple<const char*, Fault>>
+{};
+
+TEST_P(WholeMenu, SurvivesEachBrokenRequestOfAnOpening)
+{
+    const auto [login, fault] = GetParam();
+    tolerateSurprises();
+    logIn(login);
+    const auto openAndClose = [this](QAction& entry) {
+        pub::svr->getDataCache()->ClearAllCache();
+        entry.trigger();
+        if (QWidget* form = window().activeForm())
+            closeForm(*form);
+    };
+    for (const QAction* menu : window().menuBar()->actions()) {
+        for (QAction* entry : menu->menu()->actions()) {
+            if (entry->isSeparator())
+                continue;
+            SCOPED_TRACE(entry->text());
+            openAndClose(*entry);
+            EXPECT_EQ(told().filter("error: "),
+                      entry->text().contains("以后") ? Texts{error("无法得到模块窗口的元信息！")} : Texts());
+            for (int n = 1, count = int(requests().size()); n <= count; ++n) {
+                wire.breakRequest(n, fault);
+                openAndClose(*entry);
+                EXPECT_FALSE(told().isEmpty()) << "request " << n << " failed in silence";
+            }
+            requests();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, WholeMenu,
+                         testing::Combine(testing::Values("office", "dept"), testing::ValuesIn(kAllFaults)),
+                         [](const auto& info) {
+                             return std::get<0>(info.param) + std::to_string(int(std::get<1>(info.param)));
+                         });
+
+} // namespace
+} // namespace kovra::test
