@@ -1,0 +1,65 @@
+#include "modules/planning/history_dialog.h"
+
+#include "modules/planning/plan_terms.h"
+
+namespace kovra::planning {
+namespace {
+
+const Columns kColumns{
+    {"sqzt_xs", "高校确认", decisionName},
+    {"bty_yy_yx", "高校不同意原因"},
+    {"sqsj_xs", "二级用户申请时间"},
+    {"sqzt", "中心确认", decisionName},
+    {"bty_yy", "中心不同意原因"},
+    {"sqsj", "向中心申请时间"},
+    {"dwxz_mc", "单位性质"},
+    {"zgdw_mc", "主管单位"},
+    {"jtdwmc", "具体单位名称"},
+    {"tjjtdw", "就业率统计具体单位"},
+    {"dq_mc", "单位所在地"},
+    {"syyt_mc", "使用意图"},
+    {"dwlxr", "单位联系人"},
+    {"dwlxdh", "单位联系电话"},
+    {"jtlxdz", "家庭联系地址"},
+    {"jtyzbm", "家庭邮政编码"},
+    {"jtlxdh", "家庭联系电话"},
+    {"qysj", "签约时间"},
+    {"bdz_comm", "备注"},
+    {"daqx", "档案去向"},
+    {"daqxyjdz", "档案去向邮寄地址"},
+    {"daqxyzbm", "档案去向邮政编码"},
+};
+
+Sql applicationsOf(int studentKey)
+{
+    return concat("select pq.jtdwmc,pq.dwlxr,pq.dwlxdh,pq.dwxz_h,dw.dwxz_mc,pq.syyt_h,sy.syyt_mc,"
+                  "pq.zgdw_h,zg.zgdw_mc,pq.sqzt_xs,pq.bty_yy_yx,pq.sqsj_xs,pq.sqzt,pq.bty_yy,pq.sqsj,"
+                  "pq.dq_dwszd,dq.dq_mc,pq.qysj,pq.jtlxdz,pq.jtlxdh,pq.jtyzbm,"
+                  "pq.bdz_comm,pq.daqx,pq.daqxyjdz,pq.daqxyzbm,pq.tjjtdw"
+                  " from p_sqpq pq"
+                  " left join c_dwxz dw on dw.dwxz_h=pq.dwxz_h"
+                  " left join c_syyt sy on sy.syyt_h=pq.syyt_h"
+                  " left join c_zgdw zg on zg.zgdw_h=pq.zgdw_h"
+                  " left join c_dq dq on dq.dq_h=pq.dq_dwszd"
+                  " where pq.xsda_h=",
+                  studentKey, " order by pq.pqsq_h");
+}
+
+} // namespace
+
+HistoryDialog::HistoryDialog(QWidget* owner, const QString& name)
+    : TbaseDialogForm(owner, name, "申请记录")
+{
+    layout::Item(new Grid("DBAdvStringGrid1", applications_, kColumns)).attachTo(this);
+    resize(em(72), em(20));
+}
+
+void HistoryDialog::showFor(int studentKey, const QString& title)
+{
+    setWindowTitle(title);
+    applications_.close();
+    attempt("查询历史记录失败！", [&] { svr->execQuery(applicationsOf(studentKey), applications_); });
+    runModal(*this);
+}
+
+} // namespace kovra::planning

@@ -1,0 +1,205 @@
+#include "modules/planning/report_tab.h"
+
+#include <QButtonGroup>
+#include <QRadioButton>
+
+namespace kovra::planning {
+namespace {
+
+struct NumberBox
+{
+    const char* name;
+    const char* caption;
+    const char* field;
+};
+constexpr NumberBox kCertificateNumber{"bdzh_aedt", "报到证号", "p.bdz_h"};
+constexpr NumberBox kAgreementNumber{"xysbh_aedt", "协议书编号", "p.jyxys_tm"};
+constexpr NumberBox kStudentNumber{"xh_aedt", "学号", "p.xh"};
+
+constexpr std::pair<const char*, const char*> kBatchFields[]{
+    {"姓名", "p.xm"}, {"身份证号", "p.sfz_h"}, {"准考证号", "p.zkz_h"}, {"报到证号", "p.bdz_h"}};
+
+RowSet withStateTexts(Side side, const RowSet& students)
+{
+    RowSet result(students.fields());
+    const FieldRef stateField = students.fields().indexOf("zt");
+    for (Row student : students) {
+        student.set(stateField, stateText(side, student));
+        result.append(std::move(student));
+    }
+    return result;
+}
+
+} // namespace
+
+ReportTab::ReportTab(PlanDesk& desk, QWidget* header)
+    : desk_(desk)
+    , profile_(desk.profile.report)
+    , tree_(new StateTree(desk, header))
+    , name_(new LineEdit(desk.profile.side == Side::Office ? "Edit3" : "Edit2"))
+    , list_({"kbmMemTable2", "DBAdvStringGrid2", "Label2"}, profile_.columns, "人数：")
+{
+    const Side side = desk.profile.side;
+    list_.keepsFilter = profile_.keepsFilter;
+    list_.prepare = [side](RowSet& students) { students = withStateTexts(side, students); };
+
+    QWidget* batch = batchPanel();
+    QPushButton* batchToggle =
+        button("TeButton_bl", "显示批量查询", [batch] { batch->setVisible(batch->isHidden()); });
+    on(batchToggle, &QPushButton::clicked, this,
+       [=] { batchToggle->setText(batch->isHidden() ? "显示批量查询" : "隐藏批量查询"); });
+
+    using namespace layout;
+    Splitter{
+        tree_,
+        grow(Column{
+            Line{"姓名：", sized(name_, 10),
+                 button(side == Side::Office ? "TeButton23" : "TeButton21", "搜索",
+                        [this] { searchByName(); }),
+                 button("TeButton10", "高级搜索", [this] { searchByConditions(); }), batchToggle, stretch,
+                 list_.count},
+            numberBoxes(),
+            batch,
+            grow(list_.grid),
+        }),
+    }
+        .fill(this);
+    batch->hide();
+    if (!profile_.hasFurtherSearches)
+        batchToggle->hide();
+
+    attachMenus();
+    on(tree_->tree(), &TreeView::nodeActivated, this, [this] { listNode(); });
+    on(list_.grid, &Grid::rowActivated, this, [this] { edit(); });
+    onEnter(name_, [this] {
+        searchByName();
+        if (profile_.hasFurtherSearches)
+            editIfAlone();
+    });
+}
+
+layout::Item ReportTab::numberBoxes()
+{
+    using namespace layout;
+    const auto numberBox = [this](const NumberBox& number) {
+        auto* box = new LineEdit(number.name, 12);
+        box->setValue("0");
+        box->setCleaner([](QString text) { return text.remove(QRegularExpression("[^0-9]")); });
+        onEnter(box, [=, this] { searchByNumber(number.caption, number.field, box->text()); });
+        return Line{concat(number.caption, "："), sized(box, 9)};
+    };
+    if (!profile_.hasFurtherSearches)
+        return Line{numberBox(kCertificateNumber), numberBox(kAgreementNumber), stretch};
+    return Line{numberBox(kCertificateNumber), numberBox(kAgreementNumber), numberBox(kStudentNumber),
+                stretch};
+}
+
+QWidget* ReportTab::batchPanel()
+{
+    auto* values = new MemoEdit("Memo1", 0, 6);
+    auto* fields = new QButtonGroup(this);
+    const auto choice = [fields](int index) {
+        auto* radio = named<QRadioButton>(concat("RadioButton", index + 1), kBatchFields[index].first);
+        radio->setChecked(index == 0);
+        fields->addButton(radio, index);
+        return radio;
+    };
+    const auto run = [=, this] { searchBatch(kBatchFields[fields->checkedId()].second, values->text()); };
+
+    using namespace layout;
+    return Line{
+        grow(values),
+        grow(Column{
+            Line{choice(0), choice(1), choice(2), choice(3), stretch},
+            note("注意：请保持查询内容一行只有一条需查询的记录"),
+            Line{button("TeButton_pl", "批量查询", run), stretch},
+        }),
+    }
+        .toWidget("Panel6");
+}
+
+void ReportTab::attachMenus()
+{
+    attachMenu(tree_->tree(), "PopupMenu1", profile_.treeMenu,
+               {
+                   {Action::Refresh, [this] { tree_->refresh(); }},
+                   {Action::View, [this] { listNode(); }},
+                   {Action::HideTree, [this] { tree_->hide(); }},
+               });
+    attachMenu(list_.grid, "PopupMenu2", profile_.listMenu,
+               {
+                   {Action::Edit, [this] { edit(); }},
+                   {Action::History, [this] { desk_.showHistory(list_.table); }},
+                   {Action::Search, [this] { searchByConditions(); }},
+                   {Action::Filter, [this] { list_.filter(*desk_.studentSearcher); }},
+                   {Action::ShowTree, [this] { tree_->show(); }},
+                   {Action::Refresh, [this] { list_.reload(); }},
+                   {Action::ListUnprinted, [this] { search(" and p.sfdy_bdz is null "); }},
+                   {Action::ListPrinted, [this] { search(" and p.sfdy_bdz>=1 "); }},
+                   {Action::ExportAgreed, [this] { exportAgreedPlans(); }},
+                   {Action::Export, [this] { desk_.exportRows(list_.table); }},
+               });
+}
+
+void ReportTab::listNode()
+{
+    if (const auto conditions = tree_->selectedConditions())
+        list_.load(profile_.students(desk_.scope, ListSource::Tree) + *conditions);
+}
+
+bool ReportTab::search(const Sql& condition, ListSource source)
+{
+    const PlanScope& scope = desk_.scope;
+    return list_.load(
+        profile_.students(scope, source)
+        + concat(" where p.yx_h1=", scope.institution, " and p.yxzy_nf1=", scope.year, " and p.dazt_h>10")
+        + condition);
+}
+
+void ReportTab::searchByName()
+{
+    if (const auto condition = nameCondition("p.xm", *name_))
+        search(*condition);
+}
+
+void ReportTab::searchByNumber(const QString& what, const QString& field, const QString& number)
+{
+    if (isBlank(number))
+        return showWarning(what + "为空！");
+    if (!search({concat(" and ", field, "=?"), {trim(number)}}, ListSource::Number))
+        return;
+    if (profile_.hasFurtherSearches)
+        editIfAlone();
+    else
+        edit();
+}
+
+void ReportTab::searchByConditions()
+{
+    if (const auto conditions = desk_.studentSearcher->search(kSearchTitle))
+        search(Sql(" and ") + *conditions);
+}
+
+void ReportTab::searchBatch(const QString& field, const QString& values)
+{
+    if (isBlank(values))
+        return showWarning("内容为空！");
+    QStringList lines = splitLines(values);
+    lines.removeAll(QString());
+    search(Sql(concat(" and ", field, " in (")) + Sql::list(lines) + ")");
+}
+
+void ReportTab::editIfAlone()
+{
+    if (list_.table.recordCount() == 1)
+        edit();
+}
+
+void ReportTab::exportAgreedPlans()
+{
+    MemTable plans("kbmMemTable6");
+    if (attempt("查询失败！", [&] { svr->execQuery(profile_.agreedPlans(desk_.scope), plans); }))
+        desk_.exportTable(plans);
+}
+
+} // namespace kovra::planning
