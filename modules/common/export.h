@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/data/mem_table.h"
+
+class QWidget;
+
+namespace kovra {
+
+/// Runs the export wizard on the table's rows; true when it exported. The wizard remembers its choices
+/// under the object names of `form` and `table`. `descriptions` go with the fields by position.
+bool exportTable(QWidget* form, MemTable& table, const QStringList& descriptions = {});
+
+} // namespace kovra
