@@ -1,3 +1,4 @@
+#include "framework/forms/login_dialog.h"
 #include "platform/data/files.h"
 #include "platform/data/settings.h"
 #include "tests/updater/updater_test.h"
@@ -107,6 +108,21 @@ TEST_F(Session, FailsOverAndFollowsRedirects)
         EXPECT_EQ(load(), outcome);
         EXPECT_EQ(configuration(), after.isEmpty() ? before : after);
     }
+}
+
+TEST_F(Session, SharesTheConfigurationWithTheLoginDialog)
+{
+    configure({"url=" + server.url(), "url=" + kDown + " 主 站", "run=client", "bin=a.bpl|1_5"});
+    ASSERT_EQ(load(), Loaded);
+    {
+        pub::TfrmLogin login;
+        login.show();
+        EXPECT_EQ(login.GetServerAddress(), server.url());
+        pick(login, "cbxServer", "主 站");
+    }
+    EXPECT_EQ(SyncSession(serverListFile()).GetCurrentServerUrl(), kDown);
+    EXPECT_EQ(SyncSession(serverListFile()).GetRunProgram(), "client");
+    EXPECT_EQ(recordedVersion("a.bpl"), "1_5");
 }
 
 TEST_F(Session, SendsTheAccessCodeOfTheSettingsThroughTheSystemProxy)
