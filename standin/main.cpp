@@ -19,6 +19,7 @@ int main(int argc, char** argv)
         {"database", "Keep the data in this file. A new one gets the demo data.", "file"},
         {"today", "The server's date.", "yyyy-mm-dd", QDate::currentDate().toString(Qt::ISODate)},
         {"sql-log", "Append the text of each query to this file.", "file"},
+        {"updates", "Offer the files of this folder to the updater.", "folder"},
     });
     parser.process(application);
 
@@ -27,7 +28,8 @@ int main(int argc, char** argv)
                                       .port = parser.value("port").toInt(),
                                       .databaseFile = parser.value("database"),
                                       .today = QDate::fromString(parser.value("today"), Qt::ISODate),
-                                      .sqlLogFile = parser.value("sql-log")};
+                                      .sqlLogFile = parser.value("sql-log"),
+                                      .updatesFolder = parser.value("updates")};
         if (!options.today.isValid())
             throw kovra::Error("--today is not a date");
         const Server server(options);

@@ -2,6 +2,7 @@
 
 #include "standin/areas/areas.h"
 #include "standin/areas/core.h"
+#include "standin/updates.h"
 
 #include <QFile>
 #include <QUuid>
@@ -37,6 +38,7 @@ public:
         if (!options.sqlLogFile.isEmpty() && !sqlLog_.open(QIODevice::Append | QIODevice::Unbuffered))
             throw Error("cannot write " + options.sqlLogFile);
         addRoutes();
+        serveUpdates(http_, options.updatesFolder);
         listen(options.port);
     }
 

@@ -24,9 +24,10 @@ QByteArray updateList(const QString& folder)
 {
     if (folder.isEmpty())
         return {};
+    const QDir root(QDir(folder).absolutePath());
     QStringList lines;
-    for (QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
-        const QString path = QDir(folder).relativeFilePath(files.next()).replace('/', '\\');
+    for (QDirIterator files(root.path(), QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+        const QString path = root.relativeFilePath(files.next()).replace('/', '\\');
         lines.append("bin=" + path + '|' + versionOf(readFile(files.filePath())) + "\r\n");
         if (path == "fendrel" || path == "fendrel.exe")
             lines.append("run=" + path + "\r\n");

@@ -11,7 +11,7 @@ namespace kovra::test {
 UpdateServer::UpdateServer()
     : port_(server_.bind_to_any_port("127.0.0.1"))
 {
-    standin::serveUpdates(server_, folder_.path());
+    standin::serveUpdates(server_, QDir().relativeFilePath(folder_.path()));
     server_.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& reply) {
         using enum httplib::Server::HandlerResponse;
         const std::scoped_lock lock(mutex_);
