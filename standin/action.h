@@ -18,7 +18,8 @@ enum SharedCode {
 /// Thrown by an action: its work is undone, and the code is the reply.
 struct Refusal
 {
-    int code;
+    int code = 0;
+    QString reason; ///< For an action that answers with a text in place of a code.
 };
 
 /// The fields of a posted form.

@@ -130,7 +130,7 @@ private:
             db.transaction([&] { reply = actions_.value(action)(call); });
             return reply;
         } catch (const Refusal& refusal) {
-            return Reply::code(refusal.code);
+            return refusal.reason.isEmpty() ? Reply::code(refusal.code) : Reply::values({refusal.reason});
         } catch (const Error& failure) {
             if (answersTable)
                 return Reply::values({failure.message()});

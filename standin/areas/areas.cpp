@@ -11,6 +11,7 @@ struct Area
 
 constexpr Area kAreas[]{
     {createCoreData, coreActions},
+    {createRoundsData, roundsActions},
 };
 
 } // namespace

@@ -12,4 +12,7 @@ Actions allActions();
 void createCoreData(Database& db);
 Actions coreActions();
 
+void createRoundsData(Database& db);
+Actions roundsActions();
+
 } // namespace kovra::standin

@@ -1,0 +1,174 @@
+#include "modules/modreportrounds/major_dialog.h"
+
+#include "framework/exchange/import_dialog.h"
+#include "modules/modreportrounds/round_lists.h"
+
+#include <QScopeGuard>
+
+namespace kovra::rounds {
+namespace {
+
+const QStringList kImportCaptions{"专业号(必导)",       "专业名称(必导)",       "用人单位需求总数(必导)",
+                                  "已签约人数(必导)",   "升学或出国人数(必导)", "有意向单位人数(必导)",
+                                  "自主创业人数(必导)", "就业困难人数(必导)",   "家庭困难人数(必导)"};
+
+Fields importFields()
+{
+    QList<Field> fields{{"yxzy_h", FieldType::String, 20}, {"yxzy_mc", FieldType::String, 100}};
+    for (int i = 0; i < kMajorFigures; ++i)
+        fields.append({figureField(i), FieldType::String, 20});
+    return fields;
+}
+
+} // namespace
+
+Tsbsj_zy::Tsbsj_zy(const Reporter& who, const Round& round, const RowSet& majors, const RowSet& rows,
+                   QWidget* owner)
+    : TbaseDialogForm(owner, "sbsj_zy", "上报专业数据")
+    , round_(round)
+    , rules_{who.TopUser, fetch(previousMajorRows(who, round)).value_or(RowSet())}
+    , details_(note({}, "Label9"))
+    , save_(button("TeButton1", "保存", [this] { save(); }))
+    , send_(button("TeButton2", "提交", [this] { send(); }))
+    , grid_(new Grid("DBAdvStringGrid1", rows_, majorColumns()))
+    , errors_(named<QPlainTextEdit>("Memo1"))
+{
+    auto* unreportedOnly = named<QCheckBox>("TeCheckBox1", "只显示未上报专业");
+    const auto copyPrevious = [this] {
+        edits_.show(rules_.previous.find("yxzy_h", majors_.current().value("yxzy_h")));
+    };
+    using namespace layout;
+    errorPanel_ =
+        Column{errors_, Buttons{button("TeButton5", "关闭", [this] { errorPanel_->hide(); })}}.toWidget(
+            "Panel3");
+    Column{
+        heading(round_, "Label1"),
+        Form{
+            {"专业", wide(Line{grow(majorBox_), unreportedOnly})},
+            {"", wide(details_)},
+            {"用人单位需求总数", edits_[0], "已签约人数", edits_[1], "升学或出国人数", edits_[2]},
+            {"有意向单位人数", edits_[3], "自主创业人数", edits_[4], "就业困难人数", edits_[5]},
+            {"其中家庭困难人数", edits_[6], "",
+             wide(Line{stretch, save_, button("TeButton4", "复制上期上报数据", copyPrevious),
+                       button("TeButton6", "导入", [this] { importRows(); })})},
+        },
+        grow(grid_),
+        grow(errorPanel_),
+        Buttons{send_, cancelButton(this, "TeButton3")},
+    }
+        .attachTo(this);
+    resize(em(92), em(46));
+    majorBox_->setMaxVisibleItems(30);
+    errors_->setReadOnly(true);
+    errorPanel_->hide();
+
+    on(majorBox_, &LookupCombo::edited, this, [this] { chooseMajor(majorBox_->value()); });
+    on(grid_, &Grid::rowActivated, this, [this] { chooseMajor(rows_.current().value("yxzy_h")); });
+    on(unreportedOnly, &QCheckBox::toggled, this, [this](bool on) { listMajors(on); });
+    rows_.load(rows);
+    majors_.load(majors);
+    listMajors(false);
+    edits_.focus(0);
+}
+
+void Tsbsj_zy::listMajors(bool unreportedOnly)
+{
+    majors_.setFilter(unreportedOnly ? fieldEquals("sbsj_h", {}) : RowFilter());
+    majorBox_->setChoices(choicesOf(majors_.rows(), "yxzy_h", "zymc"));
+    showMajor();
+}
+
+void Tsbsj_zy::chooseMajor(const QVariant& key)
+{
+    if (majors_.locate("yxzy_h", key))
+        showMajor();
+}
+
+void Tsbsj_zy::showMajor()
+{
+    const Row major = majors_.current();
+    savedLastMajor_ = false;
+    majorBox_->setValue(major.value("yxzy_h"));
+    edits_.show(rows().find("yxzy_h", major.value("yxzy_h")));
+    details_->setText(concat("（校区：", major.text("xq_x"), "）（学制：", major.text("xz"), "）（毕业生：",
+                             major.text("byrs"), "）", major.isNull("sbsj_h") ? "（未上报）" : ""));
+}
+
+void Tsbsj_zy::save()
+{
+    const Row major = majors_.current();
+    if (majors_.isEmpty() || edits_.refuses(rules_.checkTyped(edits_.read(), major, rows())))
+        return;
+    store(major, major.text("yxzy_mc"), edits_.texts());
+    if (savedLastMajor_)
+        return send_->setFocus();
+
+    if (majors_.recNo() == majors_.recordCount()) {
+        savedLastMajor_ = true;
+    } else {
+        majors_.setRecNo(majors_.recNo() + 1);
+        showMajor();
+    }
+    edits_.focus(0);
+}
+
+void Tsbsj_zy::store(const Row& major, const QString& name, const QStringList& figures)
+{
+    FieldValues values = figureValues(figures);
+    values.append({"yxzy_mc", name});
+    for (const char* field : {"yxzy_h", "bxcc_mc", "xz", "xq_x", "x", "byrs"})
+        values.append({field, major.value(field)});
+    if (rows_.locate("yxzy_h", major.value("yxzy_h")))
+        rows_.update(values);
+    else
+        rows_.append(values);
+    grid_->fitColumns();
+}
+
+void Tsbsj_zy::importRows()
+{
+    if (majors_.isEmpty())
+        return;
+    MemTable imported("kbmMemTable4");
+    imported.load(RowSet(importFields()));
+    if (TdataImportDlg wizard(this, &imported, nullptr, kImportCaptions); !runModal(wizard))
+        return;
+
+    // Also when a row stops the import: stale edits would be saved over what came before it.
+    const auto refreshEdits = qScopeGuard([this] { showMajor(); });
+    errorPanel_->hide();
+    errors_->clear();
+    QStringList lines;
+    for (const Row& row : imported.rows())
+        lines += take(row);
+    errors_->setPlainText(lines.join('\n'));
+    errorPanel_->setVisible(!lines.isEmpty());
+}
+
+QStringList Tsbsj_zy::take(const Row& imported)
+{
+    const QString key = imported.text("yxzy_h");
+    const QStringList texts = figureTexts(imported, kMajorFigures);
+    Figures figures;
+    std::ranges::transform(texts, std::back_inserter(figures), toFigure);
+    const RowSet majors = majors_.rows();
+    if (const auto refusal = rules_.checkImported(figures, key, majors, rows()))
+        return {"专业号：" + key, "专业：" + imported.text("yxzy_mc"), "错误原因：" + refusal->message};
+    store(*majors.find("yxzy_h", key), imported.text("yxzy_mc"), texts);
+    return {};
+}
+
+void Tsbsj_zy::send()
+{
+    if (rows_.isEmpty())
+        return;
+    if (edits_.refuses(rules_.checkSubmission(rows()))) {
+        edits_.show(rows().find("yxzy_h", majors_.current().value("yxzy_h")));
+        return;
+    }
+    const RowSet unlocked = rows().where([this](const Row& row) { return !rules_.isLocked(row); });
+    if (submit("tj/sbsj", majorsRequest(round_, unlocked)))
+        accept();
+}
+
+} // namespace kovra::rounds

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/data/row.h"
+
+/// The rounds in which an institution reports its own figures and those of each major.
+namespace kovra::rounds {
+
+/// Who is logged in.
+struct Reporter
+{
+    QString InstitutionKey;
+    QString InstitutionName;
+    QString InstitutionUser;
+    bool TopUser = false;
+    int WorkYear = 0;
+};
+
+struct Round
+{
+    explicit Round(const Row& row)
+        : RoundKey(row.text("sbsj_h"))
+        , RoundYear(row.text("nf"))
+        , title(row.text("title"))
+    {}
+
+    QString heading() const { return "上报项目：" + title; }
+
+    QString RoundKey;
+    QString RoundYear;
+    QString title;
+};
+
+/// The rounds form lists the open rounds, the dialog of past rounds the ended ones.
+enum class Period { Open, Ended };
+
+/// The bands of education levels, in the order of the level box.
+enum class Band { Postgraduate, Undergraduate, College };
+inline const QStringList kBandNames{"研究生", "本科生", "专科（高职）生"};
+
+// The review states of a major's row. Any other value is "not yet reviewed".
+inline constexpr int kPassed = 10;
+inline constexpr int kFailed = 20;
+
+} // namespace kovra::rounds

@@ -1,0 +1,22 @@
+#include "modules/modreportrounds/unreported_dialog.h"
+
+#include "modules/common/export.h"
+#include "modules/modreportrounds/round_lists.h"
+
+namespace kovra::rounds {
+
+Tsbsj_wsbzy::Tsbsj_wsbzy(const Reporter& who, const Round& round, QWidget* owner)
+    : TbaseDialogForm(owner, "sbsj_wsbzy", "未上报专业列表")
+{
+    using namespace layout;
+    Column{
+        grow(new Grid("DBAdvStringGrid1", majors_)),
+        Buttons{button("TeButton2", "导出数据", [this] { ExportGridTable(this, majors_); }),
+                cancelButton(this, "TeButton1", "关闭")},
+    }
+        .attachTo(this);
+    setFixedSize(em(72), em(36));
+    fetchInto(majors_, unreportedMajors(who, round));
+}
+
+} // namespace kovra::rounds
