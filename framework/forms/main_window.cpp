@@ -236,8 +236,9 @@ int TbaseMainWnd::openCount() const
 
 TbaseModuleForm* TbaseMainWnd::activeForm() const
 {
-    const QMdiSubWindow* frame = workspace_->currentSubWindow();
-    return frame ? static_cast<TbaseModuleForm*>(frame->widget()) : nullptr;
+    // Not currentSubWindow(), which can stay null for a form opened after the last one has closed.
+    const QList<QMdiSubWindow*> frames = workspace_->subWindowList(QMdiArea::StackingOrder);
+    return frames.isEmpty() ? nullptr : static_cast<TbaseModuleForm*>(frames.last()->widget());
 }
 
 void TbaseMainWnd::customEvent(QEvent* event)
