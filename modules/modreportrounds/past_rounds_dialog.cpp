@@ -29,7 +29,7 @@ Tsbsj_ywsb::Tsbsj_ywsb(const Reporter& who, QWidget* owner)
         },
     }
         .attachTo(this);
-    setFixedSize(em(92), em(46));
+    setFixedSize(em(100), em(46));
     on(lists_.roundGrid, &Grid::rowActivated, this, [this] { lists_.loadMajors(); });
 }
 

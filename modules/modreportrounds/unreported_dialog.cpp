@@ -15,7 +15,7 @@ Tsbsj_wsbzy::Tsbsj_wsbzy(const Reporter& who, const Round& round, QWidget* owner
                 cancelButton(this, "TeButton1", "关闭")},
     }
         .attachTo(this);
-    setFixedSize(em(72), em(36));
+    setFixedSize(em(100), em(36));
     fetchInto(majors_, unreportedMajors(who, round));
 }
 

@@ -169,6 +169,8 @@ Form::Form(const QList<QList<Item>>& lines)
                 caption->setAlignment(alignment);
                 caption->setContentsMargins(column > 0 ? em(1) : 0, besideMemo ? em(0.3) : 0, 0, 0);
             }
+            if (item.layout && item.layout->spacing() < 0) // It would inherit none from the grid.
+                item.layout->setSpacing(em(0.5));
             if (item.widget)
                 grid->addWidget(item.widget, row, column, 1, span, alignment);
             else if (item.layout)

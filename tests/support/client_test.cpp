@@ -27,7 +27,7 @@ ClientTest::ClientTest()
     : server({.today = clock.date()})
     , wire(server.port())
 {
-    for (const QFileInfo& package : QDir(binFolder()).entryInfoList({"*.bpl"}))
+    for (const QFileInfo& package : QDir(binFolder()).entryInfoList({"*.bpl", "*.so"}))
         QFile::link(package.filePath(), path(package.fileName()));
     writeLines(path("Dorvel.cfg"),
                {"url=" + wire.root() + "/centerS/ 中心", "url=" + wire.root() + "/universityS/ 院校"});
