@@ -57,7 +57,7 @@ Tsbsj_zy::Tsbsj_zy(const Reporter& who, const Round& round, const RowSet& majors
         Buttons{send_, cancelButton(this, "TeButton3")},
     }
         .attachTo(this);
-    resize(em(100), em(46));
+    resize(em(101), em(46));
     majorBox_->setMaxVisibleItems(30);
     errors_->setReadOnly(true);
     errorPanel_->hide();
