@@ -1,6 +1,6 @@
 #include "modules/planning/plan_desk.h"
 
-#include "framework/exchange/export_dialog.h"
+#include "modules/common/export.h"
 #include "modules/planning/history_dialog.h"
 
 namespace kovra::planning {
@@ -52,8 +52,7 @@ void PlanDesk::showHistory(const MemTable& list)
 
 void PlanDesk::exportTable(MemTable& table) const
 {
-    TdataExportDlg wizard(form_, &table);
-    runModal(wizard);
+    kovra::exportTable(form_, table);
 }
 
 void PlanDesk::exportRows(MemTable& table) const

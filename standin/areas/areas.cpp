@@ -12,6 +12,7 @@ struct Area
 constexpr Area kAreas[]{
     {createCoreData, coreActions},
     {createRoundsData, roundsActions},
+    {createPlanData, planActions},
 };
 
 } // namespace

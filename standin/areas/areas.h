@@ -15,4 +15,7 @@ Actions coreActions();
 void createRoundsData(Database& db);
 Actions roundsActions();
 
+void createPlanData(Database& db);
+Actions planActions();
+
 } // namespace kovra::standin

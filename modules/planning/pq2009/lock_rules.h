@@ -1,0 +1,23 @@
+#pragma once
+
+#include "modules/planning/pq2009/plan_entry.h"
+
+namespace kovra::planning::pq2009 {
+
+/// What the plan dialog lets the user change, and what it says about that.
+struct Locks
+{
+    bool dispatchOpen = false;
+    bool employmentOpen = false;
+    bool archiveOpen = false;
+    bool canSubmit = false;
+    QString status;
+    QString archiveNote;
+};
+
+Locks locksFor(const PlanCase& plan);
+
+/// The kind of the student's application, and whether the certificate has been printed.
+QString kindLine(const Row& student);
+
+} // namespace kovra::planning::pq2009
