@@ -82,6 +82,12 @@ void cleanBeforeTyping(QLineEdit* edit, std::function<QString(QString)> cleaner)
     edit->installEventFilter(new TypingCleaner(edit, std::move(cleaner)));
 }
 
+Coded codedOf(const TreeCombo* box)
+{
+    const TreeNode* node = box->selectedNode();
+    return {nodeKey(node), node ? node->text(0) : QString(), box->text()};
+}
+
 void clearWhenEmptied(TreeCombo* box)
 {
     on(box, &TreeCombo::exited, box, [box] {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/module.h"
+#include "modules/planning/plan_terms.h"
 
 /// Editors with the habits of the plan dialogs.
 namespace kovra::planning {
@@ -21,6 +22,8 @@ private:
 
 /// Lets `cleaner` rewrite the text of `edit` before each character that is typed takes effect.
 void cleanBeforeTyping(QLineEdit* edit, std::function<QString(QString)> cleaner);
+
+Coded codedOf(const TreeCombo* box);
 
 /// Lets `box` forget its node when it is left with an empty text.
 void clearWhenEmptied(TreeCombo* box);

@@ -73,6 +73,31 @@ QString stateWithReason(Side side, const Row& application)
     return concat(stateName(side, *state), "(原因:", reason, ")");
 }
 
+FieldValues submittedState(Side side, PlanKind kind)
+{
+    const bool isOffice = side == Side::Office;
+    return {
+        {"sqzt_xs", isOffice ? 1 : 0},
+        {"sqzt", isOffice ? QVariant(0) : QVariant()},
+        {"jyfa_lx", int(kind)},
+        {"zt", stateName(side, isOffice ? State::WaitsForCentre : State::WaitsForOffice)},
+    };
+}
+
+QString kindLine(const Row& student)
+{
+    return knownOnly(planKindName, student.text("jyfa_lx"))
+           + (student.integer("sfdy_bdz") > 0 ? "（已打印报到证）" : "（未打印报到证）");
+}
+
+QString archiveNote(PlanKind kind, const Row& student)
+{
+    if (kind == Rate)
+        return "上报就业率，不允许修改档案去向信息。";
+    const int movement = student.integer("dzlb");
+    return movement == 20 || movement == 21 ? "该学生档案已转出，不允许修改档案去向信息。" : "";
+}
+
 QString planKindName(const QString& code)
 {
     return reviewedKindName(code == "1" ? "14" : code);

@@ -42,6 +42,24 @@ QString stateText(Side side, const Row& application);
 /// stateText(), with the reason after a refusal.
 QString stateWithReason(Side side, const Row& application);
 
+/// The states that a list's row has after its submission was accepted.
+FieldValues submittedState(Side side, PlanKind kind);
+/// The kind of the student's application, and whether the certificate has been printed.
+QString kindLine(const Row& student);
+/// Why the destination of the student's archive may not change; empty when it may.
+QString archiveNote(PlanKind kind, const Row& student);
+
+/// What a box of codes holds. Its text and its chosen node can differ.
+struct Coded
+{
+    qint64 key = -1;
+    QString name; ///< Of the chosen node.
+    QString text;
+
+    bool isChosen() const { return key >= 0; }
+    bool matches() const { return text == name; }
+};
+
 // The words for coded columns. An unknown code is shown as it is.
 QString planKindName(const QString& code);
 /// The same for a list of departments' applications, which knows no kind 1.

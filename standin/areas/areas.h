@@ -18,4 +18,7 @@ Actions roundsActions();
 void createPlanData(Database& db);
 Actions planActions();
 
+void createEarlierPlanData(Database& db);
+Actions earlierPlanActions();
+
 } // namespace kovra::standin

@@ -20,5 +20,9 @@ Reply decideApplications(const Call& call, int kind, const std::function<FieldVa
 FieldValues recordOf(const Request& request, const QStringList& names);
 
 void createCodeTables(Database& db);
+/// A menu with the three kinds of report, for the office from the package "mod" + `stem` and for the
+/// departments from "moddept" + `stem`.
+void addPlanMenu(Database& db, int key, const QString& title, const QString& stem,
+                 const QString& formNamespace);
 
 } // namespace kovra::standin::plans

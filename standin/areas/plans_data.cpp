@@ -108,19 +108,20 @@ insert into p_dadt(xsda_h,dzlb,fssj) select xsda_h,21,datetime(fasj,'+20 days') 
 update p_pq set dadt_h=d.dadt_h from p_dadt d where d.xsda_h=p_pq.xsda_h;
 )";
 
-void addMenus(Database& db)
+} // namespace
+
+void plans::addPlanMenu(Database& db, int key, const QString& title, const QString& stem,
+                        const QString& formNamespace)
 {
     QList<MenuEntry> entries;
     const std::pair<QString, int> kinds[]{{"上报就业方案", 2}, {"上报调整方案", 4}, {"上报就业率", 8}};
     for (const auto& [caption, stage] : kinds)
-        entries.append({caption, "modplan", "kovra.university.fa.pqjhForm", {Office}, stage});
+        entries.append({caption, "mod" + stem, formNamespace + ".pqjhForm", {Office}, stage});
     for (const auto& [caption, stage] : kinds)
         entries.append(
-            {"二级用户" + caption, "moddeptplan", "kovra.university.fa.sq_xForm", {Department}, stage});
-    addMenu(db, 300, "就业方案", entries);
+            {"二级用户" + caption, "moddept" + stem, formNamespace + ".sq_xForm", {Department}, stage});
+    addMenu(db, key, title, entries);
 }
-
-} // namespace
 
 void createPlanData(Database& db)
 {
@@ -134,7 +135,7 @@ void createPlanData(Database& db)
     for (const QString& column : kPlanColumns)
         names.append(column.section(' ', 0, 0));
     db.script(QString(kAgreedPlans).replace("{plan}", names.join(',')));
-    addMenus(db);
+    plans::addPlanMenu(db, 300, "就业方案", "plan", "kovra.university.fa");
 }
 
 } // namespace kovra::standin

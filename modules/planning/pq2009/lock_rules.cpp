@@ -43,12 +43,7 @@ void lockForPendingDispatch(const PlanCase& plan, Locks& locks)
 Locks locksFor(const PlanCase& plan)
 {
     const Row& student = plan.student;
-    Locks locks;
-    if (plan.kind == Rate)
-        locks.archiveNote = "上报就业率，不允许修改档案去向信息。";
-    else if (const int movement = student.integer("dzlb"); movement == 20 || movement == 21)
-        locks.archiveNote = "该学生档案已转出，不允许修改档案去向信息。";
-
+    Locks locks{.archiveNote = archiveNote(plan.kind, student)};
     if (const auto status = lockedStatus(plan)) {
         locks.status = *status;
         return locks;
@@ -63,12 +58,6 @@ Locks locksFor(const PlanCase& plan)
     if (plan.kind == Rate)
         lockForPendingDispatch(plan, locks);
     return locks;
-}
-
-QString kindLine(const Row& student)
-{
-    return knownOnly(planKindName, student.text("jyfa_lx"))
-           + (student.integer("sfdy_bdz") > 0 ? "（已打印报到证）" : "（未打印报到证）");
 }
 
 } // namespace kovra::planning::pq2009

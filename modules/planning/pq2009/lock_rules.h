@@ -17,7 +17,4 @@ struct Locks
 
 Locks locksFor(const PlanCase& plan);
 
-/// The kind of the student's application, and whether the certificate has been printed.
-QString kindLine(const Row& student);
-
 } // namespace kovra::planning::pq2009

@@ -1,9 +1,7 @@
 #include "modules/planning/pq2009/plan_dialog.h"
 
 #include "framework/core/home_region.h"
-#include "modules/common/words.h"
-#include "modules/planning/history_page.h"
-#include "modules/planning/plan_reply.h"
+#include "modules/planning/dialog_frame.h"
 #include "modules/planning/pq2009/check_rules.h"
 #include "modules/planning/pq2009/plan_pages.h"
 #include "modules/planning/pq2009/plan_queries.h"
@@ -48,128 +46,45 @@ bool wantsToOmit(const QStringList& missing)
     return desktop().show(question) == Answer::Yes;
 }
 
-bool wantsToSendUnchanged()
-{
-    const Prompt question{Prompt::Kind::Warning,
-                          "该学生就业方案未做任何修改！您确定要提交吗？",
-                          {},
-                          {{Answer::Yes}, {Answer::No}}};
-    return desktop().show(question) == Answer::Yes;
-}
-
-class PlanDialog : public PlanEditor
+class PlanDialog : public DialogFrame
 {
 public:
     PlanDialog(QWidget* owner, Side side, const Lookups& lookups);
 
-    bool edit(MemTable& list, OpenMode mode, PlanKind kind) override;
-
 private:
-    bool isOffice() const { return plan_.side == Side::Office; }
-    layout::Item studentFacts();
+    Opening openOn(const Row& student, OpenMode mode, PlanKind kind) override;
     QString action() const;
-    void submit();
+    void submit() override;
 
     PlanCase plan_;
     OpenMode mode_ = OpenMode::Report;
     const QDate serverDate_;
-    /// What the server has accepted.
-    FieldValues accepted_;
-
-    Binding facts_;
-    QLabel* const status_;
-    QLabel* const kind_;
     QList<QLabel*> reason_;
-    QTabWidget* studentTabs_ = nullptr;
-    HistoryPage* history_ = nullptr;
     PlanPages* const pages_;
-    QPushButton* const submit_;
-    QPushButton* const leave_;
 };
 
 PlanDialog::PlanDialog(QWidget* owner, Side side, const Lookups& lookups)
-    : PlanEditor(owner, side == Side::Office ? "pqzh_fa_yForm" : "pqzh_fa_pqshForm", "学生就业方案")
+    : DialogFrame(owner, side == Side::Office ? "pqzh_fa_yForm" : "pqzh_fa_pqshForm", side, "提交(&S)")
     , plan_{side}
     , serverDate_(lookups.serverDate)
-    , status_(alertLabel({}, "Label2"))
-    , kind_(label({}, isOffice() ? "Label22" : "Label14"))
+    , reason_{label("修改原因：", isOffice() ? "Label26" : "Label19"),
+              fact("KZFIELD7", isOffice() ? "DBText13" : "DBText12")}
     , pages_(new PlanPages(side, lookups))
-    , submit_(button("TeButton1", "提交(&S)", [this] { submit(); }))
-    , leave_(cancelButton(this, "TeButton2", "退出"))
 {
-    using namespace layout;
-    status_->setWordWrap(true);
-    setTextColour(kind_, colours::accent);
-    if (isOffice()) {
-        studentTabs_ = new QTabWidget;
-        history_ =
-            new HistoryPage(kHistoryColumns, historyQuery, [this](const Row& past) { pages_->copy(past); });
-    }
-    Column{
-        isOffice()
-            ? Group{"学生相关信息",
-                    Tabs{studentTabs_, {{"学生基本信息", studentFacts()}, {"学生上报历史记录", history_}}}}
-            : Group{"学生基本信息", studentFacts()},
-        Group{"上报就业方案详细信息", pages_},
-        Buttons{submit_, leave_},
-    }
-        .attachTo(this);
-    setMinimumWidth(em(58));
+    build(pages_, {kHistoryColumns, historyQuery, [this](const Row& past) { pages_->copy(past); }},
+          {reason_[0], layout::wide(reason_[1])});
 }
 
-layout::Item PlanDialog::studentFacts()
+DialogFrame::Opening PlanDialog::openOn(const Row& student, OpenMode mode, PlanKind kind)
 {
-    using namespace layout;
-    const auto fact = [this](const char* field, const char* name, Binding::Display display = {}) {
-        return facts_.label(field, name, std::move(display));
-    };
-    reason_ = {label("修改原因：", isOffice() ? "Label26" : "Label19"),
-               fact("KZFIELD7", isOffice() ? "DBText13" : "DBText12")};
-    QList<QList<Item>> lines{
-        {"姓名：", fact("xm", "DBText2"), "学号：", fact("xh", "DBText3"), "身份证号：",
-         fact("sfz_h", "DBText6")},
-        {"性别：", fact("xb", "TeDBRadioGroup2", sexName), "师范生：",
-         fact("sfs", "TeDBRadioGroup1", yesNoName), "生源地：", fact("dq_syd_hz", "DBText4")},
-        {"培养方式：", fact("pyfs_hz", "DBText5"), "学制：", fact("x_z", "DBText8"), "专业名称：",
-         fact("yxzy_mc", "DBText7")},
-        {"校区：", fact("xq_x", "DBText10"), "系：", fact("x", isOffice() ? "DBText11" : "DBText9")},
-        {"就业方案类型：", wide(kind_)},
-        {"状态：", wide(status_)},
-        {reason_[0], wide(reason_[1])},
-    };
-    if (!isOffice())
-        lines[3] += {"档案号：", fact("xsda_h", "DBText1")};
-    return Column{Form(lines), stretch};
-}
-
-bool PlanDialog::edit(MemTable& list, OpenMode mode, PlanKind kind)
-{
-    list.post();
     mode_ = mode;
     plan_.kind = kind;
-    plan_.student = list.current();
+    plan_.student = student;
     const Locks locks = locksFor(plan_);
-
-    facts_.setTable(&list);
-    status_->setText(locks.status);
-    kind_->setText(kindLine(plan_.student));
     for (QLabel* label : reason_)
-        label->setVisible(plan_.student.integer("yrdw_h1") >= kFirstTypeWithReason);
-    if (history_) {
-        history_->reset(plan_.student.integer("xsda_h"), kind);
-        studentTabs_->setCurrentIndex(0);
-    }
+        label->setVisible(student.integer("yrdw_h1") >= kFirstTypeWithReason);
     pages_->open(plan_, locks);
-    submit_->setEnabled(locks.canSubmit);
-    leave_->setFocus();
-
-    const bool submitted = runModal(*this);
-    facts_.setTable(nullptr);
-    if (submitted && mode == OpenMode::Review)
-        list.remove();
-    else if (submitted)
-        list.update(accepted_ + submittedState(plan_));
-    return submitted;
+    return {locks.status, locks.canSubmit};
 }
 
 QString PlanDialog::action() const
@@ -180,7 +95,6 @@ QString PlanDialog::action() const
 
 void PlanDialog::submit()
 {
-    submit_->setFocus(); // Its shortcut leaves the focus where it was, and an editor settles when it is left.
     const PlanEntry entry = pages_->entry();
     const auto [refusal, missing] = checkPlan(plan_, entry, serverDate_, kHomeCapital.text());
     if (!refusal.isEmpty())
@@ -197,14 +111,7 @@ void PlanDialog::submit()
     RequestFields fields = planRecord(plan_, entered);
     if (mode_ == OpenMode::Review)
         fields.add({{"sq_h0", entered.text("sq_h")}, {"sq_hCnt", 1}, {"agree0", 10}, {"agreeCnt", 1}});
-    const auto reply = postPlanAction(action(), fields);
-    if (!reply)
-        return;
-    showWarning(reply->text(concat("提交成功：", reply->count)));
-    if (reply->count == 1) {
-        accepted_ = values;
-        accept();
-    }
+    send(action(), fields, values);
 }
 
 } // namespace

@@ -8,17 +8,6 @@ namespace kovra::planning::pq2009 {
 /// The values of `pqxz_h`.
 enum Nature { FurtherStudy = 5, Dispatched = 6, Deferred = 7, Abroad = 8, NotInPlan = 9 };
 
-/// What a box of codes holds. Its text and its chosen node can differ.
-struct Coded
-{
-    qint64 key = -1;
-    QString name; ///< Of the chosen node.
-    QString text;
-
-    bool isChosen() const { return key >= 0; }
-    bool matches() const { return text == name; }
-};
-
 /// What stands in the editors of the plan dialog.
 struct PlanEntry
 {

@@ -255,10 +255,8 @@ void PlanPages::suggestEmployer()
 PlanEntry PlanPages::entry() const
 {
     PlanEntry entry;
-    for (const auto& [box, member, field] : codes_) {
-        const TreeNode* node = box->selectedNode();
-        entry.*member = {nodeKey(node), node ? node->text(0) : QString(), box->text()};
-    }
+    for (const auto& [box, member, field] : codes_)
+        entry.*member = codedOf(box);
     for (const auto& [edit, member, field] : texts_)
         entry.*member = edit->text();
     entry.signedAt = {signedOn_->date(), signedAtTime_};

@@ -107,15 +107,4 @@ bool isChanged(const PlanCase& plan, const Row& entered, QDate signedOn)
                compared, [&](const QString& field) { return entered.text(field) != opened.text(field); });
 }
 
-FieldValues submittedState(const PlanCase& plan)
-{
-    const bool isOffice = plan.side == Side::Office;
-    return {
-        {"sqzt_xs", isOffice ? 1 : 0},
-        {"sqzt", isOffice ? QVariant(0) : QVariant()},
-        {"jyfa_lx", int(plan.kind)},
-        {"zt", stateName(plan.side, isOffice ? State::WaitsForCentre : State::WaitsForOffice)},
-    };
-}
-
 } // namespace kovra::planning::pq2009

@@ -14,7 +14,4 @@ pub::RequestFields planRecord(const PlanCase& plan, const Row& entered);
 /// Whether `entered` differs from the row that was opened in one of the values that count as a change.
 bool isChanged(const PlanCase& plan, const Row& entered, QDate signedOn);
 
-/// The states that the row has after its submission was accepted.
-FieldValues submittedState(const PlanCase& plan);
-
 } // namespace kovra::planning::pq2009

@@ -1,0 +1,34 @@
+#include "modules/moddeptplanold/department_profile.h"
+
+namespace kovra::planning::earlier {
+
+PlanProfile departmentProfile()
+{
+    PlanProfile profile = baseProfile(Side::Department);
+    profile.historyDialog = "sqjl_Form";
+
+    ReportProfile& report = profile.report;
+    std::ranges::find(report.columns, "dq_mc", &GridColumn::field)->title = "单位所在地";
+    report.columns += columnsOf({"dq_syd_hz"});
+    report.treeMenu = {
+        {"N1", "刷新", Action::Refresh},
+        {"N8", "查看", Action::View},
+        {"N11", "隐藏", Action::HideTree},
+    };
+    report.listMenu = {
+        {"N3", "填写就业计划", Action::Edit},
+        {"N4", "查看申请记录", Action::History},
+        {},
+        {"N6", "高级搜索", Action::Search},
+        {"N2", "筛选学生", Action::Filter},
+        {},
+        {"N10", "显示管辖专业树", Action::ShowTree},
+        {"N9", "刷新", Action::Refresh},
+        {},
+        {"N13", "导出中心已同意就业方案", Action::ExportAgreed},
+        {"N14", "导出查询结果", Action::Export},
+    };
+    return profile;
+}
+
+} // namespace kovra::planning::earlier

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "modules/planning/earlier/report_queries.h"
+
+namespace kovra::planning::earlier {
+
+/// See ReviewProfile::applications.
+Sql waitingApplications(const PlanScope& scope, ListSource source);
+/// See SubmittedProfile::applications.
+Sql submittedApplications(const PlanScope& scope, const Sql& conditions, bool decidedByCentre);
+
+} // namespace kovra::planning::earlier
