@@ -1,7 +1,9 @@
 #include "standin/server.h"
 
+#include "platform/data/gbk.h"
 #include "standin/areas/areas.h"
 #include "standin/areas/core.h"
+#include "standin/files.h"
 #include "standin/updates.h"
 
 #include <QFile>
@@ -55,6 +57,14 @@ public:
 private:
     void addRoutes()
     {
+        http_.Get(std::string(kFileRoot) + "(.+)",
+                  [this](const httplib::Request& request, httplib::Response& response) {
+                      const std::lock_guard lock(mutex_);
+                      if (const auto content = storedFile(db, gbk::decode(request.matches.str(1))))
+                          response.set_content(content->toStdString(), "application/octet-stream");
+                      else
+                          response.status = 404;
+                  });
         // The body is read by hand: the library's own form parser refuses long ones.
         http_.Post("/(universityS|centerS)/(.+)",
                    [this](const httplib::Request& request, httplib::Response& response,

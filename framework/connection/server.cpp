@@ -103,6 +103,11 @@ private:
     WaitCursor cursor_;
 };
 
+HttpOptions usualHttpOptions()
+{
+    return {.userAgent = "Mozilla/3.0 (compatible; Indy Library)", .accept = "text/html, */*"};
+}
+
 int userClassOf(const QString& address)
 {
     for (const ClassProfile& profile : kProfiles) {
@@ -134,7 +139,7 @@ server::server(int userType, const QString& codeBase, const QString& loginBase)
     : yhlb_(userType)
     , codeBase_(codeBase)
     , loginBase_(loginBase)
-    , http_({.userAgent = "Mozilla/3.0 (compatible; Indy Library)", .accept = "text/html, */*"})
+    , http_(usualHttpOptions())
 {
     const qsizetype lastSegment = codeBase.lastIndexOf('/', -2);
     context_.setAttribute("app.StartupPath", programFolder());

@@ -16,6 +16,9 @@ class dataCache;
 /// The user classes (yhlb).
 enum UserClass { Institution = 3, Centre = 4, SystemAdmin = 5, ExamSite = 6 };
 
+/// How the client presents itself to the servers of the service.
+HttpOptions usualHttpOptions();
+
 /// The class whose path `address` ends in, such as ".../universityS/"; 0 for any other address.
 int userClassOf(const QString& address);
 

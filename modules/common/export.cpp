@@ -24,4 +24,10 @@ void ExportGridTable(QWidget* form, MemTable& table)
         exportAndTell(form, table);
 }
 
+void exportList(QWidget* form, MemTable& table, const QStringList& descriptions)
+{
+    if (!table.isEmpty() && exportTable(form, table, descriptions))
+        pub::showInfo("导出完成！");
+}
+
 } // namespace kovra

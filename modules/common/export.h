@@ -14,4 +14,7 @@ void exportAndTell(QWidget* form, MemTable& table);
 /// The export button of a screen: exportAndTell(), but nothing for an empty table.
 void ExportGridTable(QWidget* form, MemTable& table);
 
+/// The usual export command: nothing for an empty table, and "导出完成！" after an export.
+void exportList(QWidget* form, MemTable& table, const QStringList& descriptions = {});
+
 } // namespace kovra

@@ -52,9 +52,15 @@ void TreeCombo::setValue(const QVariant& key)
     showNode(findNode(GetTreeNodes(), toInteger(key.toString()).value_or(kNoKey)));
 }
 
+void TreeCombo::forbidTyping()
+{
+    picksOnly_ = true;
+    setReadOnly(true);
+}
+
 void TreeCombo::dropDown()
 {
-    if (isReadOnly())
+    if (isReadOnly() && !picksOnly_)
         return;
     setFocus();
     if (window()->focusWidget() != this) // A handler of entered() has sent the focus elsewhere.

@@ -24,6 +24,8 @@ public:
     /// Selects the node and shows its text; null empties both.
     void showNode(TreeNode* node);
 
+    /// Leaves the tree as the only way to change the text.
+    void forbidTyping();
     void dropDown();
 
     QWidget* widget() override { return this; }
@@ -55,6 +57,7 @@ private:
     TreeView* tree_;
     QPersistentModelIndex selected_;
     bool picked_ = false;
+    bool picksOnly_ = false;
 };
 
 } // namespace kovra

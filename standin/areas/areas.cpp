@@ -10,10 +10,9 @@ struct Area
 };
 
 constexpr Area kAreas[]{
-    {createCoreData, coreActions},
-    {createRoundsData, roundsActions},
-    {createPlanData, planActions},
-    {createEarlierPlanData, earlierPlanActions},
+    {createCoreData, coreActions},       {createRoundsData, roundsActions},
+    {createPlanData, planActions},       {createEarlierPlanData, earlierPlanActions},
+    {createRefdataData, refdataActions},
 };
 
 } // namespace

@@ -21,4 +21,8 @@ Actions planActions();
 void createEarlierPlanData(Database& db);
 Actions earlierPlanActions();
 
+void createRefdataData(Database& db);
+void createMajorCodes(Database& db);
+Actions refdataActions();
+
 } // namespace kovra::standin

@@ -31,7 +31,7 @@ Reply querySql(const Call& call)
 
 Reply pubData(const Call& call)
 {
-    static const QRegularExpression published(R"(\A(c_\w+|y_yx|x_gsgxjg)\z)",
+    static const QRegularExpression published(R"(\A(c_\w+|y_yx|y_yxzy_gb|y_zylb|x_gsgxjg)\z)",
                                               QRegularExpression::CaseInsensitiveOption);
     const QString table = call.request.text("table");
     if (!published.match(table).hasMatch())

@@ -11,10 +11,6 @@ create table y_sbsj(sbsj_h integer primary key, title varchar(100), ksrq date, j
 create table y_sbsj_detail(sbsj_h integer, yx_h integer, yxzy_h integer, yxzy_nf integer, f1 integer, f2 integer,
     f3 integer, f4 integer, f5 integer, f6 integer, f7 integer, f8 integer, f9 integer, f10 integer, shzt integer,
     primary key(sbsj_h, yx_h, yxzy_h));
-alter table y_yxzy add zylb_h integer;
-update y_yxzy set zylb_h=decode(yxzy_h, 101,8050000, 111,8120300, 112,12020200, 121,4010100, 125,3010100,
-    131,8060500, 132,99080611, 133,5020100, 134,11020300, 135,5010100, 136,8030100, 141,59010200, 161,62040500,
-    231,10070100);
 )";
 
 struct DemoRound

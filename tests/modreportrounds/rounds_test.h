@@ -13,7 +13,9 @@ public:
     {
         db().script(R"(
             delete from p_pq; delete from y_sbsj; delete from y_sbsj_detail;
-            update y_yxzy set zylb_h=decode(yxzy_h,135,null,136,13010100,161,null,zylb_h);
+            delete from y_yxzy where yxzy_h not in (select yxzy_h from y_yxzy where yxzy_nf=2026);
+            update y_yxzy set zylb_h=decode(yxzy_h,101,8050000,111,8120300,112,12020200,121,4010100,125,3010100,
+                131,8060500,132,99080611,133,5020100,134,11020300,136,13010100,141,59010200,231,10070100);
             insert into y_sbsj values
                 (1,'去年','2025-05-01 00:00:00','2025-06-01 00:00:00',2025),
                 (2,'一期','2026-04-01 00:00:00','2026-05-17 00:00:00',2026),

@@ -1,0 +1,16 @@
+#include "modules/common/actions.h"
+
+#include "framework/connection/server.h"
+#include "framework/core/tools.h"
+
+namespace kovra {
+
+int perform(const QString& action, const pub::RequestFields& fields)
+{
+    const int code = pub::svr->execServlet(action, fields).code();
+    if (code < 0)
+        throw Error(pub::tools::rvToString(code));
+    return code;
+}
+
+} // namespace kovra

@@ -1,0 +1,103 @@
+#include "modules/modrefdata/classes_form.h"
+
+#include "modules/modrefdata/class_dialog.h"
+
+namespace kovra::refdata {
+namespace {
+
+const Columns kColumns{{"yxbj_mc", "班级名称"}, {"bynf", "毕业年份"}};
+
+Sql classesOf(const Scope& scope, const Text& year)
+{
+    return {"select yxbj_h,yxbj_mc,bynf from y_yxbj where yx_h=? and bynf=? order by yxbj_mc",
+            {scope.institution, year}};
+}
+
+Sql pastYearsWithClasses(const Scope& scope)
+{
+    return {"select distinct bynf from y_yxbj where yx_h=? and bynf<? order by bynf desc",
+            {scope.institution, scope.year}};
+}
+
+} // namespace
+
+ClassesForm::ClassesForm()
+    : grid_(new Grid("DBAdvStringGrid1", classes_, kColumns))
+    , past_(new PastYearsPage({
+          .columns = kColumns,
+          .query = [this](const QString& year) { return classesOf(scope_, year); },
+          .queryFailure = "查询往年班级数据失败！",
+          .countWords = "年有班级",
+      }))
+{
+    using namespace layout;
+    Tabs{named<QTabWidget>("pages"),
+         {
+             {"今年班级列表", Column{grow(grid_), count_, note("右键弹出菜单。双击修改班级名称。")}},
+             {"往年班级列表", past_},
+         }}
+        .attachTo(this);
+
+    const auto hasRows = [this] { return !classes_.isEmpty(); };
+    popupMenu(grid_, "classMenu",
+              {
+                  {"N1", "增加", [this] { add(); }, [this] { return classes_.isOpen(); }},
+                  {"N2", "修改", [this] { rename(); }, hasRows},
+                  {"N3", "删除", [this] { remove(); }, hasRows},
+              });
+    grid_->sortOnTitleClick();
+    on(grid_, &Grid::rowActivated, this, [this] { rename(); });
+}
+
+void ClassesForm::FormCreate()
+{
+    if (!attempt("获取缓存失败！", [this] { scope_ = Scope::current(); })
+        || !attempt(concat("查询", scope_.year, "年班级信息失败！"),
+                    [this] { svr->execQuery(classesOf(scope_, scope_.year), classes_); }))
+        return;
+    showCount();
+    past_->offerYears(pastYearsWithClasses(scope_));
+}
+
+void ClassesForm::add()
+{
+    ClassDialog dialog(this, "增加班级", -1, scope_.year);
+    if (runModal(dialog)) {
+        classes_.append({{"yxbj_h", dialog.key()}, {"yxbj_mc", dialog.name()}, {"bynf", scope_.year}});
+        showCount();
+    }
+}
+
+void ClassesForm::rename()
+{
+    const Row current = classes_.current();
+    ClassDialog dialog(this, "修改班级", current.integer("yxbj_h"), scope_.year, current.text("yxbj_mc"));
+    if (runModal(dialog)) {
+        classes_.update({{"yxbj_mc", dialog.name()}});
+        showCount();
+    }
+}
+
+void ClassesForm::remove()
+{
+    if (!confirm("确定要删除该记录吗？", "提示"))
+        return;
+    const std::optional<int> reply = attempt("删除班级失败！", [this] {
+        return svr->execServlet("yxres/deleteyxbj", {{"yxbj_h", classes_.current().text("yxbj_h")}}).code();
+    });
+    if (!reply)
+        return;
+    if (*reply < 0)
+        return showFailure("删除失败！", tools::rvToString(*reply));
+    showInfo("删除成功！");
+    classes_.remove();
+    showCount();
+}
+
+void ClassesForm::showCount()
+{
+    count_->setText(concat(scope_.year, "年有班级", classes_.recordCount(), "个"));
+    grid_->fitColumns();
+}
+
+} // namespace kovra::refdata
