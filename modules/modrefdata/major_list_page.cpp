@@ -27,14 +27,13 @@ MajorListPage::MajorListPage(QWidget* form, const Scope& scope)
     , grid_(new Grid("DBAdvStringGrid1", majors_,
                      Columns{tickColumn("st", "选择")} + kMajorColumns + Columns{{"sfsc", "是否整理"}}))
 {
-    tree_->setMaximumWidth(em(16));
     tree_->setToolTip("双击学历查看数据");
     grid_->setToolTip("右键弹出菜单。双击修改专业信息。");
     grid_->sortOnTitleClick();
 
     using namespace layout;
-    Splitter{
-        tree_,
+    Line{
+        sized(tree_, 14),
         grow(Column{
             Line{"专业名称", sized(name_, 12), "校区", sized(campus_, 9), "系", sized(department_, 9),
                  button("TeButton3", "过滤", [this] { applyFilter(); }), stretch},

@@ -85,13 +85,13 @@ TEST_F(Documents, SavesAllAttachmentsByteForByte)
 
 TEST_F(Documents, FetchesTheSelectedOneOfTwoNamesakes)
 {
-    attach("a.txt", "first");
-    attach("..\\..\\a.txt", "second");
-    attach("a.txt", "third");
+    attach("誠.txt", "first"); // In GBK the second byte of 誠 is that of a backslash.
+    attach("..\\..\\誠.txt", "second");
+    attach("誠.txt", "third");
     for (const auto& [entry, content] : {std::pair{4, "third"}, {3, "second"}}) {
         willChoose(folder);
         pressForEach("TeButton2", {entry});
-        EXPECT_EQ(readFile(folder + "/a.txt"), content);
+        EXPECT_EQ(readFile(folder + "/誠.txt"), content);
     }
 }
 
@@ -127,9 +127,10 @@ TEST_F(Documents, DownloadsOnlyOverHttp)
 TEST(LocalFileName, IsTheLastComponentOrAnError)
 {
     const std::pair<QString, QString> cases[]{
-        {"../../a.jpg", "a.jpg"},       {"C:\\x/y\\a.jpg", "a.jpg"}, {"C:a.jpg", "a.jpg"},
-        {"通知:1?.doc", "通知_1_.doc"}, {"誠信.doc", "誠信.doc"}, // In GBK the second byte of 誠 is that of a
-                                                                  // backslash.
+        {"../../a.jpg", "a.jpg"},
+        {"C:\\x/y\\a.jpg", "a.jpg"},
+        {"C:a.jpg", "a.jpg"},
+        {"通知:1?.doc", "通知_1_.doc"}, // backslash.
     };
     for (const auto& [stored, local] : cases)
         EXPECT_EQ(localFileName(stored), local);
