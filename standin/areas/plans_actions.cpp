@@ -79,10 +79,13 @@ Reply fileApplication(const Call& call, Applicant applicant, int kind, const Fie
             carriedOver.append({field.name, before.value(field.name)});
     }
     const qint64 key = call.db.insert("p_sqpq", carriedOver);
-    const FieldValues state = applicant == Applicant::Office
-                                  ? passedToCentre(call.db)
-                                  : FieldValues{{"sqzt_xs", 0}, {"sqsj_xs", call.db.now()}};
-    call.db.update("p_sqpq", values + state + FieldValues{{"jyfa_lx", kind}}, "pqsq_h=?", {key});
+    FieldValues state = values;
+    if (applicant == Applicant::Office)
+        state += passedToCentre(call.db);
+    else
+        state += FieldValues{{"sqzt_xs", 0}, {"sqsj_xs", call.db.now()}};
+    state.append({"jyfa_lx", kind});
+    call.db.update("p_sqpq", state, "pqsq_h=?", {key});
     call.db.update("p_pq", {{"pqsq_h", key}}, "xsda_h=?", {student});
     return Reply::values({1, before.text("xm") + "：申请已提交"});
 }
@@ -95,8 +98,8 @@ Reply decideApplications(const Call& call, int kind, const std::function<FieldVa
     QStringList messages;
     for (int i = 0; i < request.count("sq_h"); ++i) {
         const int key = request.integer("sq_h", i);
-        const Row application = currentApplications(call, "s.pqsq_h=?", key).first();
-        if (application.text("sqzt_xs") != "0" || application.integer("jyfa_lx") != kind) {
+        const RowSet found = currentApplications(call, "s.pqsq_h=?", key);
+        if (found.isEmpty() || found[0].text("sqzt_xs") != "0" || found[0].integer("jyfa_lx") != kind) {
             messages.append(concat("申请", key, "已不在等待审核！"));
             continue;
         }
