@@ -35,9 +35,10 @@ void DialogFrame::build(QWidget* pages, const History& history, const QList<Item
                 leave_->setFocus();
             });
     }
-    const Group student = isOffice() ? Group{"学生相关信息", Tabs{studentTabs_,
-                                                               {{"学生基本信息", facts}, {"学生上报历史记录", history_}}}}
-                                     : Group{"学生基本信息", facts};
+    const Group student =
+        isOffice() ? Group{"学生相关信息",
+                           Tabs{studentTabs_, {{"学生基本信息", facts}, {"学生上报历史记录", history_}}}}
+                   : Group{"学生基本信息", facts};
     Column{
         student,
         Group{"上报就业方案详细信息", pages},
