@@ -30,6 +30,7 @@ ClassesForm::ClassesForm()
           .countWords = "年有班级",
       }))
 {
+    setWindowTitle("班级信息管理"); // The menu entry gives its own in the main window.
     using namespace layout;
     Tabs{named<QTabWidget>("pages"),
          {

@@ -22,7 +22,8 @@ InstitutionForm::InstitutionForm()
     , submit_(button("TeSpeedButton2", "提交", [this] { submit(); }))
     , cancel_(button("TeSpeedButton3", "取消", [this] { cancel(); }))
 {
-    QPalette readable = palette(); // The record is mostly read while its boxes are disabled.
+    setWindowTitle("设置院校信息"); // The menu entry gives its own in the main window.
+    QPalette readable = palette();  // The record is mostly read while its boxes are disabled.
     readable.setColor(QPalette::Disabled, QPalette::Text, readable.color(QPalette::Active, QPalette::Text));
     setPalette(readable);
 

@@ -67,10 +67,14 @@ void MajorCopyPage::applyLevel()
 {
     if (!majors_.isOpen())
         return;
-    const bool showsAll = levels_.checkedId() == kAllLevels;
-    majors_.setFilter(showsAll ? RowFilter() : fieldEquals("bxcc_h", levels_.checkedId()));
-    count_->setText(concat("去年", showsAll ? QString() : levels_.checkedButton()->text(), "共有专业",
-                           majors_.recordCount(), "个"));
+    if (levels_.checkedId() == kAllLevels) {
+        majors_.clearFilter();
+        count_->setText(concat("去年共有专业", majors_.recordCount(), "个"));
+    } else {
+        majors_.setFilter(fieldEquals("bxcc_h", levels_.checkedId()));
+        count_->setText(
+            concat("去年", levels_.checkedButton()->text(), "共有专业", majors_.recordCount(), "个"));
+    }
 }
 
 void MajorCopyPage::toggleAll()

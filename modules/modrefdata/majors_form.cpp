@@ -21,6 +21,7 @@ MajorsForm::MajorsForm()
       }))
     , import_(new MajorImportPage(this, scope_))
 {
+    setWindowTitle("专业信息管理"); // The menu entry gives its own in the main window.
     layout::Tabs{named<QTabWidget>("pages"),
                  {
                      {"今年专业列表", list_},

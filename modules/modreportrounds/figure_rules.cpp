@@ -7,7 +7,6 @@ namespace kovra::rounds {
 namespace {
 
 constexpr int kFiguresSent = 10; // Those that nobody enters go as 0.
-const QString kAlreadyPassed = "该专业已上报审核通过！";
 
 const char* const kInstitutionFloors[kInstitutionFigures]{
     "举办大型校园招聘会次数不能小于上次上报数（", "大型校园招聘会单位数量不能小于上次上报数（",
@@ -17,46 +16,66 @@ const char* const kInstitutionFloors[kInstitutionFigures]{
 
 enum Figure { Demand, Signed, Studying, Prospective, SelfEmployed, InDifficulty, FamilyInDifficulty };
 
-/// A typed figure "must not" exceed its limit; of an imported one we say that it does.
-struct Wording
-{
-    QString below;
-    QString above;
-};
-const Wording kTyped{"不能小于", "不能大于"};
-const Wording kImported{"小于", "大于"};
+/// A typed figure "must not" exceed its limit; of an imported one the error list says that it does.
+enum Source { Typed, Imported };
+using Wordings = std::array<QString, 2>;
 
-std::optional<Refusal> checkDemand(int demand, const std::optional<Row>& previous, const Wording& wording)
+const Wordings kAlreadyPassed{"该专业已上报审核通过！", "错误原因：该专业已上报审核通过！"};
+const QString kNoSuchMajor = "错误原因：无此专业！";
+const Wordings kDemandFell{"用人单位需求总数不能小于上次上报人数（",
+                           "错误原因：用人单位需求总数小于上次上报人数（"};
+
+/// Checked in this order once the demand has passed; `graduates` is the major's count.
+struct HeadcountCheck
+{
+    bool (*refuses)(const Figures& figures, int graduates);
+    Wordings message;
+    Figure focus;
+};
+const HeadcountCheck kHeadcountChecks[]{
+    {[](const Figures& f, int graduates) { return graduates < f[Signed]; },
+     {"已签约人数不能大于该专业毕业人数！", "错误原因：已签约人数大于该专业毕业人数！"},
+     Signed},
+    {[](const Figures& f, int graduates) { return graduates < f[Studying]; },
+     {"升学或出国人数不能大于该专业毕业人数！", "错误原因：升学或出国人数大于该专业毕业人数！"},
+     Studying},
+    {[](const Figures& f, int graduates) { return graduates < f[Prospective]; },
+     {"有意向单位人数不能大于该专业毕业人数！", "错误原因：有意向单位人数大于该专业毕业人数！"},
+     Prospective},
+    {[](const Figures& f, int graduates) { return graduates < f[SelfEmployed]; },
+     {"自主创业人数不能大于该专业毕业人数！", "错误原因：自主创业人数大于该专业毕业人数！"},
+     SelfEmployed},
+    {[](const Figures& f, int graduates) { return graduates < f[InDifficulty]; },
+     {"就业困难人数不能大于该专业毕业人数！", "错误原因：就业困难人数大于该专业毕业人数！"},
+     InDifficulty},
+    {[](const Figures& f, int) { return f[InDifficulty] < f[FamilyInDifficulty]; },
+     {"家庭困难人数不能大于就业困难人数！", "错误原因：家庭困难人数大于就业困难人数！"},
+     FamilyInDifficulty},
+    {[](const Figures& f, int graduates) {
+         return graduates < qint64(f[Signed]) + f[Studying] + f[Prospective] + f[SelfEmployed];
+     },
+     {"已签约人数、升学或出国人数、有意向单位人数、自主创业人数之和不能大于该专业毕业人数！",
+      "错误原因：已签约人数、升学或出国人数、有意向单位人数、自主创业人数之和大于该专业毕业人数！"},
+     Signed},
+};
+
+std::optional<Refusal> checkDemand(int demand, const std::optional<Row>& previous, const QString& wording)
 {
     if (!previous || demand >= previous->integer("f1"))
         return std::nullopt;
-    return Refusal{
-        concat("用人单位需求总数", wording.below, "上次上报人数（", previous->integer("f1"), "）！"), Demand};
+    return Refusal{concat(wording, previous->integer("f1"), "）！"), Demand};
 }
 
 std::optional<Refusal> checkMajor(const Figures& figures, const Row& major,
-                                  const std::optional<Row>& previous, const Wording& wording)
+                                  const std::optional<Row>& previous, Source source)
 {
-    if (const auto refusal = checkDemand(figures[Demand], previous, wording))
+    if (const auto refusal = checkDemand(figures[Demand], previous, kDemandFell[source]))
         return refusal;
-
     const int graduates = major.integer("byrs");
-    const QString aboveGraduates = wording.above + "该专业毕业人数！";
-    const std::pair<Figure, const char*> headcounts[]{{Signed, "已签约人数"},
-                                                      {Studying, "升学或出国人数"},
-                                                      {Prospective, "有意向单位人数"},
-                                                      {SelfEmployed, "自主创业人数"},
-                                                      {InDifficulty, "就业困难人数"}};
-    for (const auto& [figure, name] : headcounts) {
-        if (figures[figure] > graduates)
-            return Refusal{name + aboveGraduates, figure};
+    for (const HeadcountCheck& check : kHeadcountChecks) {
+        if (check.refuses(figures, graduates))
+            return Refusal{check.message[source], check.focus};
     }
-    if (figures[FamilyInDifficulty] > figures[InDifficulty])
-        return Refusal{"家庭困难人数" + wording.above + "就业困难人数！", FamilyInDifficulty};
-    if (qint64(figures[Signed]) + figures[Studying] + figures[Prospective] + figures[SelfEmployed]
-        > graduates)
-        return Refusal{"已签约人数、升学或出国人数、有意向单位人数、自主创业人数之和" + aboveGraduates,
-                       Signed};
     return std::nullopt;
 }
 
@@ -106,27 +125,28 @@ std::optional<Refusal> MajorRules::checkTyped(const Figures& figures, const Row&
     const QString key = major.text("yxzy_h");
     const auto row = rows.find("yxzy_h", key);
     if (row && isLocked(*row))
-        return Refusal{kAlreadyPassed};
-    return checkMajor(figures, major, row ? previous.find("yxzy_h", key) : std::nullopt, kTyped);
+        return Refusal{kAlreadyPassed[Typed]};
+    return checkMajor(figures, major, row ? previous.find("yxzy_h", key) : std::nullopt, Typed);
 }
 
 std::optional<Refusal> MajorRules::checkImported(const Figures& figures, const QString& majorKey,
                                                  const RowSet& majors, const RowSet& rows) const
 {
     if (const auto row = rows.find("yxzy_h", majorKey); row && isLocked(*row))
-        return Refusal{kAlreadyPassed};
+        return Refusal{kAlreadyPassed[Imported]};
     const auto major = majors.find("yxzy_h", majorKey);
     if (!major)
-        return Refusal{"无此专业！"};
-    return checkMajor(figures, *major, previous.find("yxzy_h", majorKey), kImported);
+        return Refusal{kNoSuchMajor};
+    return checkMajor(figures, *major, previous.find("yxzy_h", majorKey), Imported);
 }
 
 std::optional<Refusal> MajorRules::checkSubmission(const RowSet& rows) const
 {
     for (const Row& row : rows) {
         if (const auto refusal =
-                checkDemand(row.integer("f1"), previous.find("yxzy_h", row.text("yxzy_h")), kTyped))
-            return Refusal{row.text("yxzy_mc") + "专业的" + refusal->message};
+                checkDemand(row.integer("f1"), previous.find("yxzy_h", row.text("yxzy_h")),
+                            row.text("yxzy_mc") + "专业的用人单位需求总数不能小于上次上报人数（"))
+            return refusal;
     }
     return std::nullopt;
 }

@@ -32,7 +32,8 @@ struct MajorRules
 {
     /// `major` is a row of the user's majors; `rows` are this round's.
     std::optional<Refusal> checkTyped(const Figures& figures, const Row& major, const RowSet& rows) const;
-    /// The same, with the previous round binding also a major that has no row yet, and in other words.
+    /// The same, with the previous round binding also a major that has no row yet; the message is the
+    /// error list's line of the reason.
     std::optional<Refusal> checkImported(const Figures& figures, const QString& majorKey,
                                          const RowSet& majors, const RowSet& rows) const;
     std::optional<Refusal> checkSubmission(const RowSet& rows) const;

@@ -153,7 +153,7 @@ QStringList Tsbsj_zy::take(const Row& imported)
     std::ranges::transform(texts, std::back_inserter(figures), toFigure);
     const RowSet majors = majors_.rows();
     if (const auto refusal = rules_.checkImported(figures, key, majors, rows()))
-        return {"专业号：" + key, "专业：" + imported.text("yxzy_mc"), "错误原因：" + refusal->message};
+        return {"专业号：" + key, "专业：" + imported.text("yxzy_mc"), refusal->message};
     store(*majors.find("yxzy_h", key), imported.text("yxzy_mc"), texts);
     return {};
 }

@@ -153,11 +153,16 @@ TEST_F(RoundEntry, TheLastMajorCanBeCorrectedAndAFailedSubmissionLosesNothing)
 TEST_F(RoundEntry, AnImportStoresGoodRowsListsTheOthersAndRefreshesTheEdits)
 {
     report(3, 111, {1, 0, 0, 0, 0, 0, 0});
+    report(2, 132, {10, 0, 0, 0, 0, 0, 0}); // Binds the import although this round has no row of 132.
     inMajorDialog(openAs("dept"), [&](QWidget& dialog) {
-        willImportRows({{111, "计算机应用", 8, 2, 1, 0, 0, 1, 1}, {133, "英语", 1, 1, 1, 1, 1, 1, 1}});
+        willImportRows({{111, "计算机应用", 8, 2, 1, 0, 0, 1, 1},
+                        {133, "英语", 1, 1, 1, 1, 1, 1, 1},
+                        {132, "软件", 9, 0, 0, 0, 0, 0, 0}});
         click(dialog, "TeButton6");
         EXPECT_EQ(told(), Texts{plain("导入数据完成！")});
-        EXPECT_EQ(textOf(dialog, "Memo1"), "专业号：133\n专业：英语\n错误原因：无此专业！");
+        EXPECT_EQ(textOf(dialog, "Memo1"),
+                  "专业号：133\n专业：英语\n错误原因：无此专业！\n"
+                  "专业号：132\n专业：软件\n错误原因：用人单位需求总数小于上次上报人数（10）！");
         shot(dialog, "rounds-import-errors");
         click(dialog, "TeButton1"); // Saves what the edits show.
 

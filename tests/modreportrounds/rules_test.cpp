@@ -39,18 +39,22 @@ TEST(FigureRules, AMajorsFiguresAreCheckedInOrder)
     };
     for (auto [figures, expected] : cases) {
         EXPECT_EQ(said(kDepartment.checkTyped(figures, kMajors[0], kRows)), expected);
-        EXPECT_EQ(said(kDepartment.checkImported(figures, "1", kMajors, kRows)), expected.remove("不能"));
+        QString reason = expected;
+        if (!reason.isEmpty())
+            reason.insert(3, "错误原因：").remove("不能");
+        EXPECT_EQ(said(kDepartment.checkImported(figures, "1", kMajors, kRows)), reason);
     }
 }
 
 TEST(FigureRules, PassedRowsAndNewRowsAreTreatedApart)
 {
     const Figures zeros(7, 0);
-    EXPECT_EQ(said(kDepartment.checkImported(zeros, "3", {}, kRows)), "f1 该专业已上报审核通过！");
+    EXPECT_EQ(said(kDepartment.checkImported(zeros, "3", {}, kRows)), "f1 错误原因：该专业已上报审核通过！");
+    EXPECT_EQ(said(kDepartment.checkImported(zeros, "4", kMajors, kRows)), "f1 错误原因：无此专业！");
     EXPECT_EQ(said(MajorRules{true}.checkImported(zeros, "3", kMajors, kRows)), "");
     EXPECT_EQ(said(kDepartment.checkTyped(zeros, kMajors[1], kRows)), "") << "left to the submission";
     EXPECT_EQ(said(kDepartment.checkImported(zeros, "2", kMajors, kRows)),
-              "f1 用人单位需求总数小于上次上报人数（5）！");
+              "f1 错误原因：用人单位需求总数小于上次上报人数（5）！");
 }
 
 TEST(FigureRules, TheInstitutionsFiguresMayNotFall)
