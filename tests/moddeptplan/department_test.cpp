@@ -1,0 +1,1 @@
+#include "tests/modplan/plans_test.h"
