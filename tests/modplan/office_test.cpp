@@ -189,6 +189,7 @@ TEST_F(Office, ModifiesASubmittedApplicationAndExportsTheRedispatch)
     click(form, "TeButton7");
     EXPECT_EQ(textOf(form, "Memo3"), "毕业年份 = 2026\n状态 = 中心未确认\n申请时间 从2026-04-18至2026-05-18");
     EXPECT_EQ(textOf(form, "Label12"), "记录数：1");
+    EXPECT_FALSE(find(form, "AdvEdit2").isVisible());
     EXPECT_EQ(columnTexts(submitted, "姓名"), Texts{"黎明"});
     EXPECT_EQ(cellText(submitted, 1, "高校确认"), "已确认");
     EXPECT_EQ(cellText(submitted, 1, "中心确认"), "未确认");
