@@ -180,6 +180,57 @@ TEST_F(Office, DecidesOnTheDepartmentsApplications)
     EXPECT_EQ(db().value("select jtdwmc from p_sqpq where pqsq_h=?", {key(7)}), "省人才服务局");
 }
 
+TEST_F(Office, TicksAllThatTheFilterLetsThrough)
+{
+    QWidget& form = openAs("office", "上报就业方案");
+    doubleClickNode(find<TreeView>(form, "TreeView2"), "计算机科学与技术");
+    Grid& list = waiting(form);
+    willSearch("等待审核派遣性质", "=", "正常派遣");
+    choose(list, "筛选学生");
+    choose(list, "全选");
+    requests();
+    click(form, "TeButton1");
+    const auto key = [&](int student) {
+        return db().value("select pqsq_h from p_pq where xsda_h=?", {student}).toString();
+    };
+    EXPECT_EQ(sentLine(), concat("pqzh/pq2009/sh_fa sq_h0=", key(5), " agree0=1 sq_h1=", key(6),
+                                 " agree1=1 sq_hCnt=2 agreeCnt=2 jyfa_lx=2"));
+    EXPECT_EQ(told(), Texts{info("提交总人数：2\n成功人数：2")});
+    EXPECT_EQ(columnTexts(list, "姓名"), Texts{"洪涛"});
+}
+
+TEST_F(Office, FindsMajorsSortsAndTakesOverAPastApplication)
+{
+    QWidget& form = openAs("office", "上报调整方案");
+    click(form, "BitBtn2");
+    EXPECT_EQ(told(), Texts{warning("未输入要查找的专业名称！")});
+    type(form, "Edit1", " 科学 ");
+    click(form, "BitBtn2");
+    EXPECT_EQ(states(form).selectedNode()->text(0), kMajor + "(6人)");
+    click(form, "BitBtn2");
+    EXPECT_EQ(told(), Texts{info("未找到专业：科学！")});
+
+    doubleClickNode(states(form), kMajor);
+    clickTitle(students(form), "档案号");
+    EXPECT_EQ(columnTexts(students(form), "档案号").first(), "8");
+    clickTitle(students(form), "姓名");
+    EXPECT_EQ(columnTexts(students(form), "档案号").first(), "1");
+
+    onDialog("学生就业方案", [&](QWidget& dialog) {
+        type(dialog, "DBAdvEdit2", "别的单位");
+        click(dialog, "TeButton3");
+        const Grid& history = find<Grid>(dialog, "DBAdvStringGrid1");
+        EXPECT_EQ(columnTexts(history, "具体单位名称"), (Texts{"云帆软件有限公司", ""}));
+        EXPECT_EQ(textOf(dialog, "Label10"), "已确认");
+        EXPECT_EQ(textOf(dialog, "Label11"), "已确认");
+        doubleClickCell(find<Grid>(dialog, "DBAdvStringGrid1"), 1, "主管单位");
+        EXPECT_EQ(textOf(dialog, "DBAdvEdit2"), "云帆软件有限公司");
+        EXPECT_EQ(textOf(dialog, "KvAdvTreeCombo4"), "洪山区人力资源局");
+        shot(dialog, "plan-history");
+    });
+    doubleClickCell(students(form), rowOf(students(form), "姓名", "白露"), "姓名");
+}
+
 TEST_F(Office, ModifiesASubmittedApplicationAndExportsTheRedispatch)
 {
     QWidget& form = openAs("office", "上报调整方案");
