@@ -153,5 +153,25 @@ TEST_F(Department, ListsReviewedStudentsAndKeepsItsFilter)
     EXPECT_EQ(agreed.where("姓名", "白露").texts("单位性质"), Texts{"民营企业"});
 }
 
+using DepartmentDemo = ClientTest;
+
+TEST_F(DepartmentDemo, HasStudentsInEveryState)
+{
+    logIn("dept");
+    QWidget& form = openForm("二级用户上报就业方案", "就业方案");
+    TreeView& tree = find<TreeView>(form, "TreeView1");
+    QList<int> counts(7, 0);
+    for (int i = 0; i < tree.topLevelItem(0)->childCount(); ++i) {
+        const TreeNode& major = *tree.topLevelItem(0)->child(i);
+        for (int state = 0; state < 7; ++state)
+            counts[state] += major.child(state)->text(0).section("：", 1).chopped(1).toInt();
+    }
+    EXPECT_THAT(counts, testing::Each(testing::Gt(0)));
+    TreeNode& major = node(tree, "软件工程");
+    doubleClickNode(major);
+    major.setExpanded(true);
+    shot(form, "plan-department");
+}
+
 } // namespace
 } // namespace kovra::test
