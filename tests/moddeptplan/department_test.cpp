@@ -114,6 +114,18 @@ TEST_F(Department, ReportsARateThatOnlyTheRateFormReviews)
     closeForm(*form);
     form = &openAs("office", "上报就业率");
     EXPECT_EQ(node(find<TreeView>(*form, "TreeView2"), "管辖专业").text(0), "管辖专业(1人)(2026)");
+    doubleClickNode(find<TreeView>(*form, "TreeView2"), "计算机科学与技术");
+    onDialog("学生就业方案", [&](QWidget& dialog) {
+        type(dialog, "xc_bde", "6500");
+        click(dialog, "TeButton1");
+        EXPECT_EQ(told(), Texts{warning("提交成功：1")});
+    });
+    choose(waiting(*form), "修改申请");
+    const QString review = sentLine();
+    EXPECT_TRUE(review.startsWith("pqzh/pq2009/sh_jyl xsda_h0=2 xsda_hCnt=1 zgdw_h0=")) << review;
+    EXPECT_TRUE(review.endsWith(" agree0=10 agreeCnt=1")) << review;
+    EXPECT_FALSE(review.contains("jyfa_lx")) << review;
+    EXPECT_EQ(stateOf(2), "1/0/8");
 }
 
 TEST_F(Department, ListsReviewedStudentsAndKeepsItsFilter)
