@@ -10,6 +10,7 @@ const QString kMajor = "计算机科学与技术[本科生][4年][东校区]";
 
 TEST_F(Office, ReportsAPlanToTheCentre)
 {
+    db().script("update p_pq set yrdw_h=90000,kzfield7='由拟升学改为就业' where xsda_h=1");
     QWidget& form = openAs("office", "上报就业方案");
     EXPECT_EQ(textOf(form, "Panel5"),
               "上报就业方案：取消暂缓，调整改派的，需要重新打印报到证的，在此功能上报。");
@@ -19,6 +20,8 @@ TEST_F(Office, ReportsAPlanToTheCentre)
 
     onDialog("学生就业方案", [&](QWidget& dialog) {
         EXPECT_EQ(textOf(dialog, "Label22"), "中心创建（未打印报到证）");
+        EXPECT_TRUE(find(dialog, "Label26").isVisible());
+        EXPECT_EQ(textOf(dialog, "DBText13"), "由拟升学改为就业");
         EXPECT_EQ(textOf(dialog, "pqxz_atc"), "正常派遣");
         pick(dialog, "KvAdvTreeCombo4", "洪山区人力资源局");
         EXPECT_EQ(textOf(dialog, "KvAdvTreeCombo1"), "湖北省武汉市洪山区");
@@ -97,6 +100,7 @@ TEST_F(Office, CountsByStateAndFindsByNumber)
         EXPECT_EQ(textOf(dialog, "DBText2"), "白露");
         EXPECT_EQ(textOf(dialog, "Label2"), "中心同意");
         EXPECT_EQ(textOf(dialog, "Label22"), "上报就业方案（已打印报到证）");
+        EXPECT_FALSE(find(dialog, "Label26").isVisible());
     });
     type(form, "xysbh_aedt", "26000000002");
     press(find(form, "xysbh_aedt"), Qt::Key_Return);
