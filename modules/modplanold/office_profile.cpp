@@ -81,6 +81,7 @@ PlanProfile officeProfile()
         .applications = submittedApplications,
         .columns = submittedColumns(),
         .menu = kSubmittedMenu,
+        .showsYear = true,
     };
     return profile;
 }

@@ -115,6 +115,8 @@ struct SubmittedProfile
     Columns columns;
     Menu menu;
     bool modifiesRates = false;
+    /// Whether the box that holds the year that is queried is shown.
+    bool showsYear = false;
 };
 
 struct PlanProfile

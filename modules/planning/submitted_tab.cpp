@@ -31,6 +31,7 @@ QString moment(const DateEdit& day, const QString& time)
 SubmittedTab::SubmittedTab(PlanDesk& desk)
     : desk_(desk)
     , profile_(desk.profile.submitted)
+    , year_(new LineEdit("AdvEdit2", 4))
     , state_(named<QComboBox>("ComboBox2"))
     , from_(new DateEdit("TeDateTimePicker1"))
     , to_(new DateEdit("TeDateTimePicker2"))
@@ -44,10 +45,13 @@ SubmittedTab::SubmittedTab(PlanDesk& desk)
     description_->setReadOnly(true);
 
     using namespace layout;
+    year_->setEnabled(false);
+    const Group year{"毕业年份", sized(year_, 5)};
+    year.widget->setVisible(profile_.showsYear);
     const Group period{"申请时间", Line{"从", sized(from_, 9), "至", sized(to_, 9)}};
     period.widget->setToolTip("如果状态选不限，申请时间限制将无效");
     Column{
-        Line{Group{"状态", sized(state_, 9)}, period,
+        Line{year, Group{"状态", sized(state_, 9)}, period,
              button("TeButton6", "设置其它条件", [this] { askFurtherConditions(); }),
              button("TeButton7", "查询", [this] { query(); }), stretch},
         grow(Splitter{Group{"当前查询条件", Column{grow(description_), list_.count}}, grow(list_.grid)}),
@@ -71,6 +75,18 @@ SubmittedTab::SubmittedTab(PlanDesk& desk)
                });
 }
 
+void SubmittedTab::showEvent(QShowEvent* event)
+{
+    if (year_->text().isEmpty())
+        year_->setValue(QString::number(desk_.scope.year));
+    QWidget::showEvent(event);
+}
+
+QString SubmittedTab::year() const
+{
+    return trim(year_->text());
+}
+
 void SubmittedTab::askFurtherConditions()
 {
     const auto chosen = desk_.applicationSearcher->search(kSearchTitle);
@@ -81,7 +97,7 @@ void SubmittedTab::askFurtherConditions()
 
 void SubmittedTab::describeConditions()
 {
-    QStringList lines{concat("毕业年份 = ", desk_.scope.year), "状态 = " + state_->currentText()};
+    QStringList lines{"毕业年份 = " + year(), "状态 = " + state_->currentText()};
     if (hasState())
         lines.append(concat("申请时间 从", from_->text(), "至", to_->text()));
     description_->setValue((lines + extraWhereLines_).join('\n'));
@@ -103,6 +119,8 @@ Sql SubmittedTab::conditions() const
 
 void SubmittedTab::query()
 {
+    if (year().isEmpty())
+        return showWarning("毕业年份为空，请先设定要查询的年份！");
     if (hasState() && from_->date() > to_->date())
         return showWarning("时间段设置不正确！");
     describeConditions();

@@ -11,7 +11,11 @@ class SubmittedTab : public QWidget
 public:
     explicit SubmittedTab(PlanDesk& desk);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    QString year() const;
     bool hasState() const { return state_->currentIndex() > 0; }
     void askFurtherConditions();
     void describeConditions();
@@ -21,6 +25,7 @@ private:
 
     PlanDesk& desk_;
     const SubmittedProfile& profile_;
+    LineEdit* const year_;
     QComboBox* const state_;
     DateEdit* const from_;
     DateEdit* const to_;

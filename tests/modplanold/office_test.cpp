@@ -42,6 +42,9 @@ TEST_F(EarlierOffice, AnAdjustmentStartsFromAPastApplicationAndIsListedAsSubmitt
     pick(form, "ComboBox2", "中心未确认");
     click(form, "TeButton7");
     EXPECT_EQ(columnTexts(submitted, "具体单位名称"), Texts{"云帆软件"});
+    EXPECT_EQ(textOf(form, "AdvEdit2"), "2026");
+    EXPECT_FALSE(isEnabled(form, "AdvEdit2"));
+    EXPECT_TRUE(textOf(form, "Memo3").startsWith("毕业年份 = 2026\n状态 = 中心未确认\n申请时间 从"));
     onDialog("学生就业方案", [&](QWidget& dialog) {
         pick(dialog, "KvAdvTreeCombo3", "科研");
         submit(dialog);

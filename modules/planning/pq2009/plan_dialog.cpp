@@ -89,8 +89,12 @@ DialogFrame::Opening PlanDialog::openOn(const Row& student, OpenMode mode, PlanK
 
 QString PlanDialog::action() const
 {
-    const char* verb = !isOffice() ? "sq_x" : mode_ == OpenMode::Review ? "sh" : "sq";
-    return concat("pqzh/pq2009/", verb, plan_.kind == Rate ? "_jyl" : "_fa");
+    const bool isRate = plan_.kind == Rate;
+    if (!isOffice())
+        return isRate ? "pqzh/pq2009/sq_x_jyl" : "pqzh/pq2009/sq_x_fa";
+    if (mode_ == OpenMode::Review)
+        return isRate ? "pqzh/pq2009/sh_jyl" : "pqzh/pq2009/sh_fa";
+    return isRate ? "pqzh/pq2009/sq_jyl" : "pqzh/pq2009/sq_fa";
 }
 
 void PlanDialog::submit()
