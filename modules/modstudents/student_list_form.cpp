@@ -1,8 +1,11 @@
 #include "modules/modstudents/student_list_form.h"
 
+#include "modules/common/actions.h"
 #include "modules/common/export.h"
 #include "modules/common/words.h"
+#include "modules/modstudents/batch_dialog.h"
 #include "modules/modstudents/list_rules.h"
+#include "modules/modstudents/student_dialog.h"
 #include "modules/modstudents/student_list_queries.h"
 
 #include <ranges>
@@ -254,15 +257,164 @@ void StudentListForm::showCount()
     count_->setText(concat("当前学生记录：", students_.recordCount(), "条"));
 }
 
-void StudentListForm::add() {}
+void StudentListForm::add()
+{
+    if (!students_.isOpen())
+        return;
+    if (!canAddStudents_)
+        return showWarning("数据准备阶段已过，不能增加，请与中心联系！");
+    StudentDialog editor(this);
+    editor.startNew(students_.isEmpty() ? 0 : students_.current().integer("yxzy_h1"), regionPrefix_);
+    if (editor.run()) {
+        students_.append(FieldValues{{"dazt_h", 0}, {"bdzt", "未绑定"}} + rowValues(editor));
+        showCount();
+    }
+    grid_->setFocus();
+}
 
-void StudentListForm::modify() {}
+void StudentListForm::modify()
+{
+    if (students_.isEmpty())
+        return;
+    const Row row = students_.current();
+    const std::optional<bool> editable = attempt("查询失败！", [&] {
+        return !svr->execQuery(certificateNotPrinted(row.integer("xsda_h"))).isEmpty();
+    });
+    if (!editable)
+        return;
+    StudentDialog editor(this);
+    editor.startModify(row, *editable, regionPrefix_);
+    if (editor.run())
+        students_.update(rowValues(editor));
+    grid_->setFocus();
+}
 
-void StudentListForm::remove() {}
+FieldValues StudentListForm::rowValues(const StudentDialog& editor) const
+{
+    const StudentEntry entry = editor.entry();
+    const auto pair = [](const QString& name, const Pick& pick) {
+        return FieldValues{{name + "_h", pick.isShown() ? QVariant(pick.key) : QVariant()},
+                           {name + "_mc", pick.isShown() ? QVariant(pick.text) : QVariant()}};
+    };
+    FieldValues values{
+        {"xsda_h", editor.studentKey()}, {"xm", cleanName(entry.name)},
+        {"sfz_h", trim(entry.identity)}, {"rxnfmc", trim(entry.year)},
+        {"xh", trim(entry.number)},      {"jtlxdh", trim(entry.phone)},
+        {"jtlxdz", trim(entry.address)}, {"jtyzbm", trim(entry.postcode)},
+        {"zkz_h", trim(entry.ticket)},   {"mobile", trim(entry.mobile)},
+        {"email", trim(entry.email)},    {"qq", trim(entry.qq)},
+        {"yxpy", entry.comment},         {"zxcdrzw", entry.posts},
+        {"jcqk", entry.rewards},         {"comm", entry.remarks},
+        {"xb", entry.sex + 1},           {"sfs", entry.normalSchool},
+        {"yxbys", entry.outstanding},    {"dq_syd", editor.originKey()},
+        {"dq_mc", entry.origin.text},    {"yxzy_h1", editor.majorKey()},
+        {"yxzy_mc", editor.majorName()},
+    };
+    for (int field = 0; field < 10; ++field)
+        values.append({concat("kzfield", field + 1),
+                       field < 6 ? trim(entry.extensions[field]) : entry.extensions[field]});
+    values += pair("pyfs", entry.trainingMode) + pair("byzk", entry.graduation) + pair("mz", entry.nation)
+              + pair("zzmm", entry.political) + pair("knslb", entry.hardship);
+    // A language, level or class that was cleared goes from the row too.
+    const bool hasLanguage = entry.language.isShown();
+    values += pair("wyyz", entry.language) + pair("wysp", hasLanguage ? entry.level : Pick())
+              + pair("jsjsp", entry.computer);
+    values += {{"yxbj_h", entry.klass.isShown() ? QVariant(entry.klass.key) : QVariant()},
+               {"yxbj_mc", entry.klass.isShown() ? QVariant(entry.klass.text) : QVariant()}};
+    const bool hasSecond = editor.secondMajorKey() > 0;
+    values += {{"yxzy_h2", hasSecond ? QVariant(editor.secondMajorKey()) : QVariant()},
+               {"yxzy_mc2", hasSecond ? QVariant(editor.secondMajorName()) : QVariant()}};
+    return values + majorDetails(editor.majorKey());
+}
 
-void StudentListForm::modifyTicked() {}
+FieldValues StudentListForm::majorDetails(qint64 major) const
+{
+    const Row found =
+        majors_ ? majors_->majors.find("yxzy_h", major).value_or(Row(majors_->majors.fields())) : Row();
+    if (!majors_)
+        return {};
+    return {{"xl", found.value("bxcc_mc")},
+            {"xz", found.value("xz")},
+            {"xq_x", found.value("xq_x")},
+            {"x", found.value("x")}};
+}
 
-void StudentListForm::removeTicked() {}
+void StudentListForm::remove()
+{
+    if (students_.isEmpty())
+        return;
+    const Row row = students_.current();
+    if (row.integer("dazt_h") >= 10)
+        return showInfo("该学生数据已通过资格审查，不能删除！");
+    if (!confirm("确定要删除该记录吗？", "提示"))
+        return;
+    const std::optional<int> reply = attempt("删除失败！", [&] {
+        return svr->execServlet(kDeleteStudent, {{"xsda_h", row.text("xsda_h")}}).code();
+    });
+    if (reply && *reply < 0) {
+        showFailure(tools::rvToString(*reply));
+    } else if (reply && *reply == 0) {
+        showFailure("该学生档案状态已被他人改变或已绑定，不能删除！");
+    } else if (reply) {
+        students_.remove();
+        showInfo("删除成功！");
+        showCount();
+    }
+    grid_->setFocus();
+}
+
+void StudentListForm::modifyTicked()
+{
+    const std::optional<GridColumn> column = grid_->menuColumn();
+    const std::optional<int> kind = column ? batchKindOfColumn(column->field) : std::nullopt;
+    if (students_.isEmpty() || !kind || !isBatchField(column->field))
+        return;
+    QList<int> keys;
+    for (const Row& row : tickedStudents())
+        keys.append(row.integer("xsda_h"));
+    if (keys.isEmpty())
+        return showInfo("选择的记录（打勾的记录）数为0！");
+    BatchDialog batch(this, *kind, keys, scope_.institution, scope_.year);
+    if (batch.run()) {
+        const BatchKind& changed = batchKind(*kind);
+        FieldValues values = batchRowValues(changed, batch.result());
+        if (changed.valueField == "yxzy_h1")
+            values += majorDetails(batch.result().newValue);
+        for (int i = 0; i < keys.size(); ++i) {
+            if (batch.changed().value(i))
+                students_.updateWhere(fieldEquals("xsda_h", keys[i]), values);
+        }
+    }
+    grid_->setFocus();
+}
+
+void StudentListForm::removeTicked()
+{
+    if (students_.isEmpty())
+        return;
+    const RowSet ticked = tickedStudents();
+    if (ticked.isEmpty())
+        return showInfo("选择的记录（打勾的记录）数为0！");
+    if (!confirm("确定要删除选中的学生吗？", "提示"))
+        return;
+    QList<int> deleted;
+    for (const Row& row : ticked) {
+        if (row.integer("dazt_h") >= 10)
+            continue;
+        try {
+            if (svr->execServlet(kDeleteStudent, {{"xsda_h", row.text("xsda_h")}}).code() > 0)
+                deleted.append(row.integer("xsda_h"));
+        } catch (const Error&) { // Counted among the failures.
+        }
+    }
+    students_.removeWhere([&](const Row& row) { return deleted.contains(row.integer("xsda_h")); });
+    showCount();
+    const qsizetype failed = ticked.size() - deleted.size();
+    if (failed == 0)
+        showInfo(concat("成功删除", deleted.size(), "个学生！"));
+    else
+        showInfo(concat("成功删除", deleted.size(), "个学生,删除失败", failed, "个学生！"));
+}
 
 void StudentListForm::exportList()
 {
@@ -270,9 +422,25 @@ void StudentListForm::exportList()
         exportTable(this, students_, kListDescriptions);
 }
 
-void StudentListForm::exportGoverned() {}
+void StudentListForm::exportGoverned()
+{
+    exportFetched(governedStudentsExport(scope_));
+}
 
-void StudentListForm::exportDeferred() {}
+void StudentListForm::exportDeferred()
+{
+    exportFetched(deferredStudentsExport(scope_));
+}
+
+void StudentListForm::exportFetched(const Sql& query)
+{
+    if (!attempt("连接数据库失败！", [&] { svr->execQuery(query, exported_); }))
+        return;
+    if (exported_.isEmpty())
+        return showFailure("没有数据可导出！");
+    exportAndTell(this, exported_);
+    exported_.close();
+}
 
 TSearcher& StudentListForm::searcher()
 {

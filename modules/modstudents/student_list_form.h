@@ -6,6 +6,9 @@
 
 namespace kovra::students {
 
+class StudentDialog;
+inline const QString kDeleteStudent = "xszl/deletepqxs";
+
 /// The institution's register of graduating students: the governed majors with their figures, and the
 /// students of one major or of a search, with the commands on them in the grid's menu.
 class StudentListForm : public TbaseModuleForm
@@ -44,7 +47,12 @@ private:
     void modifyTicked();
     void removeTicked();
 
+    FieldValues rowValues(const StudentDialog& editor) const;
+    /// What the list shows of a major: its level, length, campus and department.
+    FieldValues majorDetails(qint64 major) const;
+
     void exportList();
+    void exportFetched(const Sql& query);
     void exportGoverned();
     void exportDeferred();
 
