@@ -19,6 +19,24 @@ protected:
     QString status() const { return textOf(*form, "TeLabel1"); }
     /// The key of a row of the list.
     int keyOf(int row) const { return students().record(row).integer("xsda_h"); }
+    int rowOfKey(int key) const
+    {
+        for (int row = 1; row <= students().recordCount(); ++row) {
+            if (keyOf(row) == key)
+                return row;
+        }
+        throw Error(concat("the list lacks ", key));
+    }
+    /// The first record of 英语 with that archive state and a condition of its own.
+    int studentOf(int state, const QString& condition = "1=1")
+    {
+        return db()
+            .value(
+                concat("select min(xsda_h) from p_pq where yxzy_h1=133 and yxzy_nf1=2026 and dazt_h=? and ",
+                       condition),
+                {state})
+            .toInt();
+    }
 
     /// Fills the editor's required fields with a new student's data.
     static void fillNewStudent(QWidget& dialog)
