@@ -14,13 +14,13 @@ create table xs_xshy(xshy_h integer primary key autoincrement, login varchar(30)
 create table xs_xsda(da_h integer primary key, xshy_h integer unique);
 )";
 
-/// Members of the student site: one for every fourth record of this year that passed the review, bound
-/// to it, and one for every tenth record still open, not yet bound.
+/// Members of the student site, for a third of this year's records: two in three have bound their record.
 constexpr char kMembers[] = R"(
 insert into xs_xshy(login,passwd,active,xm,xb,sfz_h,mz_h,zzmm_h,yx_h,gxjg_h,dq_hk,lxdh,sfbd,zhbdsj,email)
 select 'stu'||xsda_h,?,1,xm,decode(xb,1,'男','女'),sfz_h,mz_h,zzmm_h,yx_h1,gxjg_h,dq_syd,mobile,
-    case when dazt_h>=10 then '1' else '0' end,case when dazt_h>=10 then '2026-03-02 09:30:00' end,email
-from p_pq where yxzy_nf1=? and ((dazt_h>=10 and mod(xsda_h,4)=0) or (dazt_h<10 and mod(xsda_h,10)=0))
+    case when mod(xsda_h,9)<>6 then '1' else '0' end,case when mod(xsda_h,9)<>6 then '2026-03-02 09:30:00' end,
+    email
+from p_pq where yxzy_nf1=? and mod(xsda_h,3)=0
 order by xsda_h)";
 constexpr char kBindings[] = R"(
 insert into xs_xsda(da_h,xshy_h) select p.xsda_h,m.xshy_h from p_pq p join xs_xshy m on m.login='stu'||p.xsda_h
@@ -38,7 +38,7 @@ void createStudentsData(Database& db)
             {{"学生资料录入",
               "modstudents",
               "kovra.university.xszl.zlInputForm",
-              {Office, RecordClerk, BindingClerk}}});
+              {Office, Department, RecordClerk, BindingClerk}}});
 }
 
 } // namespace kovra::standin
