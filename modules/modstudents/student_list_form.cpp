@@ -167,6 +167,7 @@ void StudentListForm::buildMenu()
                       entry("N5", "绑定学生档案", [this] { bindArchive(); }),
                       always("N8", "取消绑定", [this] { cancelBinding(); }),
                       always("N26", "批量取消绑定", [this] { cancelBindings(); }),
+                      {"N17", "审查学生资料修改申请", {}, [] { return false; }},
                       entry("N27", "查询绑定档案的学生会员登录名", [this] { showMemberLogins(); }),
                       separator,
                       always("N25", "搜索重复学生数据", [this] { searchDuplicates(); }),
@@ -184,6 +185,7 @@ void StudentListForm::buildMenu()
                       entry("N14", "搜索记录", [this] { search(); }),
                       entry("N24", "筛选记录", [this] { filter(); }),
                   });
+    menu_->findChild<QAction*>("N17")->setVisible(false);
     on(menu_, &QMenu::aboutToShow, this, [this] {
         const std::optional<GridColumn> column = grid_->menuColumn();
         const bool named =
