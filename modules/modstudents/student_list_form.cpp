@@ -472,34 +472,4 @@ void StudentListForm::searchByName()
         loadList(studentsNamed(scope_, name));
 }
 
-void StudentListForm::bindArchive()
-{
-    // Built with the binding commands.
-}
-
-void StudentListForm::cancelBinding()
-{
-    // Built with the binding commands.
-}
-
-void StudentListForm::cancelBindings()
-{
-    // Built with the binding commands.
-}
-
-void StudentListForm::showMemberLogins()
-{
-    // Built with the binding commands.
-}
-
-void StudentListForm::searchDuplicates()
-{
-    // Built with the binding commands.
-}
-
-void StudentListForm::transferEarlierGraduates()
-{
-    // Built with the binding commands.
-}
-
 } // namespace kovra::students
