@@ -156,8 +156,9 @@ TEST_F(StudentList, DeletesWhatTheReviewAndTheBindingLeaveOpen)
     EXPECT_EQ(told(), Texts{info("该学生数据已通过资格审查，不能删除！")});
     EXPECT_TRUE(sent().isEmpty());
 
-    const int bound = studentOf(0, "xsda_h in (select da_h from xs_xsda)");
-    ASSERT_GT(bound, 0);
+    const int bound = studentOf(0, "xsda_h not in (select da_h from xs_xsda)");
+    db().exec("insert into xs_xsda(da_h,xshy_h) values(?,?)",
+              {bound, 900001}); // A member binds it meanwhile.
     willAnswer("确定要删除该记录吗？", Answer::Yes);
     choose(openMenu(*grid, rowOfKey(bound), "姓名"), "删除");
     EXPECT_EQ(told(), Texts{error("该学生档案状态已被他人改变或已绑定，不能删除！")});
