@@ -47,6 +47,33 @@ TEST_F(StudentList, ShowsTheGovernedMajorsWithTheirFigures)
     EXPECT_EQ(root.childCount(), 0);
 }
 
+TEST_F(StudentList, AFailedStartLeavesTheTreeBareAndTheListClosed)
+{
+    openList(); // The caches are loaded now, so the next openings ask the same.
+    closeForm(*form);
+    requests();
+    form = &openForm("学生资料录入");
+    const QList<SeenRequest> opening = requests();
+    const auto emptyList = std::ranges::find_if(
+        opening, [](const SeenRequest& request) { return request.sql().endsWith(" where z.yx_h1=0"); });
+    ASSERT_NE(emptyList, opening.end());
+    closeForm(*form);
+
+    wire.breakRequest(int(emptyList - opening.begin()) + 1, Fault::ServerError);
+    form = &openForm("学生资料录入");
+    grid = &find<Grid>(*form, "DBAdvStringGrid1");
+    tree = &find<TreeView>(*form, "TreeView1");
+    const Texts messages = told();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(error("链接数据库失败！"))) << messages[0].toStdString();
+    EXPECT_EQ(tree->topLevelItem(0)->text(0), "管辖专业");
+    EXPECT_EQ(tree->topLevelItem(0)->childCount(), 0);
+    EXPECT_FALSE(students().isOpen());
+    EXPECT_EQ(enabledEntries(openMenu(*grid)),
+              QStringList({"取消绑定", "批量取消绑定", "搜索重复学生数据", "转移往年推迟毕业学生档案至今年",
+                           "导出管辖专业的学生数据", "导出暂缓就业学生名单", "搜索记录"}));
+}
+
 TEST_F(StudentList, FindsAMajorByPartOfItsName)
 {
     openList();
