@@ -114,6 +114,7 @@ TEST_F(Register, AddsChangesAndDeletesAStudentAndTheListAgreesWithTheServer)
 
     clickCell(*grid, 1, "选择");
     clickCell(*grid, added, "选择");
+    shot(*form, "students-list");
     onDialog("修改界面", [](QWidget& dialog) {
         EXPECT_EQ(textOf(dialog, "TeLabel1"), "修改字段为：民族  ");
         EXPECT_EQ(textOf(dialog, "TeLabel3"), "本次批量修改的记录（打勾的记录）数为：2");
