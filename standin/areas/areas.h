@@ -25,4 +25,7 @@ void createRefdataData(Database& db);
 void createMajorCodes(Database& db);
 Actions refdataActions();
 
+void createStudentsData(Database& db);
+Actions studentsActions();
+
 } // namespace kovra::standin
