@@ -300,7 +300,8 @@ TEST_F(ExportWizard, AccessGetsANewTableThroughItsDriver)
     useSqliteForAccess();
     runInSqlite(path("库.mdb"), "create table 旧表(a)");
     EXPECT_TRUE(exported([&](QWidget& wizard) {
-        type(chooseAdapter(wizard, "Access数据库"), "txtPassword", "se;cret");
+        // Unquoted, the password would name another database.
+        type(chooseAdapter(wizard, "Access数据库"), "txtPassword", "se;data source=cret.mdb");
         QWidget& setup = chooseAccess(wizard, "名单");
         type(setup, "txtFormatFile", path("库.mdb"));
         click(wizard, "btnNext");
