@@ -1,5 +1,7 @@
 #include "platform/data/sorting.h"
 
+#include "platform/data/gbk.h"
+
 #include <QCollator>
 
 #include <algorithm>
@@ -61,6 +63,52 @@ void rankCharacters(Keys<std::u16string>& keys)
     }
 }
 
+/// The text of a cell, case-folded, as sort keys want it. GBK bytes of two-byte characters are looked up
+/// in `decoded` (filled on first sight) instead of going through a decoder for every cell.
+class TextKeys
+{
+public:
+    explicit TextKeys(int index)
+        : index_(index)
+        , decoded_(1 << 16)
+    {}
+
+    std::u16string operator()(const Row& row)
+    {
+        const auto bytes = row.loadedBytes(index_);
+        if (!bytes)
+            return folded(row.text(index_));
+        std::u16string key;
+        key.reserve(size_t(bytes->size()));
+        for (qsizetype i = 0; i < bytes->size(); ++i) {
+            const uchar lead = uchar(bytes->at(i));
+            if (lead < 0x80) {
+                key += char16_t(lead >= 'A' && lead <= 'Z' ? lead + ('a' - 'A') : lead);
+                continue;
+            }
+            if (i + 1 == bytes->size() || lead == 0x80 || lead == 0xFF)
+                return folded(row.text(index_)); // Not a plain two-byte character: the decoder decides.
+            const quint16 code = quint16(lead << 8 | uchar(bytes->at(++i)));
+            if (!decoded_[code]) {
+                const QString character = gbk::decode(bytes->sliced(i - 1, 2));
+                decoded_[code] = character.size() == 1 ? character[0].toCaseFolded().unicode() : kNotOne;
+            }
+            if (decoded_[code] == kNotOne)
+                return folded(row.text(index_));
+            key += decoded_[code];
+        }
+        return key;
+    }
+
+private:
+    static constexpr char16_t kNotOne = 0xFFFF;
+
+    static std::u16string folded(const QString& text) { return text.toCaseFolded().toStdU16String(); }
+
+    int index_;
+    std::vector<char16_t> decoded_;
+};
+
 template <typename Number>
 std::vector<int> numberOrder(const RowSet& rows, int index, Number (Row::*read)(const FieldRef&) const,
                              Qt::SortOrder order)
@@ -82,8 +130,11 @@ std::vector<int> sortedOrder(const RowSet& rows, const FieldRef& field, Qt::Sort
     if (isNumber(type))
         return numberOrder(rows, index, &Row::number, order);
 
-    auto keys = keysOf<std::u16string>(
-        rows, [index](const Row& row) { return row.text(index).toCaseFolded().toStdU16String(); });
+    const bool isText = type == FieldType::String || type == FieldType::Memo;
+    auto keys = isText ? keysOf<std::u16string>(rows, TextKeys(index))
+                       : keysOf<std::u16string>(rows, [index](const Row& row) {
+                             return row.text(index).toCaseFolded().toStdU16String();
+                         });
     rankCharacters(keys);
     return orderOf(std::move(keys), order);
 }
