@@ -17,6 +17,7 @@ protected:
     {
         searcher.AddItem(pub::TXbItem());
         searcher.AddItem(pub::textItem("姓名", "z.xm"));
+        searcher.AddItem(pub::textItem("生源地", "d.dq_mc").filteredOn("syd"));
     }
 
     /// Composes one condition and confirms it with the check box.
@@ -67,16 +68,18 @@ TEST_F(SearcherTest, SearchConditionsCarryTheirValuesAsParameters)
 TEST_F(SearcherTest, AFilterKeepsTypedTextAValue)
 {
     MemTable table;
-    table.load(RowSet({{"xm", FieldType::String, 20}, {"xb", FieldType::Integer}},
-                      {{"张三", 1}, {"张' or xb=1 *", 2}, {"李四", 2}}));
+    table.load(RowSet(
+        {{"xm", FieldType::String, 20}, {"xb", FieldType::Integer}, {"syd"}},
+        {{"张三", 1, "北京"}, {"张' or xb=1 *", 2, "北京"}, {"李四", 2, "北京"}, {"张四", 2, "上海"}}));
     onDialog("筛选", [this](QWidget& dialog) {
         EXPECT_TRUE(filterMode());
         compose(dialog, "性别", "=", "女");
         compose(dialog, "姓名", "like", "张' or xb=1 *");
+        compose(dialog, "生源地", "=", "北京");
         click(dialog, "Button2");
     });
     ASSERT_TRUE(searcher.filter("筛选", table));
-    EXPECT_EQ(searcher.Where(), R"(xb=2 AND xm='张'' or xb=1 \**' )");
+    EXPECT_EQ(searcher.Where(), R"(xb=2 AND xm='张'' or xb=1 \**' AND syd='北京' )");
     EXPECT_EQ(table.recordCount(), 1);
     EXPECT_EQ(table.record(1).text("xm"), "张' or xb=1 *");
 
@@ -86,7 +89,7 @@ TEST_F(SearcherTest, AFilterKeepsTypedTextAValue)
     onDialog("筛选", [](QWidget& dialog) { click(dialog, "Button2"); });
     ASSERT_TRUE(searcher.filter("筛选", table));
     EXPECT_EQ(searcher.Where(), "");
-    EXPECT_EQ(table.recordCount(), 3);
+    EXPECT_EQ(table.recordCount(), 4);
 }
 
 TEST_F(SearcherTest, AnIncompleteConditionIsRefusedAndTheDialogStays)
