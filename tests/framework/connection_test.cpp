@@ -1,6 +1,8 @@
 #include "framework/connection/server.h"
 #include "framework/core/kovra_exceptions.h"
+#include "platform/data/files.h"
 #include "platform/data/gbk.h"
+#include "platform/data/settings.h"
 #include "platform/data/table_stream.h"
 #include "tests/support/client_test.h"
 #include "tests/support/mutation.h"
@@ -138,6 +140,33 @@ TEST_F(Connection, WhileInflatingTheWindowPaintsAndNothingElseRuns)
     settle();
     EXPECT_EQ(fromTimer, "after");
     EXPECT_GE(paints, 1);
+}
+
+using Scrambling = DesktopTest;
+
+TEST_F(Scrambling, MirrorsTheBytesOfTheTableAfterTheSelect)
+{
+    // On bytes: the second byte of 昇 (0x95 0x4E) is a letter of the table.
+    EXPECT_EQ(pub::EncodeQueryText("select a,Z from 表昇"), QByteArray("Z8a9UILN9\xB1\xED\x95m"));
+    EXPECT_EQ(pub::EncodeQueryText("select"), "");
+    writeLines(settingsFile(), {"[server]", "scrambleTable=a" + QString(66, '#') + "b"});
+    EXPECT_EQ(pub::EncodeQueryText("select a,b"), "b,a");
+    writeLines(settingsFile(), {"[server]", "scrambleTable=abc"});
+    EXPECT_EQ(failureOf([] { pub::EncodeQueryText("select a"); }), "设置项scrambleTable必须是68个字节！");
+}
+
+TEST(Replies, OnlyTheUsualZlibHeaderMeansCompressed)
+{
+    pub::TZlib inflater;
+    const QByteArray stream = writeTableStream(RowSet({{"mc"}}, {{"甲"}}));
+    EXPECT_EQ(pub::readTableReply(compressed(stream), inflater)[0].text("mc"), "甲");
+    EXPECT_EQ(pub::readTableReply(stream, inflater)[0].text("mc"), "甲");
+    QByteArray fastest = compressed(stream);
+    fastest[1] = 0x01;
+    EXPECT_THROW(pub::readTableReply(fastest, inflater), KovraException);
+    EXPECT_EQ(failureOf([&] { pub::readTableReply("", inflater); }), "");
+    EXPECT_EQ(failureOf([&] { pub::readTableReply(gbk::encode(u"String=没有这个公共数据表！"), inflater); }),
+              "没有这个公共数据表！");
 }
 
 TEST(Replies, MutantsGiveAnErrorOrAResult)
