@@ -54,8 +54,9 @@ void rankCharacters(Keys<std::u16string>& keys)
             return a < b;
         return pinyin.compare(&a, 1, &b, 1) < 0;
     });
+    // Ranks count from 1, so that 0 can stand for the end of a text.
     for (size_t rank = 0; rank < characters.size(); ++rank)
-        rankOf[characters[rank].unicode()] = char16_t(rank);
+        rankOf[characters[rank].unicode()] = char16_t(std::min<size_t>(rank + 1, 0xFFFF));
 
     for (auto& key : keys) {
         for (char16_t& unit : key.first)
@@ -109,6 +110,33 @@ private:
     std::vector<char16_t> decoded_;
 };
 
+/// The order of ranked texts. Most names are short, so the sort compares the first four ranks packed into
+/// one number, and the whole texts only when those are equal.
+std::vector<int> textOrder(const Keys<std::u16string>& keys, Qt::SortOrder order)
+{
+    std::vector<std::pair<quint64, int>> heads;
+    heads.reserve(keys.size());
+    for (const auto& [text, position] : keys) {
+        quint64 head = 0;
+        for (size_t i = 0; i < 4; ++i)
+            head = head << 16 | (i < text.size() ? text[i] : 0);
+        heads.emplace_back(head, position);
+    }
+    const auto less = [&](const std::pair<quint64, int>& a, const std::pair<quint64, int>& b) {
+        if (a.first != b.first)
+            return a.first < b.first;
+        // Equal heads with a fourth rank: the texts may differ after it.
+        return (a.first & 0xFFFF) != 0 && keys[size_t(a.second)].first < keys[size_t(b.second)].first;
+    };
+    if (order == Qt::AscendingOrder)
+        std::ranges::stable_sort(heads, less);
+    else
+        std::ranges::stable_sort(heads, [&](const auto& a, const auto& b) { return less(b, a); });
+    std::vector<int> positions(heads.size());
+    std::ranges::transform(heads, positions.begin(), [](const auto& head) { return head.second; });
+    return positions;
+}
+
 template <typename Number>
 std::vector<int> numberOrder(const RowSet& rows, int index, Number (Row::*read)(const FieldRef&) const,
                              Qt::SortOrder order)
@@ -136,7 +164,7 @@ std::vector<int> sortedOrder(const RowSet& rows, const FieldRef& field, Qt::Sort
                              return row.text(index).toCaseFolded().toStdU16String();
                          });
     rankCharacters(keys);
-    return orderOf(std::move(keys), order);
+    return textOrder(keys, order);
 }
 
 } // namespace kovra

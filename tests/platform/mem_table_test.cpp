@@ -106,7 +106,8 @@ TEST_F(Table, SortsNamesByPinyinAndNumbersByValue)
 TEST_F(Table, LoadedAndWrittenNamesSortAlike)
 {
     // Level-two and extension characters of GBK, Latin letters of either case, a null, an empty text.
-    const Texts names{"张三", "b", "A", "亓官", "丌", "鬯", "a", "Ｂ", "", "李四", "a张", "A李"};
+    const Texts names{"张三", "b", "A",    "亓官", "丌",  "鬯",         "a",
+                      "Ｂ",   "",  "李四", "a张",  "A李", "欧阳娜娜乙", "欧阳娜娜甲"};
     QList<QVariantList> values;
     for (const QString& name : names)
         values.append({name});
@@ -124,8 +125,8 @@ TEST_F(Table, LoadedAndWrittenNamesSortAlike)
         EXPECT_EQ(loaded.rows().texts("xm"), table.rows().texts("xm"));
     }
     loaded.sort("xm");
-    EXPECT_EQ(loaded.rows().texts("xm"),
-              Texts({"", "", "A", "a", "A李", "a张", "b", "鬯", "丌", "李", "李四", "亓官", "张三", "Ｂ"}));
+    EXPECT_EQ(loaded.rows().texts("xm"), Texts({"", "", "A", "a", "A李", "a张", "b", "鬯", "丌", "李", "李四",
+                                                "欧阳娜娜甲", "欧阳娜娜乙", "亓官", "张三", "Ｂ"}));
 }
 
 } // namespace
