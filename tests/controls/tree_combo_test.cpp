@@ -116,6 +116,7 @@ TEST_F(TreeComboTest, SuggestsByCodeOrByTheNameAfterTheDot)
     EXPECT_EQ(listedDown, 1); // Shown once, while it stayed visible.
     enter("北京");
     EXPECT_EQ(suggestions(), Texts({"11.北京市", "1101.北京市辖区", "北京以外"}));
+    shot(const_cast<QListWidget&>(list()), "tree-combo-suggestions");
 }
 
 TEST_F(TreeComboTest, PlainNamesMatchAnywhereAndAKeyOfZeroNever)

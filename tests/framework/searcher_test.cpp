@@ -47,6 +47,11 @@ TEST_F(SearcherTest, SearchConditionsCarryTheirValuesAsParameters)
         EXPECT_FALSE(filterMode());
         compose(dialog, "性别", "=", "女");
         compose(dialog, "姓名", "like", "张");
+        pick(dialog, "AdvComboBox1", "生源地");
+        pick(dialog, "AdvComboBox2", "=");
+        shot(dialog, "search");
+        find<QListWidget>(dialog, "ListBox1").setCurrentRow(2);
+        click(dialog, "Button4"); // Deletes the pending condition.
         click(dialog, "Button2");
     });
     const auto where = searcher.search("查找学生");
