@@ -142,6 +142,52 @@ TEST_F(Connection, WhileInflatingTheWindowPaintsAndNothingElseRuns)
     EXPECT_GE(paints, 1);
 }
 
+TEST_F(Connection, LoginRepliesAndLogout)
+{
+    struct Case
+    {
+        QByteArray reply;
+        const char* outcome; ///< The result and message of login(), or what it raised.
+        const char* name;    ///< login.xm afterwards.
+    };
+    const Case cases[]{
+        {"Integer=0\r\nString=周敏\r\n", "1 ", "周敏"},
+        {"Integer=7\r\nString=李华\r\nString=a\r\nString=b\r\nInteger=1\r\nString=c\r\nInteger=2\r\n"
+         "String=d\r\nString=1,2\r\n",
+         "1 ", "李华"},
+        {"String=用户名或密码错误！\r\nString=王五\r\n", "0 用户名或密码错误！", "李华"},
+        {"", "0: 返回的信息无效！", "李华"},
+        {"Boolean=1\r\n", "0: 返回的信息无效！", "李华"},
+        {writeTableStream(RowSet({{"a"}})), "0: 返回结果分析失败！", "李华"},
+    };
+    pub::server connection(pub::Institution, wire.root() + "/universityS/", wire.root() + "/universityS/");
+    pub::context& context = *connection.getContext();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reply.constData());
+        wire.answerRequest(1, gbk::encode(QString::fromUtf8(c.reply)));
+        QString result;
+        const QString failure = raised([&] {
+            QString message;
+            result = concat(connection.login("zhou", "秘密", message), " ", message);
+        });
+        EXPECT_EQ(failure == "nothing" ? result : failure, c.outcome);
+        EXPECT_EQ(context.getAttribute("login.xm"), c.name);
+    }
+    EXPECT_EQ(context.getAttribute("login.owner"), ""); // The ninth value was the last.
+    EXPECT_EQ(context.getAttribute("login.js_h"), "1,2");
+
+    wire.breakRequest(1, Fault::CutShort);
+    QString message;
+    EXPECT_EQ(raised([&] { connection.login("zhou", "秘密", message); }).left(10), "1: 提交请求失败！");
+    EXPECT_EQ(requests().last().fields, Texts({"login=zhou", "passwd=秘密"}));
+
+    connection.logout();
+    connection.logout();
+    EXPECT_EQ(context.getAttribute("login.js_h"), "");
+    EXPECT_EQ(context.getAttribute("app.StartupPath"), "");
+    EXPECT_EQ(raised([&] { connection.execQuery(kQuery); }), "1: 未登录！");
+}
+
 using Scrambling = DesktopTest;
 
 TEST_F(Scrambling, MirrorsTheBytesOfTheTableAfterTheSelect)
