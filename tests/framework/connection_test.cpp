@@ -215,6 +215,25 @@ TEST(Replies, OnlyTheUsualZlibHeaderMeansCompressed)
               "没有这个公共数据表！");
 }
 
+TEST(Replies, TheInflaterReportsHowARunEnded)
+{
+    const QByteArray stream = QByteArray("\"甲乙\"\r\n").repeated(200'000);
+    const QByteArray whole = compressed(stream);
+    pub::TZlib inflater;
+    QStringList messages;
+    inflater.OnMessage = [&](const QString& text, int code) { messages.append(concat(text, " ", code)); };
+    QByteArray target;
+    EXPECT_EQ(inflater.InflateStream("", target), -5);
+    EXPECT_EQ(inflater.InflateStream(whole.first(whole.size() / 2), target), -5);
+    EXPECT_TRUE(stream.startsWith(target) && !target.isEmpty()); // What was inflated before the end.
+    EXPECT_EQ(inflater.InflateStream(whole, target), 0);
+    EXPECT_EQ(target, stream);
+    inflater.OnProgress = [&](int percent) { inflater.SetAborted(percent > 0); };
+    EXPECT_EQ(inflater.InflateStream(whole, target), pub::TZlib::kAborted);
+    EXPECT_LT(target.size(), stream.size());
+    EXPECT_EQ(messages, Texts({"Zlib Error -5", "Zlib Error -5", "Success 0", "User Abort -7"}));
+}
+
 TEST(Replies, MutantsGiveAnErrorOrAResult)
 {
     const QByteArray stream = gbk::encode(u"\"@@FILE VERSION@@\",\"1\"\r\n\"@@FIELDS@@\",\"2\"\r\n"
