@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QListWidget>
+#include <QRadioButton>
 
 namespace kovra::pub {
 
@@ -17,7 +18,10 @@ TSearcher::TSearcher(QWidget* owner, const QList<TSearchItem>& items)
     , value_(named<QComboBox>("AdvComboBox3"))
     , confirmBox_(named<QCheckBox>("CheckBox1", "AND 查询"))
     , lines_(named<QListWidget>("ListBox1"))
+    , filterMode_(named<QRadioButton>("RadioButton1", "筛选记录"))
 {
+    filterMode_->setParent(this);
+    filterMode_->hide();
     field_->setMaxVisibleItems(20);
     value_->setEditable(true);
     value_->setInsertPolicy(QComboBox::NoInsert);
@@ -89,7 +93,8 @@ QStringList TSearcher::conditionLines() const
 
 bool TSearcher::ask(const QString& title, bool filterMode)
 {
-    if (std::exchange(filterMode_, filterMode) != filterMode)
+    filterMode_->setChecked(filterMode);
+    if (std::exchange(lastFilterMode_, filterMode) != filterMode)
         reset();
     setWindowTitle(title);
     field_->setFocus();
@@ -134,7 +139,8 @@ bool TSearcher::confirmPending()
     if (!value)
         return refuse("下拉列表框中无输入的值！", value_);
 
-    conditions_.append(filterMode_ ? item.filterCondition(op, *value) : item.searchCondition(op, *value));
+    conditions_.append(filterMode_->isChecked() ? item.filterCondition(op, *value)
+                                                : item.searchCondition(op, *value));
     clearEditors();
     confirmBox_->setChecked(true);
     return true;
@@ -182,10 +188,11 @@ void TSearcher::reset()
 void TSearcher::submit()
 {
     where_ = {};
-    const bool needsCondition = field_->currentIndex() >= 0 || (conditions_.isEmpty() && !filterMode_);
+    const bool needsCondition =
+        field_->currentIndex() >= 0 || (conditions_.isEmpty() && !filterMode_->isChecked());
     if (needsCondition && !confirmPending())
         return;
-    where_ = Sql::join(conditions_, filterMode_ ? "AND " : "and ");
+    where_ = Sql::join(conditions_, filterMode_->isChecked() ? "AND " : "and ");
     accept();
 }
 

@@ -6,6 +6,7 @@
 
 class QCheckBox;
 class QListWidget;
+class QRadioButton;
 
 namespace kovra::pub {
 
@@ -47,10 +48,12 @@ private:
     QCheckBox* const confirmBox_;
     /// A line for each confirmed condition, then one for the pending condition if a field is chosen.
     QListWidget* const lines_;
+    /// Never shown: checked while the dialog composes a filter rather than a search.
+    QRadioButton* const filterMode_;
 
     QList<TSearchItem> items_;
     QList<Sql> conditions_;
-    bool filterMode_ = false;
+    bool lastFilterMode_ = false;
     Sql where_;
 };
 

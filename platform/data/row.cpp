@@ -155,6 +155,21 @@ QString Row::text(const FieldRef& field) const
     return encoding == Encoding::Utf8 ? QString::fromUtf8(bytes) : gbk::decode(bytes);
 }
 
+std::optional<QByteArrayView> Row::loadedBytes(int index) const
+{
+    const Cell found = cell(index);
+    return found.encoding == Encoding::Gbk ? std::optional(found.bytes) : std::nullopt;
+}
+
+void Row::prefetch() const
+{
+#if defined(__GNUC__)
+    const char* packed = packed_.constData();
+    __builtin_prefetch(packed, 1);                              // The slots,
+    __builtin_prefetch(packed + fields_.size() * kSlotSize, 1); // and the first cells.
+#endif
+}
+
 qint64 Row::largeInteger(const FieldRef& field) const
 {
     const int index = field.indexIn(fields_);

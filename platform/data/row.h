@@ -47,6 +47,11 @@ public:
     QDateTime dateTime(const FieldRef& field) const;
     /// By the field's type a qint64, double, bool, QDate, QTime, QDateTime or QString; invalid for null.
     QVariant value(const FieldRef& field) const;
+    /// The cell's bytes as they were loaded, in GBK; nothing for a cell written since, or a null one.
+    /// For passes over many rows that would otherwise make a QString of each cell.
+    std::optional<QByteArrayView> loadedBytes(int index) const;
+    /// Asks the processor to fetch the row's memory, so that a pass over many rows waits less for it.
+    void prefetch() const;
 
     /// Converts to the field's type, and throws an Error when that is impossible. A blank text is
     /// null in every field but a text field.

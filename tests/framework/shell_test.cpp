@@ -2,8 +2,11 @@
 #include "platform/data/files.h"
 #include "tests/support/client_test.h"
 
+#include "platform/widgets/tool_panel.h"
+
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QTest>
 
 namespace kovra::test {
 namespace {
@@ -80,6 +83,26 @@ TEST_F(ShellTest, FromLoginToExit)
     requests();
     quit();
     EXPECT_EQ(sent(), QList<Texts>{{"logout"}});
+}
+
+TEST_F(ShellTest, TheToolPanelOpensWhatTheMenuOpens)
+{
+    db().exec("update x_gsgxjg set cfg_workjd=1");
+    logIn();
+    auto& panel = find<ToolPanel>(window(), "toolPanel");
+    const QTreeWidgetItem& group = node(panel, " 试验");
+    EXPECT_EQ(childTexts(group), Texts({"甲", "乙", "丙", "丁", "又是甲", "以后"}));
+    const auto clickItem = [&](const QString& caption) {
+        QTreeWidgetItem& item = node(panel, caption);
+        panel.scrollToItem(&item);
+        QTest::mouseClick(panel.viewport(), Qt::LeftButton, {}, panel.visualItemRect(&item).center());
+        settle();
+    };
+    clickItem("以后"); // Not yet in its stage.
+    EXPECT_EQ(window().activeForm(), nullptr);
+    clickItem("乙");
+    ASSERT_NE(window().activeForm(), nullptr);
+    EXPECT_EQ(window().activeForm()->windowTitle(), "乙");
 }
 
 TEST_F(ShellTest, HostileMenuRowsOpenNothing)

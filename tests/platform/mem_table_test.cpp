@@ -1,6 +1,7 @@
 #include "platform/data/mem_table.h"
 
 #include "platform/data/filter.h"
+#include "platform/data/table_stream.h"
 #include "tests/support/desktop_test.h"
 
 namespace kovra::test {
@@ -100,6 +101,32 @@ TEST_F(Table, SortsNamesByPinyinAndNumbersByValue)
     EXPECT_EQ(names(), Texts({"O'Neil*", "安然", "李婷", "李鑫", "张三"}));
     table.sort("性别", Qt::DescendingOrder);
     EXPECT_EQ(table.rows().texts("性别"), Texts({"10", "2", "1", "0", ""}));
+}
+
+TEST_F(Table, LoadedAndWrittenNamesSortAlike)
+{
+    // Level-two and extension characters of GBK, Latin letters of either case, a null, an empty text.
+    const Texts names{"张三", "b", "A",    "亓官", "丌",  "鬯",         "a",
+                      "Ｂ",   "",  "李四", "a张",  "A李", "欧阳娜娜乙", "欧阳娜娜甲"};
+    QList<QVariantList> values;
+    for (const QString& name : names)
+        values.append({name});
+    values.append({QVariant()});
+    const RowSet written({{"xm", FieldType::String, 10}}, values);
+
+    MemTable loaded;
+    loaded.load(readTableStream(writeTableStream(written)));
+    loaded.append({{"xm", "李"}}); // Written after loading
+    table.load(written);
+    table.append({{"xm", "李"}});
+    for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+        loaded.sort("xm", order);
+        table.sort("xm", order);
+        EXPECT_EQ(loaded.rows().texts("xm"), table.rows().texts("xm"));
+    }
+    loaded.sort("xm");
+    EXPECT_EQ(loaded.rows().texts("xm"), Texts({"", "", "A", "a", "A李", "a张", "b", "鬯", "丌", "李", "李四",
+                                                "欧阳娜娜甲", "欧阳娜娜乙", "亓官", "张三", "Ｂ"}));
 }
 
 } // namespace

@@ -1,0 +1,96 @@
+#include "framework/cache/class_caches.h"
+#include "tests/support/client_test.h"
+
+namespace kovra::test {
+namespace {
+
+using pub::svr;
+
+class Cache : public ClientTest
+{
+protected:
+    Cache()
+    {
+        logIn();
+        cache = static_cast<pub::dataCacheForUniv*>(svr->getDataCache());
+        cache->ClearAllCache();
+        requests();
+    }
+
+    /// The tables asked for by "pubData" since the last call.
+    Texts fetchedTables()
+    {
+        Texts tables;
+        for (const SeenRequest& request : requests())
+            tables.append(request.action == "pubData" ? request.fields.join(' ') : request.action);
+        return tables;
+    }
+
+    pub::dataCacheForUniv* cache = nullptr;
+};
+
+TEST_F(Cache, FetchesATableOnceAndHandsOutCopies)
+{
+    const Texts levels = cache->cachedData("c_bxcc").texts("bxcc_mc");
+    EXPECT_EQ(cache->cachedData("C_BXCC").texts("bxcc_mc"), levels);
+    MemTable copy;
+    cache->cachedData("c_bxcc", &copy);
+    copy.updateAll([](Row& row) { row.set("bxcc_mc", "改了"); });
+    copy.setFilter("bxcc_h=1131");
+    EXPECT_EQ(cache->cachedData("c_bxcc").texts("bxcc_mc"), levels);
+    EXPECT_EQ(fetchedTables(), Texts{"table=c_bxcc"});
+
+    // A failed fetch leaves nothing behind; the next one asks again.
+    wire.breakRequest(1, Fault::ServerError);
+    EXPECT_EQ(failureOf([this] { cache->cachedData("c_dq"); }), "提交请求失败！");
+    EXPECT_FALSE(cache->cachedData("c_dq").isEmpty());
+    EXPECT_EQ(fetchedTables(), Texts({"table=c_dq", "table=c_dq"}));
+
+    EXPECT_EQ(failureOf([this] { cache->cachedData(""); }), "必须提供缓存表名称");
+    EXPECT_EQ(failureOf([this] { cache->cachedData("c_dq", nullptr); }), "必须提供表容器");
+}
+
+TEST_F(Cache, TheYearAndStageStayUntilTheCacheIsCleared)
+{
+    db().exec("update x_gsgxjg set cfg_workjd=3");
+    EXPECT_EQ(cache->getCurrentYear(), 2026);
+    EXPECT_EQ(cache->getWorkJd(), 3);
+    db().exec("update x_gsgxjg set cfg_workyear=2027, cfg_workjd=8");
+    EXPECT_EQ(cache->getCurrentYear(), 2026);
+    EXPECT_EQ(fetchedTables(), Texts{"table=x_gsgxjg"});
+
+    cache->ClearAllCache();
+    EXPECT_EQ(cache->getCurrentYear(), 2027);
+    EXPECT_EQ(cache->getWorkJd(), 8);
+    db().exec("delete from x_gsgxjg");
+    cache->ClearAllCache();
+    EXPECT_EQ(cache->getCurrentYear(), -1);
+    EXPECT_EQ(cache->getWorkJd(), -1);
+}
+
+TEST_F(Cache, MajorsShowTheirLevelYearsAndCampus)
+{
+    const QVariant institution = db().value("select yx_h from y_yxuser where login='office'");
+    db().exec("insert into y_yxzy(yx_h,yxzy_h,yxzy_nf,yxzy_mc,bxcc_h,xz,xq_x) values"
+              " (?,990001,2026,'测绘',1131,'4',null),(?,990002,2026,'护理',1141,'3',null),"
+              " (?,990003,2026,'园艺',1131,'4','东校区'),(?,990004,2025,'去年',1131,'4',null)",
+              {institution, institution, institution, institution});
+    const RowSet majors = cache->getZyList();
+    Texts shown;
+    for (const Row& major : majors) {
+        if (major.integer("yxzy_h") >= 990000)
+            shown.append(major.text("yxzy_mc") + " " + major.text("o_yxzy_mc"));
+    }
+    shown.sort();
+    EXPECT_EQ(shown, Texts({"园艺[4年][东校区] 园艺", "护理[专科生][3年] 护理", "测绘[4年] 测绘"}));
+    EXPECT_EQ(requests().last().params(), Texts({institution.toString(), "2026"}));
+
+    cache->getZyList();
+    EXPECT_TRUE(requests().isEmpty());
+    cache->renewZyList();
+    cache->getZyList();
+    EXPECT_EQ(requests().size(), 1);
+}
+
+} // namespace
+} // namespace kovra::test

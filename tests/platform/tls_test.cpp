@@ -1,0 +1,124 @@
+#include "platform/net/http_client.h"
+
+#include "platform/data/files.h"
+#include "platform/data/settings.h"
+#include "tests/support/desktop_test.h"
+
+#include <QProcess>
+
+namespace kovra::test {
+namespace {
+
+/// Certificates made for the run, and a TLS server that presents one of them.
+class Tls : public DesktopTest
+{
+protected:
+    Tls()
+    {
+        makeAuthority("root");
+        makeAuthority("stranger");
+        QFile::copy(file("root.pem"), path("root.pem"));
+    }
+
+    ~Tls() override
+    {
+        if (server_.state() != QProcess::NotRunning) {
+            server_.kill();
+            server_.waitForFinished();
+        }
+    }
+
+    QString file(const QString& name) const { return keys_.filePath(name); }
+
+    static void openssl(const QStringList& arguments)
+    {
+        QProcess process;
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start("openssl", arguments);
+        if (!process.waitForFinished() || process.exitCode() != 0)
+            throw Error("openssl " + arguments.join(' ') + ": " + process.readAll());
+    }
+
+    static QStringList newKey(const QString& keyFile)
+    {
+        return {"-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-keyout", keyFile};
+    }
+
+    void makeAuthority(const QString& name)
+    {
+        openssl(QStringList{"req", "-x509"} + newKey(file(name + ".key"))
+                + QStringList{"-out", file(name + ".pem"), "-days", "2", "-subj", "/CN=" + name, "-addext",
+                              "basicConstraints=critical,CA:TRUE", "-addext",
+                              "keyUsage=critical,keyCertSign"});
+    }
+
+    /// A certificate of the server, for the name, signed by the authority.
+    QString makeCertificate(const QString& authority, const QString& subjectAltName)
+    {
+        const QString name = file(authority + subjectAltName.section(':', 1));
+        openssl(QStringList{"req"} + newKey(name + ".key")
+                + QStringList{"-out", name + ".csr", "-subj", "/CN=server"});
+        QFile extensions(name + ".ext");
+        extensions.open(QIODevice::WriteOnly);
+        extensions.write(("subjectAltName=" + subjectAltName).toUtf8());
+        extensions.close();
+        openssl({"x509", "-req", "-in", name + ".csr", "-CA", file(authority + ".pem"), "-CAkey",
+                 file(authority + ".key"), "-CAcreateserial", "-out", name + ".pem", "-days", "2", "-extfile",
+                 extensions.fileName()});
+        return name;
+    }
+
+    /// Serves the certificate on loopback, and returns the address.
+    QString serve(const QString& certificate, const QStringList& options = {})
+    {
+        server_.start("openssl", QStringList{"s_server", "-accept", "127.0.0.1:0", "-cert",
+                                             certificate + ".pem", "-key", certificate + ".key", "-www"}
+                                     + options);
+        QByteArray said;
+        while (!said.contains("ACCEPT ") || !said.endsWith('\n')) {
+            if (!server_.waitForReadyRead(5000))
+                throw Error("the TLS server does not start");
+            said += server_.readAll();
+        }
+        const QByteArray port = said.mid(said.indexOf("ACCEPT ")).trimmed().split(':').last();
+        return "https://127.0.0.1:" + port + "/";
+    }
+
+    QTemporaryDir keys_;
+    QProcess server_;
+};
+
+TEST_F(Tls, OnlyACertificateOfTheRootForTheHostIsAccepted)
+{
+    struct Case
+    {
+        const char* authority;
+        const char* name;
+        bool isAccepted;
+    };
+    const Case cases[]{
+        {"root", "IP:127.0.0.1", true},
+        {"stranger", "IP:127.0.0.1", false}, // Does not chain to root.pem.
+        {"root", "DNS:elsewhere.example", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.authority + QString(" ") + c.name);
+        const QString address = serve(makeCertificate(c.authority, c.name));
+        const QString failure = failureOf([&] { HttpClient().get(address); });
+        EXPECT_EQ(failure == "no error", c.isAccepted) << failure;
+        server_.kill();
+        server_.waitForFinished();
+    }
+}
+
+TEST_F(Tls, AnOlderProtocolOnlyWhenASettingAllowsIt)
+{
+    const QString address =
+        serve(makeCertificate("root", "IP:127.0.0.1"), {"-tls1_1", "-cipher", "DEFAULT:@SECLEVEL=0"});
+    EXPECT_EQ(failureOf([&] { HttpClient().get(address); }).left(4), "SSL ");
+    writeLines(settingsFile(), {"[server]", "minimumTls=1.1"});
+    EXPECT_EQ(failureOf([&] { HttpClient().get(address); }), "no error");
+}
+
+} // namespace
+} // namespace kovra::test
