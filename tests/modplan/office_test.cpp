@@ -180,6 +180,7 @@ TEST_F(Office, DecidesOnTheDepartmentsApplications)
         << line;
     EXPECT_EQ(columnTexts(list, "姓名"), Texts{});
     EXPECT_FALSE(isEnabled(form, "TeButton1"));
+    EXPECT_EQ(textOf(form, "Label7"), "人数：1"); // Counted again at the next load.
     EXPECT_EQ(stateOf(7), "1/0/2");
     EXPECT_EQ(db().value("select jtdwmc from p_sqpq where pqsq_h=?", {key(7)}), "省人才服务局");
 }
@@ -250,6 +251,7 @@ TEST_F(Office, ModifiesASubmittedApplicationAndExportsTheRedispatch)
     EXPECT_EQ(cellText(submitted, 1, "中心确认"), "未确认");
     EXPECT_EQ(cellText(submitted, 1, "原派遣性质"), "正常派遣");
     EXPECT_EQ(cellText(submitted, 1, "报到证序号"), "00008");
+    shot(form, "plan-submitted");
 
     // The student's origin and year reach the checks.
     onDialog("学生就业方案", [&](QWidget& dialog) {
@@ -296,6 +298,10 @@ TEST_F(Office, ARateLeavesTheDispatchAlone)
             EXPECT_FALSE(isEnabled(dialog, name)) << name;
         type(dialog, "xc_bde", "6500");
         shot(dialog, "plan-rate");
+        // A past application cannot be taken over into a rate.
+        click(dialog, "TeButton3");
+        doubleClickCell(find<Grid>(dialog, "DBAdvStringGrid1"), 1, "主管单位");
+        EXPECT_EQ(told(), Texts{warning("上报就业率不能使用此功能！")});
         submit(dialog);
     });
     const QString line = sentLine();
