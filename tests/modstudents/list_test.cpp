@@ -333,6 +333,12 @@ TEST_F(StudentList, SearchesAllGovernedMajorsAndFiltersTheLoadedRows)
 TEST_F(StudentList, ExportsTheGovernedStudentsAndTheDeferredOnes)
 {
     openList("dept");
+    // A row of xs_xsda without a member binds nothing.
+    const int unbound = db().value("select min(p.xsda_h) from p_pq p join y_yxzy z on z.yx_h=p.yx_h1 and"
+                                   " z.yxzy_h=p.yxzy_h1 and z.yxzy_nf=p.yxzy_nf1 where p.yxzy_nf1=2026 and"
+                                   " z.x='计算机系' and p.xsda_h not in (select da_h from xs_xsda)")
+                            .toInt();
+    db().exec("insert into xs_xsda(da_h,xshy_h) values(?,null)", {unbound});
     willExport(*this, path("governed.xlsx"));
     choose(*grid, "导出管辖专业的学生数据");
     EXPECT_EQ(told(), Texts{info("导出完毕！")});
@@ -346,6 +352,9 @@ TEST_F(StudentList, ExportsTheGovernedStudentsAndTheDeferredOnes)
     EXPECT_EQ(governed.fields()[0].name, "派遣状态");
     EXPECT_EQ(governed.fields()[47].name, "报到证号");
     EXPECT_EQ(distinct(governed.texts("绑定状态")), (QSet<QString>{"未绑定   ", "已绑定   "}));
+    const std::optional<Row> unboundRow = governed.find("学生档案号", unbound);
+    ASSERT_TRUE(unboundRow);
+    EXPECT_EQ(unboundRow->text("绑定状态"), "未绑定   ");
     EXPECT_TRUE(governed.texts("派遣状态").contains(QString("该学校查无此人") + QString(10, ' ')));
     EXPECT_EQ(distinct(governed.texts("性别")), (QSet<QString>{"男 ", "女 "}));
 
