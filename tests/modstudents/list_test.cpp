@@ -74,6 +74,29 @@ TEST_F(StudentList, AFailedStartLeavesTheTreeBareAndTheListClosed)
                            "导出管辖专业的学生数据", "导出暂缓就业学生名单", "搜索记录"}));
 }
 
+TEST_F(StudentList, AFailedRefreshKeepsTheMajorsThatTheListWrites)
+{
+    openList();
+    doubleClickNode(*tree, "英语");
+    const QString figures = tree->topLevelItem(0)->text(0);
+    wire.breakRequest(2, Fault::ServerError); // The counts, after the majors.
+    choose(*tree, "刷新");
+    const Texts messages = told();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(error("获取学生信息失败！"))) << messages[0].toStdString();
+    EXPECT_EQ(tree->topLevelItem(0)->text(0), figures);
+
+    onDialog("学生档案编辑窗口", [](QWidget& dialog) {
+        fillNewStudent(dialog);
+        click(dialog, "TeButton1");
+    });
+    choose(openMenu(*grid, 1, "姓名"), "增加");
+    EXPECT_EQ(told(), Texts{info("增加成功！")});
+    const Row row = students().record(students().recordCount());
+    EXPECT_EQ(QStringList({row.text("xl"), row.text("xz"), row.text("xq_x"), row.text("x")}),
+              QStringList({"本科生", "4", "", "外语系"}));
+}
+
 TEST_F(StudentList, FindsAMajorByPartOfItsName)
 {
     openList();
