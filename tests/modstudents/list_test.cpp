@@ -309,6 +309,25 @@ TEST_F(StudentList, ABatchChangeWritesTheRowsThatTheServerChanged)
     EXPECT_EQ(told(), Texts{info("选择的记录（打勾的记录）数为0！")});
 }
 
+TEST_F(StudentList, ABatchWithoutItsChoicesChangesNothing)
+{
+    openList();
+    doubleClickNode(*tree, "英语");
+    clickCell(*grid, 1, "选择");
+    const QString klass = cellText(*grid, 1, "院校班级");
+    onDialog("修改界面", [](QWidget& dialog) {
+        EXPECT_FALSE(isEnabled(dialog, "TeButton1")); // The empty list would clear every ticked class.
+        click(dialog, "TeButton2");
+    });
+    wire.breakRequest(1, Fault::ServerError); // The classes to choose from.
+    choose(openMenu(*grid, 1, "院校班级"), "批量修改院校班级");
+    const Texts messages = told();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(error("获取缓存失败"))) << messages[0].toStdString();
+    EXPECT_TRUE(sent().isEmpty());
+    EXPECT_EQ(cellText(*grid, 1, "院校班级"), klass);
+}
+
 TEST_F(StudentList, SearchesAllGovernedMajorsAndFiltersTheLoadedRows)
 {
     openList();
