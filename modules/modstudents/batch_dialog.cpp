@@ -23,11 +23,16 @@ BatchDialog::BatchDialog(QWidget* owner, int kind, const QList<int>& students, i
 
     using namespace layout;
     Column{
-        fieldLabel_, line_,
-        memo_,       regions_,
-        codes_,      Line{levelLabel_, grow(levelBox_)},
-        choice_,     countLabel_,
-        stretch,     Buttons{confirm_, cancelButton(this, "TeButton2")},
+        fieldLabel_,
+        line_,
+        memo_,
+        regions_,
+        codes_,
+        Line{levelLabel_, grow(levelBox_)},
+        choice_,
+        countLabel_,
+        stretch,
+        Buttons{defaultButton("TeButton1", "确定", [this] { submit(); }), cancelButton(this, "TeButton2")},
     }
         .attachTo(this);
     setMinimumWidth(em(30));
@@ -46,7 +51,7 @@ bool BatchDialog::run()
     if (showInput())
         fieldLabel_->setText("修改字段为：" + kind_.label);
     else // Without its input the value would be read as none, and clear the field of every student.
-        confirm_->setEnabled(false);
+        findChild<QPushButton*>("TeButton1")->setEnabled(false);
     return runModal(*this);
 }
 

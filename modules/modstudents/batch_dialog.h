@@ -43,7 +43,6 @@ private:
     LookupCombo* const levelBox_ = new LookupCombo("TeDBLookupComboBox2");
     QLabel* const levelLabel_ = label("外语水平  ", "TeLabel2");
     LookupCombo* const choice_ = new LookupCombo("TeComboBox1");
-    QPushButton* const confirm_ = defaultButton("TeButton1", "确定", [this] { submit(); });
 };
 
 } // namespace kovra::students
