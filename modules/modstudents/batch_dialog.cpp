@@ -50,6 +50,8 @@ bool BatchDialog::run()
     countLabel_->setText(concat("本次批量修改的记录（打勾的记录）数为：", students_.size()));
     if (showInput())
         fieldLabel_->setText("修改字段为：" + kind_.label);
+    else // Without its input the value would be read as none, and clear the field of every student.
+        findChild<QPushButton*>("TeButton1")->setEnabled(false);
     return runModal(*this);
 }
 

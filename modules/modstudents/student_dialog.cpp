@@ -147,7 +147,7 @@ void StudentDialog::loadChoices()
             fillMajorTree(secondMajor_, allMajors_);
         }))
         return;
-    attempt("链接数据库失败！", [&] {
+    choicesLoaded_ = attempt("链接数据库失败！", [&] {
         klass_->setChoices(
             choicesOf(svr->execQuery({"select yxbj_h,yxbj_mc from y_yxbj where yx_h=? and bynf=?",
                                       {institution, state_.year}}),
@@ -233,6 +233,9 @@ bool StudentDialog::run()
         secondMajor_->showNode(secondMajor_->GetTreeNodeByKey(secondMajorKey_));
     showLocks();
     showLevels();
+    // A list that did not load shows no choice, which a modify would store over the record's own.
+    if (!state_.isNew && !choicesLoaded_)
+        findChild<QPushButton*>("TeButton1")->setEnabled(false);
     return runModal(*this);
 }
 

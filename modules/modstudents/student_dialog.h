@@ -49,6 +49,7 @@ private:
     QString majorName_;
     QString secondMajorName_;
     bool majorChanged_ = false;
+    bool choicesLoaded_ = false;
     RowSet governedMajors_;
     RowSet allMajors_;
     RowSet levels_;

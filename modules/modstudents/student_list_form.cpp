@@ -227,8 +227,12 @@ void StudentListForm::FormPaint()
 
 void StudentListForm::refreshTree()
 {
-    majors_ = loadGovernedMajors(scope_, studentCounts(scope_), "获取学生信息失败！");
-    showStudentMajors(tree_->topLevelItem(0), scope_.year, majors_);
+    // A failed load leaves the tree as it was, and the majors that adds and batch changes read with it.
+    std::optional<GovernedMajors> loaded =
+        loadGovernedMajors(scope_, studentCounts(scope_), "获取学生信息失败！");
+    showStudentMajors(tree_->topLevelItem(0), scope_.year, loaded);
+    if (loaded)
+        majors_ = std::move(loaded);
 }
 
 void StudentListForm::listMajor()

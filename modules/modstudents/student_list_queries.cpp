@@ -83,7 +83,7 @@ Sql governedStudentsExport(const Scope& scope)
         states += Sql(" when z.dazt_h=? then ?", {state, name});
     }
     return states
-           + " end 派遣状态,case when xs.da_h is null then '未绑定   ' else '已绑定   ' end 绑定状态,"
+           + " end 派遣状态,case when xs.xshy_h is null then '未绑定   ' else '已绑定   ' end 绑定状态,"
              "z.xsda_h 学生档案号,z.xm 姓名,zy.yxzy_mc 专业,b.bxcc_mc 学历,zy.xz 学制,zy.xq_x 校区,zy.x 系,"
              "zk.byzk_mc 毕业状况,z.sfz_h 身份证号,case when z.xb=1 then '男 ' when z.xb=2 then '女 ' end 性别,"
              "d.dq_mc 生源地,m.mz_mc 民族,mm.zzmm_mc 政治面貌,p.pyfs_mc 培养方式,"

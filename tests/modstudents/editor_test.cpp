@@ -42,6 +42,34 @@ TEST_F(Editor, AnAddAnsweredWithoutAKeyFailsAndStaysOpen)
     EXPECT_EQ(status(), concat("当前学生记录：", before, "条"));
 }
 
+TEST_F(Editor, AModifyWithoutItsClassesStoresNothing)
+{
+    const int key = studentOf(0, "yxbj_h is not null");
+    ASSERT_GT(key, 0);
+    const QString klass = cellText(*grid, rowOfKey(key), "院校班级");
+    for (int opened = 0; opened < 2; ++opened) { // The second opening finds the caches loaded.
+        onDialog("学生档案编辑窗口", [](QWidget& dialog) { click(dialog, "TeButton2"); });
+        requests();
+        modify(key);
+    }
+    const QList<SeenRequest> opening = requests();
+    const auto classes = std::ranges::find_if(
+        opening, [](const SeenRequest& request) { return request.sql().contains("from y_yxbj"); });
+    ASSERT_NE(classes, opening.end());
+
+    wire.breakRequest(int(classes - opening.begin()) + 1, Fault::ServerError);
+    onDialog("学生档案编辑窗口", [](QWidget& dialog) {
+        EXPECT_FALSE(isEnabled(dialog, "TeButton1")); // It would store the record without its class.
+        click(dialog, "TeButton2");
+    });
+    modify(key);
+    const Texts messages = told();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(error("链接数据库失败！"))) << messages[0].toStdString();
+    EXPECT_TRUE(sent().isEmpty());
+    EXPECT_EQ(cellText(*grid, rowOfKey(key), "院校班级"), klass);
+}
+
 TEST_F(Editor, AFailedCheckShowsItsFieldAndASecondRecordOfOneIdentityIsRefused)
 {
     const QString taken = db().value("select sfz_h from p_pq where xsda_h=?", {studentOf(0)}).toString();

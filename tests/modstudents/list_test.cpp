@@ -74,6 +74,29 @@ TEST_F(StudentList, AFailedStartLeavesTheTreeBareAndTheListClosed)
                            "导出管辖专业的学生数据", "导出暂缓就业学生名单", "搜索记录"}));
 }
 
+TEST_F(StudentList, AFailedRefreshKeepsTheMajorsThatTheListWrites)
+{
+    openList();
+    doubleClickNode(*tree, "英语");
+    const QString figures = tree->topLevelItem(0)->text(0);
+    wire.breakRequest(2, Fault::ServerError); // The counts, after the majors.
+    choose(*tree, "刷新");
+    const Texts messages = told();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(error("获取学生信息失败！"))) << messages[0].toStdString();
+    EXPECT_EQ(tree->topLevelItem(0)->text(0), figures);
+
+    onDialog("学生档案编辑窗口", [](QWidget& dialog) {
+        fillNewStudent(dialog);
+        click(dialog, "TeButton1");
+    });
+    choose(openMenu(*grid, 1, "姓名"), "增加");
+    EXPECT_EQ(told(), Texts{info("增加成功！")});
+    const Row row = students().record(students().recordCount());
+    EXPECT_EQ(QStringList({row.text("xl"), row.text("xz"), row.text("xq_x"), row.text("x")}),
+              QStringList({"本科生", "4", "", "外语系"}));
+}
+
 TEST_F(StudentList, FindsAMajorByPartOfItsName)
 {
     openList();
@@ -286,6 +309,25 @@ TEST_F(StudentList, ABatchChangeWritesTheRowsThatTheServerChanged)
     EXPECT_EQ(told(), Texts{info("选择的记录（打勾的记录）数为0！")});
 }
 
+TEST_F(StudentList, ABatchWithoutItsChoicesChangesNothing)
+{
+    openList();
+    doubleClickNode(*tree, "英语");
+    clickCell(*grid, 1, "选择");
+    const QString klass = cellText(*grid, 1, "院校班级");
+    onDialog("修改界面", [](QWidget& dialog) {
+        EXPECT_FALSE(isEnabled(dialog, "TeButton1")); // The empty list would clear every ticked class.
+        click(dialog, "TeButton2");
+    });
+    wire.breakRequest(1, Fault::ServerError); // The classes to choose from.
+    choose(openMenu(*grid, 1, "院校班级"), "批量修改院校班级");
+    const Texts messages = told();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(error("获取缓存失败"))) << messages[0].toStdString();
+    EXPECT_TRUE(sent().isEmpty());
+    EXPECT_EQ(cellText(*grid, 1, "院校班级"), klass);
+}
+
 TEST_F(StudentList, SearchesAllGovernedMajorsAndFiltersTheLoadedRows)
 {
     openList();
@@ -333,6 +375,12 @@ TEST_F(StudentList, SearchesAllGovernedMajorsAndFiltersTheLoadedRows)
 TEST_F(StudentList, ExportsTheGovernedStudentsAndTheDeferredOnes)
 {
     openList("dept");
+    // A row of xs_xsda without a member binds nothing.
+    const int unbound = db().value("select min(p.xsda_h) from p_pq p join y_yxzy z on z.yx_h=p.yx_h1 and"
+                                   " z.yxzy_h=p.yxzy_h1 and z.yxzy_nf=p.yxzy_nf1 where p.yxzy_nf1=2026 and"
+                                   " z.x='计算机系' and p.xsda_h not in (select da_h from xs_xsda)")
+                            .toInt();
+    db().exec("insert into xs_xsda(da_h,xshy_h) values(?,null)", {unbound});
     willExport(*this, path("governed.xlsx"));
     choose(*grid, "导出管辖专业的学生数据");
     EXPECT_EQ(told(), Texts{info("导出完毕！")});
@@ -346,6 +394,9 @@ TEST_F(StudentList, ExportsTheGovernedStudentsAndTheDeferredOnes)
     EXPECT_EQ(governed.fields()[0].name, "派遣状态");
     EXPECT_EQ(governed.fields()[47].name, "报到证号");
     EXPECT_EQ(distinct(governed.texts("绑定状态")), (QSet<QString>{"未绑定   ", "已绑定   "}));
+    const std::optional<Row> unboundRow = governed.find("学生档案号", unbound);
+    ASSERT_TRUE(unboundRow);
+    EXPECT_EQ(unboundRow->text("绑定状态"), "未绑定   ");
     EXPECT_TRUE(governed.texts("派遣状态").contains(QString("该学校查无此人") + QString(10, ' ')));
     EXPECT_EQ(distinct(governed.texts("性别")), (QSet<QString>{"男 ", "女 "}));
 
