@@ -1,3 +1,4 @@
+#include "platform/data/gbk.h"
 #include "platform/widgets/layout.h"
 #include "tests/modplanold/earlier_plans_test.h"
 #include "tests/support/wizards.h"
@@ -95,6 +96,24 @@ TEST_F(EarlierOffice, ARateStaysInItsGroup)
     const QList<Texts> actions = sent();
     ASSERT_EQ(actions.size(), 1);
     EXPECT_THAT(actions[0], testing::IsSupersetOf(Texts{"dwxz_h0=45", "tjjtdw0=(露华书店)", "jyfa_lx=8"}));
+}
+
+TEST_F(EarlierOffice, ARateTakesNothingOverAndARefusalKeepsTheDialogOpen)
+{
+    QWidget& form = openAs("office", "上报就业率");
+    edit(form, "白露", [&](QWidget& dialog) {
+        takeOverTheAgreedPlan(dialog);
+        EXPECT_EQ(told(), Texts{warning("上报就业率不能使用此功能！")});
+        EXPECT_EQ(textOf(dialog, "DBAdvEdit3"), "顾晓兰");
+
+        type(dialog, "DBAdvEdit3", "林岚");
+        wire.answerRequest(1, gbk::encode(u"Integer=0\r\nString=单位未盖章|请补交\r\n"));
+        click(dialog, "TeButton1");
+        EXPECT_EQ(told(), Texts{warning("提交成功：0", "单位未盖章\n请补交")});
+        EXPECT_TRUE(dialog.isVisible());
+        click(dialog, "TeButton2");
+    });
+    EXPECT_EQ(cellText(students(form), 1, "单位联系人"), "顾晓兰");
 }
 
 TEST_F(EarlierOffice, ARateShowsAWaitingNatureOfAnotherGroupOnlyWhenFoundByNumber)
