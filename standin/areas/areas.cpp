@@ -12,7 +12,7 @@ struct Area
 constexpr Area kAreas[]{
     {createCoreData, coreActions},       {createRoundsData, roundsActions},
     {createPlanData, planActions},       {createEarlierPlanData, earlierPlanActions},
-    {createRefdataData, refdataActions},
+    {createRefdataData, refdataActions}, {createMembersData, membersActions},
 };
 
 } // namespace

@@ -25,4 +25,7 @@ void createRefdataData(Database& db);
 void createMajorCodes(Database& db);
 Actions refdataActions();
 
+void createMembersData(Database& db);
+Actions membersActions();
+
 } // namespace kovra::standin

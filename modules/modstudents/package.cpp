@@ -1,0 +1,9 @@
+#include "modules/modstudents/passwords_form.h"
+#include "modules/modstudents/review_form.h"
+
+FENDREL_PACKAGE(registrar)
+{
+    using namespace kovra::students;
+    registrar.add<ReviewForm>("Tkovra_university_xszl_zlVerifyForm");
+    registrar.add<PasswordsForm>("Tkovra_university_xszl_xsPasswdForm");
+}
