@@ -12,7 +12,8 @@ struct Area
 constexpr Area kAreas[]{
     {createCoreData, coreActions},       {createRoundsData, roundsActions},
     {createPlanData, planActions},       {createEarlierPlanData, earlierPlanActions},
-    {createRefdataData, refdataActions}, {createMembersData, membersActions},
+    {createRefdataData, refdataActions}, {createStudentsData, studentsActions},
+    {createMembersData, membersActions},
 };
 
 } // namespace

@@ -25,6 +25,9 @@ void createRefdataData(Database& db);
 void createMajorCodes(Database& db);
 Actions refdataActions();
 
+void createStudentsData(Database& db);
+Actions studentsActions();
+
 void createMembersData(Database& db);
 Actions membersActions();
 

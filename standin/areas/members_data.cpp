@@ -65,7 +65,7 @@ void createRequests(Database& db)
 }
 
 /// Member accounts of some students of 英语: the first three are bound to their records, the fourth is
-/// disabled, and the others wait to be bound.
+/// disabled, and the others wait to be bound. The fifth does not disclose the sex.
 void createMembers(Database& db)
 {
     const QString hash = passwordHash();
@@ -101,6 +101,17 @@ void createMembers(Database& db)
     }
     db.exec("update xs_xshy set xb='0' where login='yz005'");
     addMember(student(db, kOtherInstitution, 231, "dazt_h<10"), "ql001", 1);
+
+    // Besides, every fourth student of the year whose record has passed the review is a bound member.
+    db.exec(
+        "insert into xs_xshy(login,passwd,active,xm,xb,sfz_h,mz_h,zzmm_h,yx_h,gxjg_h,dq_hk,lxdz,lxdh,sfbd,"
+        "zhbdsj,email,xscard_h) select 'stu'||xsda_h,?,1,xm,xb,sfz_h,mz_h,zzmm_h,yx_h1,gxjg_h,dq_syd,jtlxdz,"
+        "mobile,'1',?,'stu'||xsda_h||'@mail.example.com','YZ'||yxzy_nf1||xsda_h from p_pq p"
+        " where yxzy_nf1=? and dazt_h>=10 and mod(xsda_h,4)=0 and not exists(select 1 from xs_xshy m"
+        " where m.sfz_h=p.sfz_h) order by xsda_h",
+        {hash, QDateTime(db.today().addDays(-60), QTime(9, 30)), workingYear(db)});
+    db.exec("insert into xs_xsda(da_h,xshy_h) select p.xsda_h,m.xshy_h from p_pq p join xs_xshy m"
+            " on m.login='stu'||p.xsda_h");
 }
 
 } // namespace

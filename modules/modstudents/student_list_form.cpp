@@ -1,0 +1,503 @@
+#include "modules/modstudents/student_list_form.h"
+
+#include "modules/common/actions.h"
+#include "modules/common/export.h"
+#include "modules/common/words.h"
+#include "modules/modstudents/batch_dialog.h"
+#include "modules/modstudents/list_rules.h"
+#include "modules/modstudents/student_dialog.h"
+#include "modules/modstudents/student_list_queries.h"
+
+#include <ranges>
+
+namespace kovra::students {
+namespace {
+
+const Columns kStudentColumns{
+    tickColumn("st", "选择"),
+    {"dazt_h", "资格审查状态", archiveStateName},
+    {"bdzt", "绑定状态"},
+    {"xm", "姓名"},
+    {"yxzy_mc", "专业"},
+    {"byzk_mc", "毕业状况"},
+    {"sfz_h", "身份证号"},
+    {"xb", "性别", sexName},
+    {"mz_mc", "民族"},
+    {"dq_mc", "生源地"},
+    {"zzmm_mc", "政治面貌"},
+    {"pyfs_mc", "培养方式"},
+    {"rxnfmc", "入学年份"},
+    {"sfs", "师范毕业生", yesNoName},
+    {"yxbys", "优秀毕业生", yesNoName},
+    {"xh", "学号"},
+    {"zkz_h", "准考证号"},
+    {"bdz_h", "报到证号"},
+    {"yxzy_mc2", "第二专业"},
+    {"jsjsp_mc", "计算机水平"},
+    {"wyyz_mc", "外语语种"},
+    {"wysp_mc", "外语水平"},
+    {"yxpy", "学校评语"},
+    {"jcqk", "奖惩情况"},
+    {"zxcdrzw", "在校曾担任职务"},
+    {"comm", "备注"},
+    {"yxbj_mc", "院校班级"},
+    {"jtlxdz", "家庭联系地址"},
+    {"jtyzbm", "家庭邮政编码"},
+    {"jtlxdh", "家庭联系电话"},
+    {"mobile", "移动电话"},
+    {"email", "电子邮箱"},
+    {"qq", "QQ"},
+    {"knslb_mc", "困难生类别"},
+    {"kzfield1", "扩展字段1"},
+    {"kzfield2", "扩展字段2"},
+    {"kzfield3", "扩展字段3"},
+    {"kzfield4", "扩展字段4"},
+    {"kzfield5", "扩展字段5"},
+    {"kzfield6", "扩展字段6"},
+    {"kzfield7", "扩展字段7"},
+    {"kzfield8", "扩展字段8"},
+    {"kzfield9", "扩展字段9"},
+    {"kzfield10", "扩展字段10"},
+};
+
+/// What "导出查询数据" tells of each field of the list, in the order of its query.
+const QStringList kListDescriptions{
+    "选择",           "资格审查状态", "绑定状态",       "档案号",       "姓名",       "专业号",
+    "专业",           "学历",         "学制",           "校区",         "系",         "毕业状态号",
+    "毕业状态",       "身份证号",     "性别",           "生源地代码",   "生源地",     "民族代码",
+    "民族",           "政治面貌代码", "政治面貌",       "培养方式代码", "培养方式",   "入学年份",
+    "师范毕业生",     "优秀毕业生",   "学号",           "准考证号",     "第二专业号", "第二专业",
+    "计算机水平号",   "计算机水平",   "外语语种号",     "外语语种",     "外语水平号", "外语水平",
+    "院校评语",       "奖惩情况",     "在校曾担任职位", "备注",         "班级号",     "班级",
+    "家庭通信地址",   "家庭邮政编码", "家庭联系电话",   "移动电话",     "电子邮箱",   "QQ",
+    "扩展字段1",      "扩展字段2",    "扩展字段3",      "扩展字段4",    "扩展字段5",  "扩展字段6",
+    "扩展字段7",      "扩展字段8",    "扩展字段9",      "扩展字段10",   "报到证发放", "困难生类别号",
+    "困难生类别名称", "报到证号",
+};
+
+constexpr int kNamedStates[]{0, 1, 10, 20, 22, 24, 30, 31, 32, 34};
+
+QList<TSearchItem> searchItems(const RowSet& states)
+{
+    QList<TSearchItem> items{
+        textItem("姓名", "z.xm"),
+        codeItem("性别", "z.xb", kSexes),
+        textItem("身份证", "z.sfz_h"),
+        textItem("生源地", "d.dq_mc"),
+        textItem("专业", "zy.yxzy_mc"),
+        textItem("校区", "zy.xq_x"),
+        textItem("系", "zy.x"),
+        textItem("学号", "z.xh"),
+        codeItem("师范生", "z.sfs", {{1, "是"}, {0, "否"}}),
+    };
+    for (int field = 1; field <= 7; ++field)
+        items.append(textItem(concat("扩展字段", field), concat("z.kzfield", field)));
+    TSearchItem state{"派遣状态", "z.dazt_h", opEqual};
+    state.AssignValues(states, "mc", "dazt_h");
+    items.append(state);
+    return items;
+}
+
+} // namespace
+
+StudentListForm::StudentListForm()
+    : tree_(new TreeView("TreeView1"))
+    , grid_(new Grid("DBAdvStringGrid1", students_, kStudentColumns))
+{
+    tree_->setToolTip("双击专业查看数据");
+    addNode(tree_->nodes(), "管辖专业");
+    grid_->setToolTip("右键弹出菜单。在\"选择\"列打勾，进行批量操作。双击修改学生信息。");
+    grid_->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    grid_->sortOnTitleClick();
+
+    using namespace layout;
+    Splitter{
+        Column{new MajorFinder(tree_), grow(tree_)},
+        grow(Column{
+            Line{"姓名", sized(nameBox_, 12), button("Button1", "搜索(&S)", [this] { searchByName(); }),
+                 stretch},
+            grow(grid_),
+            count_,
+        }),
+    }
+        .attachTo(this);
+
+    popupMenu(tree_, "PopupMenu1", {{"N1", "刷新", [this] { refreshTree(); }}});
+    on(tree_, &TreeView::nodeActivated, this, [this] { listMajor(); });
+    on(grid_, &Grid::rowActivated, this, [this] {
+        if (roleMode_ < 2) // The binding staff may change no record.
+            modify();
+    });
+    onEnter(nameBox_, [this] { searchByName(); });
+    buildMenu();
+}
+
+void StudentListForm::buildMenu()
+{
+    // Each entry asks the rules when the menu opens, by mouse or keyboard alike.
+    const auto rule = [this](const QString& entry) {
+        return [this, entry] {
+            const std::optional<GridColumn> column = grid_->menuColumn();
+            const ListState state{.scopeKnown = scopeKnown_,
+                                  .isOpen = students_.isOpen(),
+                                  .hasRows = !students_.isEmpty(),
+                                  .roleMode = roleMode_,
+                                  .column = column ? column->field : QString()};
+            const bool enabled = !withheldEntries(state).contains(entry);
+            if (entry == "N24")
+                filterOffered_ = filterOffered_ || enabled;
+            return entry == "N24" ? filterOffered_ : enabled;
+        };
+    };
+    const auto entry = [&](const char* name, const QString& text, Handler run) {
+        return Command{name, text, std::move(run), rule(name)};
+    };
+    const auto always = [](const char* name, const QString& text, Handler run) {
+        return Command{name, text, std::move(run), {}};
+    };
+    menu_ =
+        popupMenu(grid_, "PopupMenu2",
+                  {
+                      entry("N2", "增加", [this] { add(); }),
+                      entry("N3", "修改", [this] { modify(); }),
+                      entry("N4", "删除", [this] { remove(); }),
+                      entry("N6", "批量修改", [this] { modifyTicked(); }),
+                      entry("N7", "批量删除", [this] { removeTicked(); }),
+                      separator,
+                      entry("N5", "绑定学生档案", [this] { bindArchive(); }),
+                      always("N8", "取消绑定", [this] { cancelBinding(); }),
+                      always("N26", "批量取消绑定", [this] { cancelBindings(); }),
+                      entry("N27", "查询绑定档案的学生会员登录名", [this] { showMemberLogins(); }),
+                      separator,
+                      always("N25", "搜索重复学生数据", [this] { searchDuplicates(); }),
+                      entry("N22", "转移往年推迟毕业学生档案至今年", [this] { transferEarlierGraduates(); }),
+                      separator,
+                      entry("N15", "导出查询数据", [this] { exportList(); }),
+                      entry("N16", "导出管辖专业的学生数据", [this] { exportGoverned(); }),
+                      always("N20", "导出暂缓就业学生名单", [this] { exportDeferred(); }),
+                      separator,
+                      entry("N9", "全选", [this] { grid_->SetAllTicks(true); }),
+                      entry("N10", "全部取消", [this] { grid_->SetAllTicks(false); }),
+                      entry("N11", "选择", [this] { grid_->SetSelectedTicks(true); }),
+                      entry("N12", "取消选择", [this] { grid_->SetSelectedTicks(false); }),
+                      separator,
+                      entry("N14", "搜索记录", [this] { search(); }),
+                      entry("N24", "筛选记录", [this] { filter(); }),
+                  });
+    on(menu_, &QMenu::aboutToShow, this, [this] {
+        const std::optional<GridColumn> column = grid_->menuColumn();
+        const bool named =
+            column && column->field != "st" && column->field != "dazt_h" && column->field != "bdzt";
+        menu_->findChild<QAction*>("N6")->setText(named ? "批量修改" + column->title : "批量修改");
+    });
+}
+
+void StudentListForm::FormCreate()
+{
+    if (!attempt("获取缓存失败！", [this] {
+            scope_ = Scope::current();
+            roleMode_ = students::roleMode(svr->getContext()->getAttribute("login.yxjs_id"));
+            workStage_ = univCache().getWorkJd();
+            RowSet states({{"dazt_h", FieldType::Integer}, {"mc", FieldType::String, 20}});
+            for (const int state : kNamedStates | std::views::reverse)
+                states.append(
+                    Row(states.fields(),
+                        {{"dazt_h", state}, {"mc", tools::constStr(tools::kArchiveStateNames, state)}}));
+            states_.load(states);
+        }))
+        return;
+    scopeKnown_ = scope_.institution != 0 && scope_.year != 0 && scope_.user != 0;
+    FormPaint();
+    RowSet region;
+    if (!attempt("链接数据库失败！", [&] {
+            svr->execQuery(emptyList(), students_);
+            region = svr->execQuery(authorityRegion(scope_));
+        }))
+        return;
+    regionPrefix_ = region.first().integer("dq_h") / 10000;
+    refreshTree();
+}
+
+void StudentListForm::FormPaint()
+{
+    canAddStudents_ = (workStage_ & 1) != 0;
+}
+
+void StudentListForm::refreshTree()
+{
+    majors_ = loadGovernedMajors(scope_, studentCounts(scope_), "获取学生信息失败！");
+    showStudentMajors(tree_->topLevelItem(0), scope_.year, majors_);
+}
+
+void StudentListForm::listMajor()
+{
+    const qint64 major = nodeKey(tree_->selectedNode());
+    if (major > 0)
+        loadList(studentsOfMajor(scope_, int(major)));
+}
+
+bool StudentListForm::loadList(const Sql& query)
+{
+    if (!attempt("查询失败！", [&] { svr->execQuery(query, students_); }))
+        return false;
+    refreshAfterLoad();
+    return true;
+}
+
+void StudentListForm::refreshAfterLoad()
+{
+    students_.clearFilter();
+    grid_->fitColumns();
+    showCount();
+    grid_->setFocus();
+}
+
+void StudentListForm::showCount()
+{
+    count_->setText(concat("当前学生记录：", students_.recordCount(), "条"));
+}
+
+void StudentListForm::add()
+{
+    if (!students_.isOpen())
+        return;
+    if (!canAddStudents_)
+        return showWarning("数据准备阶段已过，不能增加，请与中心联系！");
+    StudentDialog editor(this);
+    editor.startNew(students_.isEmpty() ? 0 : students_.current().integer("yxzy_h1"), regionPrefix_);
+    if (editor.run()) {
+        students_.append(FieldValues{{"dazt_h", 0}, {"bdzt", "未绑定"}} + rowValues(editor));
+        showCount();
+    }
+    grid_->setFocus();
+}
+
+void StudentListForm::modify()
+{
+    if (students_.isEmpty())
+        return;
+    const Row row = students_.current();
+    const std::optional<bool> editable = attempt("查询失败！", [&] {
+        return !svr->execQuery(certificateNotPrinted(row.integer("xsda_h"))).isEmpty();
+    });
+    if (!editable)
+        return;
+    StudentDialog editor(this);
+    editor.startModify(row, *editable, regionPrefix_);
+    if (editor.run())
+        students_.update(rowValues(editor));
+    grid_->setFocus();
+}
+
+FieldValues StudentListForm::rowValues(const StudentDialog& editor) const
+{
+    const StudentEntry entry = editor.entry();
+    const auto pair = [](const QString& name, const Pick& pick) {
+        return FieldValues{{name + "_h", pick.isShown() ? QVariant(pick.key) : QVariant()},
+                           {name + "_mc", pick.isShown() ? QVariant(pick.text) : QVariant()}};
+    };
+    FieldValues values{
+        {"xsda_h", editor.studentKey()}, {"xm", cleanName(entry.name)},
+        {"sfz_h", trim(entry.identity)}, {"rxnfmc", trim(entry.year)},
+        {"xh", trim(entry.number)},      {"jtlxdh", trim(entry.phone)},
+        {"jtlxdz", trim(entry.address)}, {"jtyzbm", trim(entry.postcode)},
+        {"zkz_h", trim(entry.ticket)},   {"mobile", trim(entry.mobile)},
+        {"email", trim(entry.email)},    {"qq", trim(entry.qq)},
+        {"yxpy", entry.comment},         {"zxcdrzw", entry.posts},
+        {"jcqk", entry.rewards},         {"comm", entry.remarks},
+        {"xb", entry.sex + 1},           {"sfs", entry.normalSchool},
+        {"yxbys", entry.outstanding},    {"dq_syd", editor.originKey()},
+        {"dq_mc", entry.origin.text},    {"yxzy_h1", editor.majorKey()},
+        {"yxzy_mc", editor.majorName()},
+    };
+    for (int field = 0; field < 10; ++field)
+        values.append({concat("kzfield", field + 1),
+                       field < 6 ? trim(entry.extensions[field]) : entry.extensions[field]});
+    values += pair("pyfs", entry.trainingMode) + pair("byzk", entry.graduation) + pair("mz", entry.nation)
+              + pair("zzmm", entry.political) + pair("knslb", entry.hardship);
+    // A language, level or class that was cleared goes from the row too.
+    const bool hasLanguage = entry.language.isShown();
+    values += pair("wyyz", entry.language) + pair("wysp", hasLanguage ? entry.level : Pick())
+              + pair("jsjsp", entry.computer);
+    values += {{"yxbj_h", entry.klass.isShown() ? QVariant(entry.klass.key) : QVariant()},
+               {"yxbj_mc", entry.klass.isShown() ? QVariant(entry.klass.text) : QVariant()}};
+    const bool hasSecond = editor.secondMajorKey() > 0;
+    values += {{"yxzy_h2", hasSecond ? QVariant(editor.secondMajorKey()) : QVariant()},
+               {"yxzy_mc2", hasSecond ? QVariant(editor.secondMajorName()) : QVariant()}};
+    return values + majorDetails(editor.majorKey());
+}
+
+FieldValues StudentListForm::majorDetails(qint64 major) const
+{
+    const Row found =
+        majors_ ? majors_->majors.find("yxzy_h", major).value_or(Row(majors_->majors.fields())) : Row();
+    if (!majors_)
+        return {};
+    return {{"xl", found.value("bxcc_mc")},
+            {"xz", found.value("xz")},
+            {"xq_x", found.value("xq_x")},
+            {"x", found.value("x")}};
+}
+
+void StudentListForm::remove()
+{
+    if (students_.isEmpty())
+        return;
+    const Row row = students_.current();
+    if (row.integer("dazt_h") >= 10)
+        return showInfo("该学生数据已通过资格审查，不能删除！");
+    if (!confirm("确定要删除该记录吗？", "提示"))
+        return;
+    const std::optional<int> reply = attempt("删除失败！", [&] {
+        return svr->execServlet(kDeleteStudent, {{"xsda_h", row.text("xsda_h")}}).code();
+    });
+    if (reply && *reply < 0) {
+        showFailure(tools::rvToString(*reply));
+    } else if (reply && *reply == 0) {
+        showFailure("该学生档案状态已被他人改变或已绑定，不能删除！");
+    } else if (reply) {
+        students_.remove();
+        showInfo("删除成功！");
+        showCount();
+    }
+    grid_->setFocus();
+}
+
+void StudentListForm::modifyTicked()
+{
+    const std::optional<GridColumn> column = grid_->menuColumn();
+    const std::optional<int> kind = column ? batchKindOfColumn(column->field) : std::nullopt;
+    if (students_.isEmpty() || !kind || !isBatchField(column->field))
+        return;
+    QList<int> keys;
+    for (const Row& row : tickedStudents())
+        keys.append(row.integer("xsda_h"));
+    if (keys.isEmpty())
+        return showInfo("选择的记录（打勾的记录）数为0！");
+    BatchDialog batch(this, *kind, keys, scope_.institution, scope_.year);
+    if (batch.run()) {
+        const BatchKind& changed = batchKind(*kind);
+        FieldValues values = batchRowValues(changed, batch.result());
+        if (changed.valueField == "yxzy_h1")
+            values += majorDetails(batch.result().newValue);
+        for (int i = 0; i < keys.size(); ++i) {
+            if (batch.changed().value(i))
+                students_.updateWhere(fieldEquals("xsda_h", keys[i]), values);
+        }
+    }
+    grid_->setFocus();
+}
+
+void StudentListForm::removeTicked()
+{
+    if (students_.isEmpty())
+        return;
+    const RowSet ticked = tickedStudents();
+    if (ticked.isEmpty())
+        return showInfo("选择的记录（打勾的记录）数为0！");
+    if (!confirm("确定要删除选中的学生吗？", "提示"))
+        return;
+    QList<int> deleted;
+    for (const Row& row : ticked) {
+        if (row.integer("dazt_h") >= 10)
+            continue;
+        try {
+            if (svr->execServlet(kDeleteStudent, {{"xsda_h", row.text("xsda_h")}}).code() > 0)
+                deleted.append(row.integer("xsda_h"));
+        } catch (const Error&) { // Counted among the failures.
+        }
+    }
+    students_.removeWhere([&](const Row& row) { return deleted.contains(row.integer("xsda_h")); });
+    showCount();
+    const qsizetype failed = ticked.size() - deleted.size();
+    if (failed == 0)
+        showInfo(concat("成功删除", deleted.size(), "个学生！"));
+    else
+        showInfo(concat("成功删除", deleted.size(), "个学生,删除失败", failed, "个学生！"));
+}
+
+void StudentListForm::exportList()
+{
+    if (!students_.isEmpty())
+        exportTable(this, students_, kListDescriptions);
+}
+
+void StudentListForm::exportGoverned()
+{
+    exportFetched(governedStudentsExport(scope_));
+}
+
+void StudentListForm::exportDeferred()
+{
+    exportFetched(deferredStudentsExport(scope_));
+}
+
+void StudentListForm::exportFetched(const Sql& query)
+{
+    if (!attempt("连接数据库失败！", [&] { svr->execQuery(query, exported_); }))
+        return;
+    if (exported_.isEmpty())
+        return showFailure("没有数据可导出！");
+    exportAndTell(this, exported_);
+    exported_.close();
+}
+
+TSearcher& StudentListForm::searcher()
+{
+    if (!searcher_)
+        searcher_ = new TSearcher(this, searchItems(states_.rows()));
+    return *searcher_;
+}
+
+void StudentListForm::search()
+{
+    if (const std::optional<Sql> conditions = searcher().search("搜索记录"))
+        loadList(studentsWhere(scope_, *conditions));
+}
+
+void StudentListForm::filter()
+{
+    if (!searcher().filter("筛选记录", students_))
+        return;
+    showCount();
+    grid_->setFocus();
+}
+
+void StudentListForm::searchByName()
+{
+    const QString name = trim(nameBox_->text());
+    if (!name.isEmpty())
+        loadList(studentsNamed(scope_, name));
+}
+
+void StudentListForm::bindArchive()
+{
+    // Built with the binding commands.
+}
+
+void StudentListForm::cancelBinding()
+{
+    // Built with the binding commands.
+}
+
+void StudentListForm::cancelBindings()
+{
+    // Built with the binding commands.
+}
+
+void StudentListForm::showMemberLogins()
+{
+    // Built with the binding commands.
+}
+
+void StudentListForm::searchDuplicates()
+{
+    // Built with the binding commands.
+}
+
+void StudentListForm::transferEarlierGraduates()
+{
+    // Built with the binding commands.
+}
+
+} // namespace kovra::students
