@@ -1,6 +1,5 @@
 #include "modules/modstudents/review_form.h"
 
-#include "modules/common/majors.h"
 #include "modules/common/words.h"
 #include "modules/modstudents/member_rules.h"
 #include "modules/modstudents/review_dialog.h"
@@ -78,11 +77,10 @@ void ReviewForm::refreshTree()
 
 bool ReviewForm::LoadGovernedMajorCounts()
 {
-    if (!attempt("获取管辖专业失败！", [this] { svr->execQuery(governedMajors(scope_), majors_); })
-        || !attempt("获取申请学生信息失败！",
-                    [this] { svr->execQuery(waitingRequestCounts(scope_), counts_); }))
+    majors_ = loadGovernedMajors(scope_, waitingRequestCounts(scope_), "获取申请学生信息失败！");
+    if (!majors_)
         return false;
-    if (!majors_.isEmpty())
+    if (!majors_->majors.isEmpty())
         return true;
     TreeNode* root = tree_->topLevelItem(0);
     removeChildren(root);
@@ -94,10 +92,9 @@ void ReviewForm::BuildGovernedMajorTree()
 {
     TreeNode* root = tree_->topLevelItem(0);
     removeChildren(root);
-    const RowSet counts = counts_.rows();
     qint64 total = 0;
-    for (const Row& major : majors_.rows()) {
-        const qint64 waiting = counts.where("yxzy_h1", major.value("yxzy_h")).sum("cnt");
+    for (const Row& major : majors_->majors) {
+        const qint64 waiting = majors_->counts.where("yxzy_h1", major.value("yxzy_h")).sum("cnt");
         if (waiting > 0) {
             addNode(root,
                     concat(major.text("yxzy_mc"), "[", major.text("bxcc_mc"), "]", majorDetails(major), "(",

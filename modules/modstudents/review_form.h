@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modules/common/scope.h"
+#include "modules/modstudents/governed_majors.h"
 
 namespace kovra::students {
 
@@ -26,8 +26,7 @@ private:
     int workStage_ = 0;
     bool inPreparation_ = false;
     Sql reviewQuery_;
-    MemTable majors_{"kbmMemTable1"};
-    MemTable counts_{"kbmMemTable2"};
+    std::optional<GovernedMajors> majors_;
     MemTable requests_{"kbmMemTable3"};
     TreeView* const tree_ = new TreeView("TreeView1");
     Grid* const grid_;

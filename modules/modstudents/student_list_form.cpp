@@ -4,6 +4,10 @@
 #include "modules/common/export.h"
 #include "modules/common/words.h"
 #include "modules/modstudents/batch_dialog.h"
+#include "modules/modstudents/binding_commands.h"
+#include "modules/modstudents/duplicate_dialog.h"
+#include "modules/modstudents/graduate_search_dialog.h"
+#include "modules/modstudents/graduates_dialog.h"
 #include "modules/modstudents/list_rules.h"
 #include "modules/modstudents/student_dialog.h"
 #include "modules/modstudents/student_list_queries.h"
@@ -472,32 +476,47 @@ void StudentListForm::searchByName()
 
 void StudentListForm::bindArchive()
 {
-    // Built with the binding commands.
+    BindingCommands(*this).bind();
 }
 
 void StudentListForm::cancelBinding()
 {
-    // Built with the binding commands.
+    BindingCommands(*this).cancel();
 }
 
 void StudentListForm::cancelBindings()
 {
-    // Built with the binding commands.
+    BindingCommands(*this).cancelTicked();
 }
 
 void StudentListForm::showMemberLogins()
 {
-    // Built with the binding commands.
+    BindingCommands(*this).showMemberLogin();
 }
 
 void StudentListForm::searchDuplicates()
 {
-    // Built with the binding commands.
+    QStringList extraFields;
+    {
+        DuplicateDialog dialog(this);
+        if (!runModal(dialog))
+            return;
+        extraFields = dialog.extraFields();
+    }
+    loadList(duplicateStudents(scope_, extraFields));
 }
 
 void StudentListForm::transferEarlierGraduates()
 {
-    // Built with the binding commands.
+    Sql conditions;
+    {
+        GraduateSearchDialog search(this, scope_);
+        if (!runModal(search))
+            return;
+        conditions = search.conditions() + Sql(" and p.yx_h1=?", {scope_.institution});
+    }
+    GraduatesDialog graduates(this, conditions, scope_.year);
+    runModal(graduates);
 }
 
 } // namespace kovra::students

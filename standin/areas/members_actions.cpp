@@ -81,13 +81,89 @@ Reply changeMemberPassword(const Call& call)
     return Reply::code(found ? 0 : kNoSuchMember);
 }
 
+/// The user's institution's record of the request's `xsda_h`; null fields when there is none.
+Row ownRecord(const Call& call)
+{
+    return call.db
+        .select("select * from p_pq where xsda_h=? and yx_h1=?",
+                {call.request.integer("xsda_h"), call.user.institution})
+        .first();
+}
+
+enum BindReply { Bound = 0, LoginFailed = 1, Settled = 2 };
+/// Deferred, or dispatched: the items that a binding would take over are fixed.
+const QList<int> kSettledStates{24, 34};
+
+/// Binds the record to the member whose login and password are given. The fields xb and dq_syd that
+/// come along are not taken over.
+Reply bindArchive(const Call& call)
+{
+    const auto& [db, request, user, root] = call;
+    const Row record = ownRecord(call);
+    require(!record.isNull("xsda_h"), ChangedMeanwhile);
+    const Row member =
+        db.select("select * from xs_xshy where login=? and active=1", {request.text("login")}).first();
+    if (member.isNull("xshy_h") || !passwordMatches(request.text("passwd"), member.text("passwd")))
+        return Reply::code(LoginFailed);
+    if (kSettledStates.contains(record.integer("dazt_h")))
+        return Reply::code(Settled);
+    require(!db.value("select 1 from xs_xsda where da_h=? or xshy_h=?",
+                      {record.value("xsda_h"), member.value("xshy_h")})
+                 .isValid(),
+            Duplicate);
+    db.insert("xs_xsda", {{"da_h", record.value("xsda_h")}, {"xshy_h", member.value("xshy_h")}});
+    db.update("xs_xshy", {{"sfbd", "1"}, {"zhbdsj", db.now()}}, "xshy_h=?", {member.value("xshy_h")});
+    return Reply::code(Bound);
+}
+
+enum UnbindReply { Unbound = 0, NoArchive = 100, NotBound = 200 };
+
+Reply cancelBinding(const Call& call)
+{
+    const Row record = ownRecord(call);
+    if (record.isNull("xsda_h"))
+        return Reply::code(NoArchive);
+    const QVariant member =
+        call.db.value("select xshy_h from xs_xsda where da_h=?", {record.value("xsda_h")});
+    if (!member.isValid())
+        return Reply::code(NotBound);
+    call.db.exec("delete from xs_xsda where da_h=?", {record.value("xsda_h")});
+    call.db.update("xs_xshy", {{"sfbd", "0"}}, "xshy_h=?", {member});
+    return Reply::code(Unbound);
+}
+
+enum YearReply { Moved = 0, NotEarlier = 10, AtCentre = 11, AtInstitution = 12, Dispatched = 20 };
+
+/// Moves a record of an earlier year into a major of the working year, where it starts afresh.
+Reply changeYear(const Call& call)
+{
+    const auto& [db, request, user, root] = call;
+    const int year = call.workingYear();
+    require(request.integer("yxzy_nf1") == year);
+    const QVariantList major{user.institution, request.integer("yxzy_h1"), year};
+    require(db.value("select 1 from y_yxzy where yx_h=? and yxzy_h=? and yxzy_nf=?", major).isValid());
+    const Row record = ownRecord(call);
+    if (record.isNull("xsda_h") || record.integer("yxzy_nf1") >= year)
+        return Reply::code(NotEarlier);
+    const QVariant key = record.value("xsda_h");
+    if (db.value("select 1 from p_sqpq where xsda_h=? and sqzt=0", {key}).isValid())
+        return Reply::code(AtCentre);
+    if (db.value("select 1 from p_sqpq where xsda_h=? and sqzt_xs=0", {key}).isValid())
+        return Reply::code(AtInstitution);
+    if (record.integer("dazt_h") == 34 || !record.isNull("sfdy_bdz"))
+        return Reply::code(Dispatched);
+    db.update("p_pq", {{"yxzy_h1", major[1]}, {"yxzy_nf1", year}, {"dazt_h", 0}}, "xsda_h=?", {key});
+    return Reply::code(Moved);
+}
+
 } // namespace
 
 Actions membersActions()
 {
     return {
-        {"xszl/applyxsqqxg", applyRequests},
-        {"xszl/modifyxspasswd", changeMemberPassword},
+        {"xszl/applyxsqqxg", applyRequests}, {"xszl/modifyxspasswd", changeMemberPassword},
+        {"xszl/bindzyhz", bindArchive},      {"xszl/bindcancel", cancelBinding},
+        {"xszl/changexsnf", changeYear},
     };
 }
 

@@ -65,7 +65,8 @@ void createRequests(Database& db)
 }
 
 /// Member accounts of some students of 英语: the first three are bound to their records, the fourth is
-/// disabled, and the others wait to be bound. The fifth does not disclose the sex.
+/// disabled, and the others wait to be bound. The fifth does not disclose the sex; the last five have not
+/// been reviewed yet.
 void createMembers(Database& db)
 {
     const QString hash = passwordHash();
@@ -89,7 +90,8 @@ void createMembers(Database& db)
                                      {"xscard_h", concat("YZ", record.text("yxzy_nf1"), xsda)}});
     };
     for (int n = 0; n < 10; ++n) {
-        const int xsda = student(db, kInstitution, 133, "dazt_h in (0,10,30)", n);
+        const int xsda = n < 5 ? student(db, kInstitution, 133, "dazt_h in (10,30)", n)
+                               : student(db, kInstitution, 133, "dazt_h=0", n - 5);
         const qint64 member =
             addMember(xsda, concat("yz", QString::number(n + 1).rightJustified(3, '0')), n != 3);
         if (n < 3) {
