@@ -35,7 +35,7 @@ BatchDialog::BatchDialog(QWidget* owner, int kind, const QList<int>& students, i
         Buttons{defaultButton("TeButton1", "确定", [this] { submit(); }), cancelButton(this, "TeButton2")},
     }
         .attachTo(this);
-    setMinimumWidth(fontMetrics().averageCharWidth() * 60);
+    setMinimumWidth(em(30));
 
     on(codes_, &LookupCombo::edited, this, [this] {
         if (kind_.input == BatchInput::Languages) {

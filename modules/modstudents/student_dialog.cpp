@@ -117,6 +117,7 @@ StudentDialog::StudentDialog(QWidget* owner)
         Buttons{defaultButton("TeButton1", "确定", [this] { submit(); }), cancelButton(this, "TeButton2")},
     }
         .attachTo(this);
+    setMinimumWidth(em(44));
 
     on(language_, &LookupCombo::edited, this, [this] {
         if (language_->value().toInt() > 0) {

@@ -104,16 +104,16 @@ void createMembers(Database& db)
     db.exec("update xs_xshy set xb='0' where login='yz005'");
     addMember(student(db, kOtherInstitution, 231, "dazt_h<10"), "ql001", 1);
 
-    // Besides, every fourth student of the year whose record has passed the review is a bound member.
+    // Besides, a third of the year's students are members, and two in three of those have bound their record.
     db.exec(
         "insert into xs_xshy(login,passwd,active,xm,xb,sfz_h,mz_h,zzmm_h,yx_h,gxjg_h,dq_hk,lxdz,lxdh,sfbd,"
         "zhbdsj,email,xscard_h) select 'stu'||xsda_h,?,1,xm,xb,sfz_h,mz_h,zzmm_h,yx_h1,gxjg_h,dq_syd,jtlxdz,"
-        "mobile,'1',?,'stu'||xsda_h||'@mail.example.com','YZ'||yxzy_nf1||xsda_h from p_pq p"
-        " where yxzy_nf1=? and dazt_h>=10 and mod(xsda_h,4)=0 and not exists(select 1 from xs_xshy m"
-        " where m.sfz_h=p.sfz_h) order by xsda_h",
+        "mobile,case when mod(xsda_h,9)<>6 then '1' else '0' end,case when mod(xsda_h,9)<>6 then ? end,"
+        "'stu'||xsda_h||'@mail.example.com','YZ'||yxzy_nf1||xsda_h from p_pq p where yxzy_nf1=?"
+        " and mod(xsda_h,3)=0 and not exists(select 1 from xs_xshy m where m.sfz_h=p.sfz_h) order by xsda_h",
         {hash, QDateTime(db.today().addDays(-60), QTime(9, 30)), workingYear(db)});
     db.exec("insert into xs_xsda(da_h,xshy_h) select p.xsda_h,m.xshy_h from p_pq p join xs_xshy m"
-            " on m.login='stu'||p.xsda_h");
+            " on m.login='stu'||p.xsda_h where m.sfbd='1'");
 }
 
 } // namespace

@@ -70,8 +70,9 @@ FieldValues recordValues(const Call& call)
 
 Reply addStudent(const Call& call)
 {
+    require(
+        std::ranges::all_of(kRecordFields, [&](const QString& field) { return call.request.has(field); }));
     FieldValues values = recordValues(call);
-    require(values.size() == kRecordFields.size() + 1);
     values += FieldValues{{"dazt_h", 0}, {"yx_h1", call.user.institution}, {"gxjg_h", call.user.authority}};
     return Reply::code(int(call.db.insert("p_pq", values)));
 }

@@ -14,7 +14,7 @@ void createStudentsData(Database& db)
             {{"学生资料录入",
               "modstudents",
               "kovra.university.xszl.zlInputForm",
-              {Office, RecordClerk, BindingClerk}}});
+              {Office, Department, RecordClerk, BindingClerk}}});
 }
 
 } // namespace kovra::standin
