@@ -157,5 +157,57 @@ TEST_F(Binding, UnbindingOneOrTheTickedArchives)
     EXPECT_EQ(students().table().recNo(), current);
 }
 
+TEST_F(Binding, AMemberBindsTheArchiveAndTheRecordTakesTheGrantedRequest)
+{
+    // The member binds the archive, which can then no longer be deleted.
+    const QString student = recordOf("yz008");
+    const int row = select("英语", student);
+    EXPECT_EQ(bindTo("yz008").mid(2), (Texts{"云泽大学", "否", ""}));
+    EXPECT_EQ(told(), Texts{info("绑定成功！")});
+    willAnswer("确定要删除该记录吗？", Answer::Yes);
+    choose(students(), "删除");
+    EXPECT_EQ(told(), Texts{error("该学生档案状态已被他人改变或已绑定，不能删除！")});
+    EXPECT_EQ(cellText(students(), row, "绑定状态"), "已绑定");
+
+    // The office grants a part of a change request.
+    const QString asking = value("select xsda_h from p_xssqxg where yxbj_h is not null and sqxg_zt=10");
+    const Row before = db().select("select yxbj_h,jsjsp_h from p_pq where xsda_h=?", {asking}).first();
+    QWidget& review = openForm("审核学生修改申请");
+    doubleClickNode(find<TreeView>(review, "TreeView1"), "所有申请学生");
+    onDialog("审核学生修改申请", [](QWidget& dialog) {
+        clickCell(find<Grid>(dialog, "DBAdvStringGrid1"), 2, "选择");
+        type(dialog, "Memo1", "班级不能调整");
+        click(dialog, "TeButton1");
+    });
+    doubleClickCell(find<Grid>(review, "DBAdvStringGrid1"), 1, "姓名");
+    EXPECT_EQ(told(), Texts{info("审核成功！")});
+    EXPECT_EQ(sent().last().value(0), "xszl/applyxsqqxg");
+    activate(*list);
+    const int changed = select("英语", asking);
+    EXPECT_EQ(cellText(students(), changed, "计算机水平"), "国家三级");
+    EXPECT_EQ(cellText(students(), changed, "院校班级"),
+              value("select yxbj_mc from y_yxbj where yxbj_h=?", {before.value("yxbj_h")}));
+
+    // A new password for the member: the check then refuses the old one.
+    QWidget& passwords = openForm("学生会员密码");
+    type(passwords, "AdvEdit1", "yz009");
+    click(passwords, "TeButton1");
+    onDialog("修改密码", [](QWidget& dialog) {
+        type(dialog, "AdvEdit1", "fresh2026");
+        type(dialog, "AdvEdit2", "fresh2026");
+        click(dialog, "TeButton1");
+    });
+    click(passwords, "TeButton2");
+    EXPECT_EQ(told(), Texts{info("修改成功！")});
+    EXPECT_EQ(sent().last().value(0), "xszl/modifyxspasswd");
+    activate(*list);
+    select("英语", recordOf("yz009"));
+    bindTo("yz009");
+    EXPECT_EQ(told(), Texts{error("登录名或密码错误，请重新输入！")});
+    EXPECT_TRUE(sent().isEmpty());
+    bindTo("yz009", "fresh2026");
+    EXPECT_EQ(told(), Texts{info("绑定成功！")});
+}
+
 } // namespace
 } // namespace kovra::test
