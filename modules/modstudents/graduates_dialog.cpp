@@ -49,6 +49,7 @@ GraduatesDialog::GraduatesDialog(QWidget* owner, const Sql& conditions, int year
     , year_(year)
     , grid_(new Grid("DBAdvStringGrid1", graduates_, kColumns))
 {
+    grid_->setMinimumSize(em(64), em(16));
     memo_->setReadOnly(true);
     memo_->hide();
     grid_->sortOnTitleClick();

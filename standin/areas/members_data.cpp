@@ -43,7 +43,10 @@ void createRequests(Database& db)
     };
     const QString waiting = "dazt_h<10";
     const int twice = student(db, kInstitution, 134, waiting);
-    ask(student(db, kInstitution, 133, waiting), 6, {{"yxbj_h", 1332}, {"jsjsp_h", 3}});
+    const int toOtherClass = student(db, kInstitution, 133, waiting);
+    const int otherClass =
+        db.value("select yxbj_h from p_pq where xsda_h=?", {toOtherClass}).toInt() == 1331 ? 1332 : 1331;
+    ask(toOtherClass, 6, {{"yxbj_h", otherClass}, {"jsjsp_h", 3}});
     ask(student(db, kInstitution, 133, waiting, 1), 5,
         {{"wyyz_h", 2}, {"wysp_h", 4}, {"grpy", "热爱日语，已通过日语二级考试。"}});
     ask(student(db, kInstitution, 131, waiting), 4,

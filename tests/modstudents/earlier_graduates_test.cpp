@@ -40,6 +40,7 @@ protected:
         onDialog("选择专业", [&](QWidget& target) {
             EXPECT_EQ(textOf(target, "Label1"), "学生转入专业（2026年）");
             pick(target, "KvAdvTreeCombo1", major);
+            shot(target, "students-earlier-major");
             click(target, "TeButton1");
         });
         click(dialog, "TeButton1");
@@ -73,6 +74,7 @@ TEST_F(EarlierGraduates, AMovedGraduateIsFoundInTheWorkingYear)
         EXPECT_EQ(requests().last().params(), (Texts{"2025", name, "101"}));
         const int row = rowOf(grid, "毕业年份", "2025");
         EXPECT_FALSE(find(dialog, "Memo1").isVisible());
+        shot(dialog, "students-earlier-list");
         move(dialog, {row});
         EXPECT_EQ(textOf(dialog, "Memo1"), name + "：修改成功。请将该生录取信息上报至中心以便中心审核！");
         EXPECT_FALSE(grid.table().rows().texts("xsda_h").contains(graduate));
@@ -199,6 +201,7 @@ TEST_F(EarlierGraduates, TheDuplicateSearchCountsTheWholeInstitution)
             EXPECT_FALSE(find<QCheckBox>(dialog, "CheckBox1").isChecked());
             for (const QString& tick : ticks)
                 click(dialog, tick);
+            shot(dialog, "students-duplicates");
             click(dialog, "TeButton1");
         });
         choose(students(), "搜索重复学生数据");

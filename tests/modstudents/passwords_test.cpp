@@ -48,13 +48,13 @@ TEST_F(Passwords, ASearchNeedsAConditionAndStaysInTheInstitution)
     EXPECT_EQ(titles(grid), (Texts{"姓名", "学校", "性别", "登录名", "邮箱", "卡号"}));
     EXPECT_EQ(columnTexts(grid, "登录名"), Texts{"yz002"});
     EXPECT_EQ(cellText(grid, 1, "学校"), "云泽大学");
+    shot(form, "students-passwords");
     EXPECT_EQ(cellText(grid, 1, "性别"), member("yz002", "xb") == "1" ? "男" : "女");
 
     type(form, "AdvEdit3", "");
     type(form, "AdvEdit1", "ql001"); // A member of another institution.
     click(form, "TeButton1");
     EXPECT_EQ(grid.table().recordCount(), 0);
-    shot(form, "students-passwords");
 }
 
 TEST_F(Passwords, ANewPasswordIsCheckedAndReplacesTheOldOne)

@@ -145,11 +145,17 @@ TEST_F(Review, GrantingSomeFieldsNeedsAReasonAndChangesOnlyThoseFields)
     const QString name = studentAsking("yxbj_h", "xm");
     const Row before = db().select("select yxbj_h,jsjsp_h from p_pq where xsda_h=?", {student}).first();
     const QString request = requestAsking("yxbj_h");
+    const QString requestedClass =
+        db().value("select b.yxbj_mc from y_yxbj b join p_xssqxg s using(yxbj_h) where s.xssqxg_h=?",
+                   {request})
+            .toString();
+    ASSERT_NE(requestedClass, currentName("yxbj", student));
     QWidget& form = listAll();
     reviewRow(form, 1, [&](QWidget& dialog) {
         EXPECT_EQ(textOf(dialog, "StaticText2"), name + "申请修改的内容（打勾表示同意修改）：");
-        EXPECT_EQ(comparison(dialog), (Texts{"院校班级|" + currentName("yxbj", student) + "|英语2班",
-                                             "计算机水平|" + currentName("jsjsp", student) + "|国家三级"}));
+        EXPECT_EQ(comparison(dialog),
+                  (Texts{"院校班级|" + currentName("yxbj", student) + "|" + requestedClass,
+                         "计算机水平|" + currentName("jsjsp", student) + "|国家三级"}));
         shot(dialog, "students-review-dialog");
         Grid& grid = find<Grid>(dialog, "DBAdvStringGrid1");
         clickCell(grid, 2, "选择");
@@ -336,9 +342,11 @@ TEST_F(Review, TheServerTakesOnlyTheFieldsThatARequestMayChange)
     EXPECT_EQ(post("yxbj_h"), 1);
     EXPECT_EQ(post("yxbj_h"), 0); // Decided already.
     EXPECT_EQ(
-        db().value("select p.yxbj_h from p_pq p join p_xssqxg s using(xsda_h) where s.xssqxg_h=?", {request})
+        db().value("select count(*) from p_pq p join p_xssqxg s on s.xsda_h=p.xsda_h and s.yxbj_h=p.yxbj_h"
+                   " where s.xssqxg_h=?",
+                   {request})
             .toInt(),
-        1332);
+        1);
 }
 
 } // namespace
