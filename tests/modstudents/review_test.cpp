@@ -278,6 +278,18 @@ TEST_F(Review, TheCentresFinishedStudentAndErrorsAreReported)
     wire.breakRequest(1, Fault::ServerError);
     reviewRow(form, 2, [&](QWidget& dialog) { EXPECT_FALSE(isEnabled(dialog, "TeButton1")); });
     EXPECT_EQ(headlines(told()), Texts{error("查询失败！")});
+
+    // An answer that counts more than the one request closes the dialog without a word.
+    const int rows = grid.table().recordCount();
+    reviewRow(form, 2, [&](QWidget& dialog) {
+        clickCell(find<Grid>(dialog, "DBAdvStringGrid1"), 1, "选择");
+        type(dialog, "Memo1", "部分同意");
+        wire.answerRequest(1, "Integer=3\r\n");
+        click(dialog, "TeButton1");
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    EXPECT_TRUE(told().isEmpty());
+    EXPECT_EQ(grid.table().recordCount(), rows - 1);
 }
 
 TEST_F(Review, AgreeingToTheTickedRequestsGrantsAllTheyAsk)
