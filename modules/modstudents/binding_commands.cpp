@@ -1,156 +1,55 @@
-#include "modules/modstudents/binding_commands.h"
-
-#include "modules/modstudents/member_check_dialog.h"
+#include "modules/modstudents/duplicate_dialog.h"
+#include "modules/modstudents/graduate_search_dialog.h"
+#include "modules/modstudents/graduates_dialog.h"
+#include "modules/modstudents/member_bindings.h"
 #include "modules/modstudents/student_list_form.h"
 
+// The list's commands on member accounts, duplicates and earlier years.
 namespace kovra::students {
-namespace {
 
-constexpr char kBound[] = "已绑定";
-constexpr char kUnbound[] = "未绑定";
-
-/// The words for a reply of "xszl/bindcancel" other than success; nothing for one that has none.
-std::optional<QString> unbindRefusal(int code)
+void StudentListForm::bindArchive()
 {
-    if (code < 0)
-        return tools::rvToString(code);
-    switch (code) {
-    case 100:
-        return "学生档案不存在！";
-    case 200:
-        return "此学生未绑定，不需要解除！";
-    case 10000:
-        return "执行语句错误！";
-    default:
-        return std::nullopt;
-    }
+    MemberBindings(*this).bind();
 }
 
-QString archiveOf(const Row& student)
+void StudentListForm::cancelBinding()
 {
-    QString text = concat("绑定的学生档案：姓名 ", student.text("xm"), "    身份证 ", student.text("sfz_h"));
-    if (!trim(student.text("xh")).isEmpty())
-        text += "    学号 " + student.text("xh");
-    return text;
+    MemberBindings(*this).cancel();
 }
 
-Sql memberLoginOf(const QString& student)
+void StudentListForm::cancelBindings()
 {
-    return {"select xs.login from xs_xshy xs left join xs_xsda a on a.xshy_h=xs.xshy_h"
-            " left join p_pq p on p.xsda_h=a.da_h where p.xsda_h=?",
-            {student}};
+    MemberBindings(*this).cancelTicked();
 }
 
-} // namespace
-
-bool isBound(const Row& student)
+void StudentListForm::showMemberLogins()
 {
-    return trim(student.text("bdzt")) == kBound;
+    MemberBindings(*this).showMemberLogin();
 }
 
-bool BindingCommands::hasRows() const
+void StudentListForm::searchDuplicates()
 {
-    return list_.students().isOpen() && !list_.students().isEmpty();
-}
-
-void BindingCommands::bind()
-{
-    if (!hasRows())
-        return;
-    const Row student = list_.currentStudent();
-    RequestFields fields;
+    QStringList extraFields;
     {
-        MemberCheckDialog check(&list_, archiveOf(student));
-        if (!runModal(check))
+        DuplicateDialog dialog(this);
+        if (!runModal(dialog))
             return;
-        fields = {{"xsda_h", student.text("xsda_h")},
-                  {"xb", "-1"},
-                  {"dq_syd", "-1"},
-                  {"login", check.memberLogin()},
-                  {"passwd", check.memberPassword()}};
+        extraFields = dialog.extraFields();
     }
-    const std::optional<int> reply =
-        attempt("绑定失败！", [&] { return svr->execServlet("xszl/bindzyhz", fields).code(); });
-    if (!reply)
-        return;
-    if (*reply < 0)
-        showFailure(tools::rvToString(*reply));
-    else if (*reply == 1)
-        showFailure("学生会员登录失败！");
-    else if (*reply == 2)
-        showFailure("学生已经派遣或暂缓就业，不能修改5项信息！");
-    else if (*reply == 0) {
-        showInfo("绑定成功！");
-        list_.students().updateWhere(fieldEquals("xsda_h", student.value("xsda_h")), {{"bdzt", kBound}});
-    }
+    loadList(duplicateStudents(scope_, extraFields));
 }
 
-std::variant<int, QString> BindingCommands::unbind(const Row& student)
+void StudentListForm::transferEarlierGraduates()
 {
-    try {
-        return svr->execServlet("xszl/bindcancel", {{"xsda_h", student.text("xsda_h")}}).code();
-    } catch (const Error& failure) {
-        return failure.message();
+    Sql conditions;
+    {
+        GraduateSearchDialog search(this, scope_);
+        if (!runModal(search))
+            return;
+        conditions = search.conditions() + Sql(" and p.yx_h1=?", {scope_.institution});
     }
-}
-
-void BindingCommands::cancel()
-{
-    if (!hasRows())
-        return;
-    const Row student = list_.currentStudent();
-    if (!isBound(student))
-        return showFailure("该学生档案未绑定！");
-    const std::variant<int, QString> reply = unbind(student);
-    if (const QString* failure = std::get_if<QString>(&reply))
-        return showFailure("取消绑定失败！", *failure);
-    const int code = std::get<int>(reply);
-    if (const std::optional<QString> refusal = unbindRefusal(code))
-        return showFailure(*refusal);
-    if (code == 0) {
-        showInfo("取消绑定成功！");
-        list_.students().updateWhere(fieldEquals("xsda_h", student.value("xsda_h")), {{"bdzt", kUnbound}});
-    }
-}
-
-void BindingCommands::cancelTicked()
-{
-    if (!hasRows())
-        return;
-    QStringList lines;
-    for (const Row& student : list_.tickedStudents()) {
-        const QString name = student.text("xm");
-        if (!isBound(student)) {
-            lines.append(name + "：该学生档案未绑定！");
-            continue;
-        }
-        const std::variant<int, QString> reply = unbind(student);
-        if (const QString* failure = std::get_if<QString>(&reply)) {
-            lines.append(concat(name, "：取消绑定失败！", *failure));
-            continue;
-        }
-        const int code = std::get<int>(reply);
-        if (const std::optional<QString> refusal = unbindRefusal(code)) {
-            lines.append(concat(name, "：", *refusal));
-        } else if (code == 0) {
-            lines.append(name + "：取消绑定成功！");
-            list_.students().updateWhere(fieldEquals("xsda_h", student.value("xsda_h")),
-                                         {{"bdzt", kUnbound}});
-        }
-    }
-    if (!lines.isEmpty())
-        showInfo(toCommaText(lines));
-}
-
-void BindingCommands::showMemberLogin()
-{
-    if (!hasRows())
-        return;
-    const Row student = list_.currentStudent();
-    if (trim(student.text("bdzt")) == kUnbound)
-        return showInfo("该份档案未绑定！");
-    if (attempt("查询失败！", [&] { svr->execQuery(memberLoginOf(student.text("xsda_h")), logins_); }))
-        showInfo(concat("该份档案已被学生会员", logins_.current().text("login"), "绑定。"));
+    GraduatesDialog graduates(this, conditions, scope_.year);
+    runModal(graduates);
 }
 
 } // namespace kovra::students

@@ -4,10 +4,6 @@
 #include "modules/common/export.h"
 #include "modules/common/words.h"
 #include "modules/modstudents/batch_dialog.h"
-#include "modules/modstudents/binding_commands.h"
-#include "modules/modstudents/duplicate_dialog.h"
-#include "modules/modstudents/graduate_search_dialog.h"
-#include "modules/modstudents/graduates_dialog.h"
 #include "modules/modstudents/list_rules.h"
 #include "modules/modstudents/student_dialog.h"
 #include "modules/modstudents/student_list_queries.h"
@@ -171,6 +167,7 @@ void StudentListForm::buildMenu()
                       entry("N5", "绑定学生档案", [this] { bindArchive(); }),
                       always("N8", "取消绑定", [this] { cancelBinding(); }),
                       always("N26", "批量取消绑定", [this] { cancelBindings(); }),
+                      {"N17", "审查学生资料修改申请", {}, [] { return false; }},
                       entry("N27", "查询绑定档案的学生会员登录名", [this] { showMemberLogins(); }),
                       separator,
                       always("N25", "搜索重复学生数据", [this] { searchDuplicates(); }),
@@ -188,6 +185,7 @@ void StudentListForm::buildMenu()
                       entry("N14", "搜索记录", [this] { search(); }),
                       entry("N24", "筛选记录", [this] { filter(); }),
                   });
+    menu_->findChild<QAction*>("N17")->setVisible(false);
     on(menu_, &QMenu::aboutToShow, this, [this] {
         const std::optional<GridColumn> column = grid_->menuColumn();
         const bool named =
@@ -472,51 +470,6 @@ void StudentListForm::searchByName()
     const QString name = trim(nameBox_->text());
     if (!name.isEmpty())
         loadList(studentsNamed(scope_, name));
-}
-
-void StudentListForm::bindArchive()
-{
-    BindingCommands(*this).bind();
-}
-
-void StudentListForm::cancelBinding()
-{
-    BindingCommands(*this).cancel();
-}
-
-void StudentListForm::cancelBindings()
-{
-    BindingCommands(*this).cancelTicked();
-}
-
-void StudentListForm::showMemberLogins()
-{
-    BindingCommands(*this).showMemberLogin();
-}
-
-void StudentListForm::searchDuplicates()
-{
-    QStringList extraFields;
-    {
-        DuplicateDialog dialog(this);
-        if (!runModal(dialog))
-            return;
-        extraFields = dialog.extraFields();
-    }
-    loadList(duplicateStudents(scope_, extraFields));
-}
-
-void StudentListForm::transferEarlierGraduates()
-{
-    Sql conditions;
-    {
-        GraduateSearchDialog search(this, scope_);
-        if (!runModal(search))
-            return;
-        conditions = search.conditions() + Sql(" and p.yx_h1=?", {scope_.institution});
-    }
-    GraduatesDialog graduates(this, conditions, scope_.year);
-    runModal(graduates);
 }
 
 } // namespace kovra::students

@@ -61,6 +61,7 @@ private:
     void filter();
     void searchByName();
 
+    // The commands on member accounts, duplicates and earlier years, each in a file of its own.
     void bindArchive();
     void cancelBinding();
     void cancelBindings();

@@ -47,6 +47,45 @@ TEST_F(StudentList, ShowsTheGovernedMajorsWithTheirFigures)
     EXPECT_EQ(root.childCount(), 0);
 }
 
+TEST_F(StudentList, FindsAMajorByPartOfItsName)
+{
+    openList();
+    QStringList matches; // In the tree's order.
+    const TreeNode& root = *tree->topLevelItem(0);
+    for (int level = 0; level < root.childCount(); ++level) {
+        for (const QString& major : childTexts(*root.child(level))) {
+            if (major.section('[', 0, 0).contains("工程"))
+                matches.append(major);
+        }
+    }
+    ASSERT_GE(matches.size(), 3);
+    const auto selected = [this] { return tree->selectedNode() ? tree->selectedNode()->text(0) : QString(); };
+    const auto next = [this] { click(*form, "BitBtn2"); };
+    const auto previous = [this] { click(*form, "BitBtn1"); };
+
+    next();
+    EXPECT_EQ(told(), Texts{warning("请输入要查找的专业名称！")});
+    tree->selectNode(&node(*tree, "英语"));
+    type(*form, "AdvEdit2", "工程");
+    for (const QString& match : matches) {
+        next();
+        EXPECT_EQ(selected(), match);
+    }
+    next();
+    EXPECT_EQ(told(), Texts{warning("找不到专业：工程")});
+    EXPECT_EQ(selected(), matches.last());
+    previous();
+    EXPECT_EQ(selected(), matches[matches.size() - 2]);
+    EXPECT_TRUE(tree->hasFocus());
+
+    tree->selectNode(tree->topLevelItem(0));
+    previous();
+    EXPECT_EQ(told(), Texts{warning("找不到专业：工程")});
+    type(*form, "AdvEdit2", "东校区"); // Only in the brackets.
+    next();
+    EXPECT_EQ(told(), Texts{warning("找不到专业：东校区")});
+}
+
 TEST_F(StudentList, ADepartmentSeesItsOwnMajors)
 {
     openList("dept");

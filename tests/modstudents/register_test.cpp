@@ -128,11 +128,17 @@ TEST_F(Register, AddsChangesAndDeletesAStudentAndTheListAgreesWithTheServer)
     EXPECT_EQ(cellText(*grid, 1, "民族"), "回族");
     EXPECT_EQ(cellText(*grid, added, "民族"), "回族");
 
-    willExport(*this, path("list.xlsx"));
+    willExport(*this, path("list.xlsx"), [](Grid& fields) {
+        const QStringList meanings = columnTexts(fields, "字段含义");
+        EXPECT_EQ(meanings.size(), 62);
+        EXPECT_EQ(meanings.value(28), "第二专业号");
+        EXPECT_EQ(meanings.last(), "报到证号");
+    });
     choose(openMenu(*grid, 1, "姓名"), "导出查询数据");
     const RowSet exported = readExported(path("list.xlsx"));
     EXPECT_EQ(exported.size(), added);
     EXPECT_EQ(exported[added - 1].text("xm"), "林小雨");
+    EXPECT_EQ(exported.fields()[28].name, "yxzy_h2");
 
     const QList<QStringList> shown = listed(students());
     doubleClickNode(*tree, "英语");

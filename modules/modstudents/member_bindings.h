@@ -8,10 +8,10 @@ class StudentListForm;
 
 /// Binds the list's archives to student member accounts, undoes bindings and tells whose they are.
 /// Each command works on the list's rows and changes only their binding state.
-class BindingCommands
+class MemberBindings
 {
 public:
-    explicit BindingCommands(StudentListForm& list)
+    explicit MemberBindings(StudentListForm& list)
         : list_(list)
     {}
 
