@@ -114,11 +114,9 @@ void ReviewForm::listRequests()
     const qint64 key = nodeKey(tree_->selectedNode());
     if (key != kAllRequests && key <= 0)
         return;
-    const Sql query = waitingRequests(scope_, key);
-    if (attempt("查询失败！", [&] { svr->execQuery(query, requests_); })) {
-        reviewQuery_ = query;
+    reviewQuery_ = waitingRequests(scope_, key);
+    if (attempt("查询失败！", [this] { svr->execQuery(reviewQuery_, requests_); }))
         showRequests();
-    }
 }
 
 void ReviewForm::reload()
