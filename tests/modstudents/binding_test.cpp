@@ -102,6 +102,8 @@ TEST_F(Binding, NothingIsSentWithoutAConfirmedMemberAndRefusalsAreTold)
     bindTo("yz007");
     wire.breakRequest(2, Fault::CutShort);
     bindTo("yz007");
+    wire.answerRequest(2, "Integer=3\r\n"); // A reply that means nothing here.
+    bindTo("yz007");
     EXPECT_EQ(headlines(told()),
               (Texts{error("学生会员登录失败！"), error("学生已经派遣或暂缓就业，不能修改5项信息！"),
                      error(rvToString(-10)), error("绑定失败！")}));
