@@ -24,6 +24,7 @@ ReviewForm::ReviewForm()
     : grid_(new Grid("DBAdvStringGrid1", requests_, kColumns))
 {
     addNode(tree_->nodes(), "管辖专业");
+    tree_->setMinimumWidth(em(28));
     QLabel* title = alertLabel("审核学生修改申请");
     title->setAlignment(Qt::AlignCenter);
     using namespace layout;
