@@ -105,6 +105,16 @@ TEST_F(Review, TheTreeListsOnlyMajorsWithWaitingRequests)
     EXPECT_EQ(grid.table().recordCount(), 8);
     EXPECT_EQ(requests().last().params(), (Texts{"101", "2026", "1"}));
     shot(form, "students-review-list");
+
+    // A failed refresh leaves the tree as it was.
+    db().exec("update p_xssqxg set sqxg_zt=1");
+    for (const int broken : {1, 2}) {
+        wire.breakRequest(broken, Fault::ServerError);
+        choose(tree(form), "刷新");
+    }
+    EXPECT_EQ(headlines(told()), (Texts{error("获取管辖专业失败！"), error("获取申请学生信息失败！")}));
+    EXPECT_EQ(root.text(0), "2026年管辖专业(申请修改档案8人)");
+    EXPECT_EQ(root.childCount(), 7);
 }
 
 TEST_F(Review, TheDepartmentSeesOnlyItsMajorsAndAnEmptyTreeSaysSo)
