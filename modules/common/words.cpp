@@ -1,5 +1,7 @@
 #include "modules/common/words.h"
 
+#include "framework/cache/data_cache.h"
+#include "framework/connection/server.h"
 #include "framework/core/tools.h"
 
 namespace kovra {
@@ -17,6 +19,20 @@ QString yesNoName(const QString& flag)
 QString archiveStateName(const QString& dazt_h)
 {
     return dazt_h.isEmpty() ? dazt_h : pub::tools::constStr(pub::tools::kArchiveStateNames, dazt_h.toInt());
+}
+
+Choices cachedCodes(const QString& name)
+{
+    return choicesOf(pub::svr->getDataCache()->cachedData("c_" + name), name + "_h", name + "_mc");
+}
+
+Choices languageLevels(const RowSet& levels, const QVariant& language)
+{
+    const bool chosen = language.toInt() > 0;
+    return choicesOf(levels.where([&](const Row& row) {
+        return chosen ? row.integer("wyyz_h") == language.toInt() : row.isNull("wyyz_h");
+    }),
+                     "wysp_h", "wysp_mc");
 }
 
 } // namespace kovra

@@ -58,9 +58,6 @@ bool BatchDialog::showInput()
     const QString failure = kind_.choices == "classes" ? "获取缓存失败" : "获取缓存失败！";
     return attempt(failure, [this] {
         const QString& choices = kind_.choices;
-        const auto codes = [&](const QString& name) {
-            return choicesOf(svr->getDataCache()->cachedData("c_" + name), name + "_h", name + "_mc");
-        };
         switch (kind_.input) {
         case BatchInput::Line:
             break;
@@ -74,7 +71,7 @@ bool BatchDialog::showInput()
             break;
         case BatchInput::Languages:
             levels_ = svr->getDataCache()->cachedData("c_wysp");
-            codes_->setChoices(codes(choices));
+            codes_->setChoices(cachedCodes(choices));
             showLevels();
             levelBox_->setValue(0);
             break;
@@ -89,7 +86,7 @@ bool BatchDialog::showInput()
                                               {institution_, year_}}),
                               "yxbj_h", "yxbj_mc"));
             else
-                codes_->setChoices(codes(choices));
+                codes_->setChoices(cachedCodes(choices));
             break;
         }
         input()->setVisible(true);
@@ -103,11 +100,7 @@ bool BatchDialog::showInput()
 
 void BatchDialog::showLevels()
 {
-    const int language = codes_->value().toInt();
-    levelBox_->setChoices(choicesOf(language > 0
-                                        ? levels_.where("wyyz_h", language)
-                                        : levels_.where([](const Row& row) { return row.isNull("wyyz_h"); }),
-                                    "wysp_h", "wysp_mc"));
+    levelBox_->setChoices(languageLevels(levels_, codes_->value()));
 }
 
 QWidget* BatchDialog::input() const

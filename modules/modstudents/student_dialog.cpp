@@ -29,11 +29,6 @@ void setIndex(LookupCombo* box, int index)
     box->setValue(index);
 }
 
-void setCodes(LookupCombo* box, const QString& table, const QString& name)
-{
-    box->setChoices(choicesOf(svr->getDataCache()->cachedData(table), name + "_h", name + "_mc"));
-}
-
 /// A key of the row that is not 0, for a look-up list that shows nothing for none.
 QVariant keyUnlessZero(const Row& row, const QString& field)
 {
@@ -138,13 +133,13 @@ void StudentDialog::loadChoices()
             state_.year = scope.year;
             governedMajors_ = univCache().getGxZyList();
             allMajors_ = univCache().getZyList();
-            setCodes(political_, "c_zzmm", "zzmm");
-            setCodes(trainingMode_, "c_pyfs", "pyfs");
-            setCodes(computer_, "c_jsjsp", "jsjsp");
-            setCodes(language_, "c_wyyz", "wyyz");
+            political_->setChoices(cachedCodes("zzmm"));
+            trainingMode_->setChoices(cachedCodes("pyfs"));
+            computer_->setChoices(cachedCodes("jsjsp"));
+            language_->setChoices(cachedCodes("wyyz"));
             levels_ = svr->getDataCache()->cachedData("c_wysp");
-            setCodes(nation_, "c_mz", "mz");
-            setCodes(graduation_, "c_byzk", "byzk");
+            nation_->setChoices(cachedCodes("mz"));
+            graduation_->setChoices(cachedCodes("byzk"));
             hardship_->setChoices(
                 choicesOf(svr->execQuery("select knslb_h,knslb_mc from c_knslb"), "knslb_h", "knslb_mc"));
             fillRegionTree(origin_);
@@ -254,10 +249,7 @@ void StudentDialog::showLocks()
 
 void StudentDialog::showLevels()
 {
-    const int language = language_->value().toInt();
-    const RowSet levels = language > 0 ? levels_.where("wyyz_h", language)
-                                       : levels_.where([](const Row& row) { return row.isNull("wyyz_h"); });
-    level_->setChoices(choicesOf(levels, "wysp_h", "wysp_mc"));
+    level_->setChoices(languageLevels(levels_, language_->value()));
 }
 
 StudentEntry StudentDialog::entry() const

@@ -138,6 +138,33 @@ TEST_F(Editor, AModifyThatTheStateRefusesKeepsTheDialog)
     EXPECT_EQ(cellText(*grid, rowOfKey(key), "学号"), "X-1");
 }
 
+TEST_F(Editor, AModifyWritesTheRowAsTheServerListsIt)
+{
+    const int key =
+        db().value("select min(xsda_h) from p_pq where yxzy_h1=133 and yxzy_nf1=2026 and dazt_h<10"
+                   " and yxzy_h2 is not null and jsjsp_h is not null")
+            .toInt();
+    ASSERT_GT(key, 0);
+    const auto row = [&] {
+        const Row shown = students().record(rowOfKey(key));
+        QStringList cells;
+        for (const Field& field : shown.fields())
+            cells.append(field.name + '=' + shown.text(field.name));
+        return cells;
+    };
+    const QStringList before = row();
+    EXPECT_EQ(cellText(*grid, rowOfKey(key), "第二专业"), "会计学");
+    onDialog("学生档案编辑窗口", [](QWidget& dialog) {
+        EXPECT_EQ(textOf(dialog, "KvAdvTreeCombo3"), "会计学[4年]");
+        click(dialog, "TeButton1");
+    });
+    modify(key);
+    EXPECT_EQ(told(), Texts{info("修改成功！")});
+    EXPECT_EQ(row(), before);
+    doubleClickNode(*tree, "英语");
+    EXPECT_EQ(row(), before);
+}
+
 TEST_F(Editor, ClearedChoicesLeaveTheRowAsTheyLeaveTheRecord)
 {
     const int key = studentOf(0, "jsjsp_h is not null and yxbj_h is not null and wyyz_h is not null");

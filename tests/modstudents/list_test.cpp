@@ -47,6 +47,33 @@ TEST_F(StudentList, ShowsTheGovernedMajorsWithTheirFigures)
     EXPECT_EQ(root.childCount(), 0);
 }
 
+TEST_F(StudentList, AFailedStartLeavesTheTreeBareAndTheListClosed)
+{
+    openList(); // The caches are loaded now, so the next openings ask the same.
+    closeForm(*form);
+    requests();
+    form = &openForm("学生资料录入");
+    const QList<SeenRequest> opening = requests();
+    const auto emptyList = std::ranges::find_if(
+        opening, [](const SeenRequest& request) { return request.sql().endsWith(" where z.yx_h1=0"); });
+    ASSERT_NE(emptyList, opening.end());
+    closeForm(*form);
+
+    wire.breakRequest(int(emptyList - opening.begin()) + 1, Fault::ServerError);
+    form = &openForm("学生资料录入");
+    grid = &find<Grid>(*form, "DBAdvStringGrid1");
+    tree = &find<TreeView>(*form, "TreeView1");
+    const Texts messages = told();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(error("链接数据库失败！"))) << messages[0].toStdString();
+    EXPECT_EQ(tree->topLevelItem(0)->text(0), "管辖专业");
+    EXPECT_EQ(tree->topLevelItem(0)->childCount(), 0);
+    EXPECT_FALSE(students().isOpen());
+    EXPECT_EQ(enabledEntries(openMenu(*grid)),
+              QStringList({"取消绑定", "批量取消绑定", "搜索重复学生数据", "转移往年推迟毕业学生档案至今年",
+                           "导出管辖专业的学生数据", "导出暂缓就业学生名单", "搜索记录"}));
+}
+
 TEST_F(StudentList, FindsAMajorByPartOfItsName)
 {
     openList();
@@ -156,8 +183,9 @@ TEST_F(StudentList, DeletesWhatTheReviewAndTheBindingLeaveOpen)
     EXPECT_EQ(told(), Texts{info("该学生数据已通过资格审查，不能删除！")});
     EXPECT_TRUE(sent().isEmpty());
 
-    const int bound = studentOf(0, "xsda_h in (select da_h from xs_xsda)");
-    ASSERT_GT(bound, 0);
+    const int bound = studentOf(0, "xsda_h not in (select da_h from xs_xsda)");
+    db().exec("insert into xs_xsda(da_h,xshy_h) values(?,?)",
+              {bound, 900001}); // A member binds it meanwhile.
     willAnswer("确定要删除该记录吗？", Answer::Yes);
     choose(openMenu(*grid, rowOfKey(bound), "姓名"), "删除");
     EXPECT_EQ(told(), Texts{error("该学生档案状态已被他人改变或已绑定，不能删除！")});

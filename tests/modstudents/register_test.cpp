@@ -46,48 +46,49 @@ TEST_F(Register, AddsChangesAndDeletesAStudentAndTheListAgreesWithTheServer)
     EXPECT_TRUE(duplicates.sql().contains("sfz_h=?")) << duplicates.sql().toStdString();
     EXPECT_EQ(duplicates.params(), QStringList({"420111200403151233", "2026"}));
     EXPECT_EQ(seen.last().action, "xszl/addpqxs");
-    EXPECT_EQ(seen.last().fields, QStringList({"xm=林小雨",
-                                               "byzk_h=1",
-                                               "pyfs_h=1",
-                                               "sfs=0",
-                                               "sfz_h=420111200403151233",
-                                               "xb=1",
-                                               "yxzy_h1=133",
-                                               "yxzy_nf1=2026",
-                                               "dq_syd=420111",
-                                               "mz_h=1",
-                                               "yxbys=0",
-                                               "zzmm_h=3",
-                                               "rxsj=2022-09-01 00:00:00",
-                                               "xh=20221330999",
-                                               "jtlxdh=027-87650000",
-                                               "jtlxdz=湖北省武汉市洪山区珞喻路1号",
-                                               "jtyzbm=430074",
-                                               "zkz_h=22420111000999",
-                                               "wyyz_h=-1",
-                                               "wysp_h=-1",
-                                               "yxzy_h2=-1",
-                                               "yxzy_nf2=-1",
-                                               "jsjsp_h=-1",
-                                               "yxbj_h=-1",
-                                               "mobile=13900001111",
-                                               "email=linxy@example.com",
-                                               "qq=",
-                                               "yxpy= ",
-                                               "zxcdrzw= ",
-                                               "jcqk= ",
-                                               "comm= ",
-                                               "kzfield1= ",
-                                               "kzfield2= ",
-                                               "kzfield3= ",
-                                               "kzfield4= ",
-                                               "kzfield5= ",
-                                               "kzfield6= ",
-                                               "kzfield7= ",
-                                               "kzfield8= ",
-                                               "kzfield9= ",
-                                               "kzfield10= ",
-                                               "knslb_h=0"}));
+    const QStringList addFields({"xm=林小雨",
+                                 "byzk_h=1",
+                                 "pyfs_h=1",
+                                 "sfs=0",
+                                 "sfz_h=420111200403151233",
+                                 "xb=1",
+                                 "yxzy_h1=133",
+                                 "yxzy_nf1=2026",
+                                 "dq_syd=420111",
+                                 "mz_h=1",
+                                 "yxbys=0",
+                                 "zzmm_h=3",
+                                 "rxsj=2022-09-01 00:00:00",
+                                 "xh=20221330999",
+                                 "jtlxdh=027-87650000",
+                                 "jtlxdz=湖北省武汉市洪山区珞喻路1号",
+                                 "jtyzbm=430074",
+                                 "zkz_h=22420111000999",
+                                 "wyyz_h=-1",
+                                 "wysp_h=-1",
+                                 "yxzy_h2=-1",
+                                 "yxzy_nf2=-1",
+                                 "jsjsp_h=-1",
+                                 "yxbj_h=-1",
+                                 "mobile=13900001111",
+                                 "email=linxy@example.com",
+                                 "qq=",
+                                 "yxpy= ",
+                                 "zxcdrzw= ",
+                                 "jcqk= ",
+                                 "comm= ",
+                                 "kzfield1= ",
+                                 "kzfield2= ",
+                                 "kzfield3= ",
+                                 "kzfield4= ",
+                                 "kzfield5= ",
+                                 "kzfield6= ",
+                                 "kzfield7= ",
+                                 "kzfield8= ",
+                                 "kzfield9= ",
+                                 "kzfield10= ",
+                                 "knslb_h=0"});
+    EXPECT_EQ(seen.last().fields, addFields);
     const int added = before + 1;
     ASSERT_EQ(students().recordCount(), added);
     EXPECT_EQ(status(), concat("当前学生记录：", added, "条"));
@@ -105,11 +106,10 @@ TEST_F(Register, AddsChangesAndDeletesAStudentAndTheListAgreesWithTheServer)
     });
     doubleClickCell(*grid, added, "姓名");
     EXPECT_EQ(told(), Texts{info("修改成功！")});
-    const QList<Texts> modified = sent();
-    ASSERT_EQ(modified.size(), 1);
-    EXPECT_EQ(modified[0].first(), "xszl/modifypqxs");
-    EXPECT_TRUE(modified[0].contains("jtlxdh=027-87659999"));
-    EXPECT_EQ(modified[0].last(), concat("xsda_h=", key));
+    QStringList modifyFields = addFields;
+    modifyFields.replace(modifyFields.indexOf("jtlxdh=027-87650000"), "jtlxdh=027-87659999");
+    EXPECT_EQ(sent(),
+              QList<Texts>({Texts{"xszl/modifypqxs"} + modifyFields + Texts{concat("xsda_h=", key)}}));
     EXPECT_EQ(cellText(*grid, added, "家庭联系电话"), "027-87659999");
 
     clickCell(*grid, 1, "选择");
