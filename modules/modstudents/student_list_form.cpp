@@ -312,17 +312,18 @@ FieldValues StudentListForm::rowValues(const StudentDialog& editor) const
         {"dq_mc", entry.origin.text},    {"yxzy_h1", editor.majorKey()},
         {"yxzy_mc", editor.majorName()},
     };
-    for (int field = 0; field < 10; ++field)
-        values.append({concat("kzfield", field + 1),
-                       field < 6 ? trim(entry.extensions[field]) : entry.extensions[field]});
+    for (int field = 0; field < 10; ++field) {
+        QString text = entry.extensions[field]; // The memos as typed, the lines trimmed.
+        if (field < 6)
+            text = trim(text);
+        values.append({concat("kzfield", field + 1), text});
+    }
     values += pair("pyfs", entry.trainingMode) + pair("byzk", entry.graduation) + pair("mz", entry.nation)
               + pair("zzmm", entry.political) + pair("knslb", entry.hardship);
     // A language, level or class that was cleared goes from the row too.
     const bool hasLanguage = entry.language.isShown();
     values += pair("wyyz", entry.language) + pair("wysp", hasLanguage ? entry.level : Pick())
-              + pair("jsjsp", entry.computer);
-    values += {{"yxbj_h", entry.klass.isShown() ? QVariant(entry.klass.key) : QVariant()},
-               {"yxbj_mc", entry.klass.isShown() ? QVariant(entry.klass.text) : QVariant()}};
+              + pair("jsjsp", entry.computer) + pair("yxbj", entry.klass);
     const bool hasSecond = editor.secondMajorKey() > 0;
     values += {{"yxzy_h2", hasSecond ? QVariant(editor.secondMajorKey()) : QVariant()},
                {"yxzy_mc2", hasSecond ? QVariant(editor.secondMajorName()) : QVariant()}};
@@ -331,10 +332,9 @@ FieldValues StudentListForm::rowValues(const StudentDialog& editor) const
 
 FieldValues StudentListForm::majorDetails(qint64 major) const
 {
-    const Row found =
-        majors_ ? majors_->majors.find("yxzy_h", major).value_or(Row(majors_->majors.fields())) : Row();
     if (!majors_)
         return {};
+    const Row found = majors_->majors.find("yxzy_h", major).value_or(Row(majors_->majors.fields()));
     return {{"xl", found.value("bxcc_mc")},
             {"xz", found.value("xz")},
             {"xq_x", found.value("xq_x")},

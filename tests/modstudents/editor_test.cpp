@@ -54,6 +54,7 @@ TEST_F(Editor, AFailedCheckShowsItsFieldAndASecondRecordOfOneIdentityIsRefused)
         click(dialog, "TeButton1");
         EXPECT_EQ(told(), Texts{warning("请选择外语水平！")});
         EXPECT_TRUE(hasFocus(dialog, "TeDBLookupComboBox9"));
+        shot(dialog, "students-editor-optional");
         pick(dialog, "TeDBLookupComboBox9", "日语一级");
         type(dialog, "AdvEdit4", taken);
         requests();
@@ -156,6 +157,8 @@ TEST_F(Editor, AModifyWritesTheRowAsTheServerListsIt)
     EXPECT_EQ(cellText(*grid, rowOfKey(key), "第二专业"), "会计学");
     onDialog("学生档案编辑窗口", [](QWidget& dialog) {
         EXPECT_EQ(textOf(dialog, "KvAdvTreeCombo3"), "会计学[4年]");
+        reveal(&find(dialog, "AdvEdit9"));
+        shot(dialog, "students-editor-extensions");
         click(dialog, "TeButton1");
     });
     modify(key);

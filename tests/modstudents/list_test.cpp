@@ -262,6 +262,25 @@ TEST_F(StudentList, ABatchChangeWritesTheRowsThatTheServerChanged)
     doubleClickNode(*tree, "日语");
     EXPECT_EQ(cellText(*grid, 1, "入学年份"), "2015");
 
+    clickCell(*grid, 2, "选择");
+    onDialog("修改界面", [this](QWidget& dialog) {
+        EXPECT_EQ(textOf(dialog, "TeLabel1"), "修改字段为：外语语种  ");
+        pick(dialog, "TeDBLookupComboBox1", "日语");
+        pick(dialog, "TeDBLookupComboBox2", "日语一级");
+        pick(dialog, "TeDBLookupComboBox1", "英语");
+        EXPECT_EQ(textOf(dialog, "TeDBLookupComboBox2"), "");
+        click(dialog, "TeButton1");
+        EXPECT_EQ(told(), Texts{warning("请选择外语水平！")});
+        pick(dialog, "TeDBLookupComboBox2", "专业英语八级");
+        click(dialog, "TeButton1");
+    });
+    choose(openMenu(*grid, 2, "外语水平"), "批量修改外语水平");
+    EXPECT_EQ(told(), Texts{info("修改成功1条记录，", "失败0条记录！")});
+    EXPECT_EQ(sent().value(0).mid(2), Texts({"wyyz_h=1", "wysp_h=3"}));
+    EXPECT_EQ(cellText(*grid, 2, "外语水平"), "专业英语八级");
+    doubleClickNode(*tree, "日语");
+    EXPECT_EQ(cellText(*grid, 2, "外语水平"), "专业英语八级");
+
     choose(*grid, "全部取消");
     choose(openMenu(*grid, 1, "民族"), "批量修改民族");
     EXPECT_EQ(told(), Texts{info("选择的记录（打勾的记录）数为0！")});

@@ -96,6 +96,9 @@ TEST_F(Register, AddsChangesAndDeletesAStudentAndTheListAgreesWithTheServer)
     EXPECT_EQ(cellText(*grid, added, "绑定状态"), "未绑定");
     EXPECT_EQ(cellText(*grid, added, "资格审查状态"), "未进行资格审查");
     const int key = keyOf(added);
+    const Row row = students().record(added); // What exports and filters read of its major.
+    EXPECT_EQ(QStringList({row.text("xl"), row.text("xz"), row.text("xq_x"), row.text("x")}),
+              QStringList({"本科生", "4", "", "外语系"}));
     EXPECT_EQ(db().value("select xm from p_pq where xsda_h=?", {key}).toString(), "林小雨");
 
     onDialog("学生档案编辑窗口", [](QWidget& dialog) {
@@ -114,6 +117,7 @@ TEST_F(Register, AddsChangesAndDeletesAStudentAndTheListAgreesWithTheServer)
 
     clickCell(*grid, 1, "选择");
     clickCell(*grid, added, "选择");
+    shot(*form, "students-list");
     onDialog("修改界面", [](QWidget& dialog) {
         EXPECT_EQ(textOf(dialog, "TeLabel1"), "修改字段为：民族  ");
         EXPECT_EQ(textOf(dialog, "TeLabel3"), "本次批量修改的记录（打勾的记录）数为：2");
