@@ -1,19 +1,10 @@
 #include "framework/core/tools.h"
-#include "tests/support/client_test.h"
+#include "tests/modstudents/members_test.h"
 
 namespace kovra::test {
 namespace {
 
-/// The messages without their details.
-Texts headlines(const Texts& messages)
-{
-    Texts result;
-    for (const QString& message : messages)
-        result.append(message.section(" | ", 0, 0));
-    return result;
-}
-
-class Passwords : public ClientTest
+class Passwords : public MembersTest
 {
 protected:
     void SetUp() override { logIn(); }

@@ -1,28 +1,19 @@
 #include "framework/core/tools.h"
-#include "tests/support/client_test.h"
+#include "tests/modstudents/members_test.h"
 
 namespace kovra::test {
 namespace {
 
-/// The messages without their details.
-Texts headlines(const Texts& messages)
-{
-    Texts result;
-    for (const QString& message : messages)
-        result.append(message.section(" | ", 0, 0));
-    return result;
-}
-
 using pub::tools::rvToString;
 
-class Review : public ClientTest
+class Review : public MembersTest
 {
 protected:
     void SetUp() override { logIn(); }
 
     QWidget& openReview() { return openForm("审核学生修改申请"); }
     static TreeView& tree(QWidget& form) { return find<TreeView>(form, "TreeView1"); }
-    static Grid& list(QWidget& form) { return find<Grid>(form, "DBAdvStringGrid1"); }
+    static Grid& requestGrid(QWidget& form) { return find<Grid>(form, "DBAdvStringGrid1"); }
 
     /// The student whose waiting request asks for `column`.
     QString studentAsking(const QString& column, const QString& what = "xsda_h")
@@ -64,8 +55,8 @@ protected:
     void reviewRow(QWidget& form, int row, const std::function<void(QWidget&)>& user)
     {
         onDialog("审核学生修改申请", user);
-        clickCell(list(form), row, "姓名");
-        choose(list(form), "审核申请");
+        clickCell(requestGrid(form), row, "姓名");
+        choose(requestGrid(form), "审核申请");
     }
 
     static Texts comparison(QWidget& dialog)
@@ -96,7 +87,7 @@ TEST_F(Review, TheTreeListsOnlyMajorsWithWaitingRequests)
     shot(form, "students-review-tree");
 
     doubleClickNode(tree(form), "英语");
-    const Grid& grid = list(form);
+    const Grid& grid = requestGrid(form);
     EXPECT_EQ(titles(grid), (Texts{"选择", "姓名", "性别", "学号", "专业", "申请时间"}));
     EXPECT_EQ(columnTexts(grid, "申请时间"), (Texts{"2026-05-12", "2026-05-13"}));
     EXPECT_EQ(requests().last().params(), (Texts{"101", "133", "2026", "1"}));
@@ -183,8 +174,8 @@ TEST_F(Review, GrantingSomeFieldsNeedsAReasonAndChangesOnlyThoseFields)
     const Row after = db().select("select yxbj_h,jsjsp_h from p_pq where xsda_h=?", {student}).first();
     EXPECT_EQ(after.text("jsjsp_h"), "3");
     EXPECT_EQ(after.text("yxbj_h"), before.text("yxbj_h"));
-    EXPECT_EQ(list(form).table().recordCount(), 7);
-    EXPECT_FALSE(columnTexts(list(form), "姓名").contains(name));
+    EXPECT_EQ(requestGrid(form).table().recordCount(), 7);
+    EXPECT_FALSE(columnTexts(requestGrid(form), "姓名").contains(name));
 }
 
 TEST_F(Review, ALanguageAndItsLevelAreGrantedTogether)
@@ -214,7 +205,7 @@ TEST_F(Review, ALanguageAndItsLevelAreGrantedTogether)
               "2,4热爱日语，已通过日语二级考试。");
 
     // A language without a level changes only itself.
-    reviewRow(form, rowOf(list(form), "专业", "计算机网络技术"), [&](QWidget& dialog) {
+    reviewRow(form, rowOf(requestGrid(form), "专业", "计算机网络技术"), [&](QWidget& dialog) {
         Grid& grid = find<Grid>(dialog, "DBAdvStringGrid1");
         EXPECT_EQ(grid.table().rows().texts("key"), (Texts{"jsjsp_h", "wyyz_h"}));
         clickCell(grid, 2, "选择");
@@ -245,7 +236,7 @@ TEST_F(Review, RefusingEverythingSendsTheReasonAndNoFields)
 TEST_F(Review, OfTwoRequestsOfOneStudentTheDecidedOneLeavesTheList)
 {
     QWidget& form = listAll();
-    Grid& grid = list(form);
+    Grid& grid = requestGrid(form);
     const QString older = requestAsking("yxpy");
     const QString newer = requestAsking("zxcdrzw");
     // The later request's row opens the student's earlier request, which is then decided.
@@ -265,7 +256,7 @@ TEST_F(Review, OfTwoRequestsOfOneStudentTheDecidedOneLeavesTheList)
 TEST_F(Review, TheCentresFinishedStudentAndErrorsAreReported)
 {
     QWidget& form = listAll();
-    Grid& grid = list(form);
+    Grid& grid = requestGrid(form);
     const int finished = rowOf(grid, "专业", "汉语言文学");
     reviewRow(form, finished, [&](QWidget& dialog) {
         clickCell(find<Grid>(dialog, "DBAdvStringGrid1"), 1, "选择");
@@ -305,7 +296,7 @@ TEST_F(Review, TheCentresFinishedStudentAndErrorsAreReported)
 TEST_F(Review, AgreeingToTheTickedRequestsGrantsAllTheyAsk)
 {
     QWidget& form = listAll();
-    Grid& grid = list(form);
+    Grid& grid = requestGrid(form);
     choose(grid, "同意");
     EXPECT_EQ(sent(), QList<Texts>{});
 
@@ -340,9 +331,9 @@ TEST_F(Review, OutsideThePreparationStageOnlyTheMenuOpensARequest)
     db().exec("update x_gsgxjg set cfg_workjd=2");
     logIn();
     QWidget& form = listAll();
-    doubleClickCell(list(form), 1, "姓名");
+    doubleClickCell(requestGrid(form), 1, "姓名");
     onDialog("审核学生修改申请", [](QWidget&) {});
-    choose(list(form), "审核申请");
+    choose(requestGrid(form), "审核申请");
 }
 
 TEST_F(Review, TheServerTakesOnlyTheFieldsThatARequestMayChange)
