@@ -38,18 +38,32 @@ pub::RequestFields decisionFields(const QString& request, const QStringList& gra
     return fields.addCount("fields", 1).addItem("fields", 0, granted.join(','));
 }
 
-pub::RequestFields agreementFields(const RowSet& requests)
+namespace {
+
+pub::RequestFields decisionsOf(const RowSet& requests, bool agree)
 {
     pub::RequestFields fields;
     fields.addCount("xssqxg_h", requests.size())
         .addCount("agree", requests.size())
         .addCount("fields", requests.size());
     for (int i = 0; i < requests.size(); ++i) {
-        fields.addItem("xssqxg_h", i, requests[i].text("xssqxg_h"))
-            .addItem("agree", i, 1)
-            .addItem("fields", i, requestedFields(requests[i]));
+        fields.addItem("xssqxg_h", i, requests[i].text("xssqxg_h")).addItem("agree", i, agree ? 1 : 0);
+        if (agree)
+            fields.addItem("fields", i, requestedFields(requests[i]));
     }
     return fields;
+}
+
+} // namespace
+
+pub::RequestFields agreementFields(const RowSet& requests)
+{
+    return decisionsOf(requests, true);
+}
+
+pub::RequestFields refusalFields(const RowSet& requests)
+{
+    return decisionsOf(requests, false);
 }
 
 QString passwordFault(const QString& password, const QString& confirmation)

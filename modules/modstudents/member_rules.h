@@ -13,6 +13,8 @@ QString requestedFields(const Row& request);
 pub::RequestFields decisionFields(const QString& request, const QStringList& granted, const QString& reason);
 /// Agrees to each of the requests with all that it asks for.
 pub::RequestFields agreementFields(const RowSet& requests);
+/// Refuses each of the requests, without a reason.
+pub::RequestFields refusalFields(const RowSet& requests);
 
 /// What is wrong with a new password and its confirmation; empty when nothing is.
 QString passwordFault(const QString& password, const QString& confirmation);

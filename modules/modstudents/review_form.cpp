@@ -36,17 +36,19 @@ ReviewForm::ReviewForm()
 
     popupMenu(tree_, "PopupMenu1", {{"N1", "刷新", [this] { refreshTree(); }}});
     const auto hasRows = [this] { return !requests_.isEmpty(); };
-    popupMenu(grid_, "PopupMenu2",
-              {
-                  {"N2", "审核申请", [this] { review(); }, hasRows},
-                  separator,
-                  {"N8", "同意", [this] { agree(); }, hasRows},
-                  separator,
-                  {"N5", "全选", [this] { grid_->SetAllTicks(true); }, hasRows},
-                  {"N6", "全否", [this] { grid_->SetAllTicks(false); }, hasRows},
-                  separator,
-                  {"N4", "刷新", [this] { reload(); }},
-              });
+    QMenu* menu = popupMenu(grid_, "PopupMenu2",
+                            {
+                                {"N2", "审核申请", [this] { review(); }, hasRows},
+                                separator,
+                                {"N8", "同意", [this] { decide(true); }, hasRows},
+                                {"N9", "不同意", [this] { decide(false); }, hasRows},
+                                separator,
+                                {"N5", "全选", [this] { grid_->SetAllTicks(true); }, hasRows},
+                                {"N6", "全否", [this] { grid_->SetAllTicks(false); }, hasRows},
+                                separator,
+                                {"N4", "刷新", [this] { reload(); }},
+                            });
+    menu->findChild<QAction*>("N9")->setVisible(false);
     grid_->sortOnTitleClick();
     on(tree_, &TreeView::nodeActivated, this, [this] { listRequests(); });
     on(grid_, &Grid::rowActivated, this, [this] {
@@ -143,14 +145,15 @@ void ReviewForm::review()
         requests_.removeWhere(fieldEquals("xssqxg_h", dialog.request()));
 }
 
-void ReviewForm::agree()
+void ReviewForm::decide(bool agree)
 {
     const RowSet ticked = grid_->tickedRows();
     if (ticked.isEmpty())
         return;
     const int count = ticked.size();
-    const std::optional<int> decided = attempt(
-        "审核失败！", [&] { return svr->execServlet("xszl/applyxsqqxg", agreementFields(ticked)).code(); });
+    const RequestFields fields = agree ? agreementFields(ticked) : refusalFields(ticked);
+    const std::optional<int> decided =
+        attempt("审核失败！", [&] { return svr->execServlet("xszl/applyxsqqxg", fields).code(); });
     if (decided) {
         if (*decided < 0)
             showFailure(tools::rvToString(*decided));

@@ -20,7 +20,8 @@ private:
     void reload();
     void showRequests();
     void review();
-    void agree();
+    /// Decides the ticked requests at once.
+    void decide(bool agree);
 
     Scope scope_;
     int workStage_ = 0;

@@ -37,7 +37,7 @@ TEST(MemberRules, AMemberIsSearchedByTheBoxesThatHoldSomething)
     EXPECT_EQ(byAll.params, (QStringList{"a", "b", "c", "d", "7"}));
 }
 
-TEST(MemberRules, AnAgreementGrantsWhatEachRequestAsksFor)
+TEST(MemberRules, AnAgreementGrantsWhatEachRequestAsksForAndARefusalNothing)
 {
     const Fields fields{{"xssqxg_h"}, {"yxzy"}, {"pyfs"}, {"zzmm"}, {"zy2"}, {"bj"}, {"jsj"},
                         {"wy"},       {"yxpy"}, {"grpy"}, {"jcqk"}, {"zw"},  {"xz"}};
@@ -49,6 +49,9 @@ TEST(MemberRules, AnAgreementGrantsWhatEachRequestAsksFor)
               (QStringList{"xssqxg_hCnt=2", "agreeCnt=2", "fieldsCnt=2", "xssqxg_h0=7", "agree0=1",
                            "fields0=yxzy_h1,yxzy_h2,wyyz_h,wysp_h,jcqk,yxpy,zxcdrzw", "xssqxg_h1=9",
                            "agree1=1", "fields1="}));
+    EXPECT_EQ(refusalFields(requests).lines(),
+              (QStringList{"xssqxg_hCnt=2", "agreeCnt=2", "fieldsCnt=2", "xssqxg_h0=7", "agree0=0",
+                           "xssqxg_h1=9", "agree1=0"}));
 }
 
 } // namespace

@@ -354,6 +354,18 @@ TEST_F(Review, TheServerTakesOnlyTheFieldsThatARequestMayChange)
     EXPECT_EQ(db().value("select sqxg_zt from p_xssqxg where xssqxg_h=?", {request}).toInt(), 10);
     EXPECT_EQ(post("yxbj_h"), 1);
     EXPECT_EQ(post("yxbj_h"), 0); // Decided already.
+
+    // A refusal may leave out the fields and the reason.
+    const QString other = requestAsking("jsjsp_h");
+    EXPECT_EQ(pub::svr
+                  ->execServlet("xszl/applyxsqqxg", {{"xssqxg_hCnt", "1"},
+                                                     {"agreeCnt", "1"},
+                                                     {"fieldsCnt", "1"},
+                                                     {"xssqxg_h0", other},
+                                                     {"agree0", "0"}})
+                  .code(),
+              1);
+    EXPECT_EQ(db().value("select sqxg_zt from p_xssqxg where xssqxg_h=?", {other}).toInt(), 2);
     EXPECT_EQ(
         db().value("select count(*) from p_pq p join p_xssqxg s on s.xsda_h=p.xsda_h and s.yxbj_h=p.yxbj_h"
                    " where s.xssqxg_h=?",
