@@ -21,7 +21,8 @@ void addMenu(Database& db, int key, const QString& caption, const QList<MenuEntr
 {
     const int menu = key;
     const QString grant = "insert or ignore into y_js_func(yxjs_h,yf_h) values(?,?),(?,?)";
-    db.insert("y_func", {{"yf_h", menu}, {"yf_mc", caption}, {"funclx", 2}, {"mlevel", 1}});
+    db.exec("insert or ignore into y_func(yf_h,yf_mc,funclx,mlevel) values(?,?,2,1)", {menu, caption});
+    key = db.value("select max(yf_h) from y_func where yf_h between ? and ?", {menu, menu + 99}).toInt();
     for (const MenuEntry& entry : entries) {
         db.insertRows(
             "y_func", "yf_h,yf_mc,url,namespace,funclx,mlevel,workjd",

@@ -42,6 +42,7 @@ struct MenuEntry
 };
 
 /// A menu on the institution's bar. Menus stand in the order of their keys, which are multiples of 100.
+/// A second call with the same key adds its entries to the end of that menu.
 void addMenu(Database& db, int key, const QString& caption, const QList<MenuEntry>& entries);
 
 /// A code table `c_<name>` with the columns `<name>_h` and `<name>_mc`.

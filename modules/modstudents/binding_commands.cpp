@@ -1,3 +1,7 @@
+#include "modules/modstudents/duplicate_dialog.h"
+#include "modules/modstudents/graduate_search_dialog.h"
+#include "modules/modstudents/graduates_dialog.h"
+#include "modules/modstudents/member_bindings.h"
 #include "modules/modstudents/student_list_form.h"
 
 // The list's commands on member accounts, duplicates and earlier years.
@@ -5,32 +9,47 @@ namespace kovra::students {
 
 void StudentListForm::bindArchive()
 {
-    // Built with the binding commands.
+    MemberBindings(*this).bind();
 }
 
 void StudentListForm::cancelBinding()
 {
-    // Built with the binding commands.
+    MemberBindings(*this).cancel();
 }
 
 void StudentListForm::cancelBindings()
 {
-    // Built with the binding commands.
+    MemberBindings(*this).cancelTicked();
 }
 
 void StudentListForm::showMemberLogins()
 {
-    // Built with the binding commands.
+    MemberBindings(*this).showMemberLogin();
 }
 
 void StudentListForm::searchDuplicates()
 {
-    // Built with the binding commands.
+    QStringList extraFields;
+    {
+        DuplicateDialog dialog(this);
+        if (!runModal(dialog))
+            return;
+        extraFields = dialog.extraFields();
+    }
+    loadList(duplicateStudents(scope_, extraFields));
 }
 
 void StudentListForm::transferEarlierGraduates()
 {
-    // Built with the binding commands.
+    Sql conditions;
+    {
+        GraduateSearchDialog search(this, scope_);
+        if (!runModal(search))
+            return;
+        conditions = search.conditions() + Sql(" and p.yx_h1=?", {scope_.institution});
+    }
+    GraduatesDialog graduates(this, conditions, scope_.year);
+    runModal(graduates);
 }
 
 } // namespace kovra::students

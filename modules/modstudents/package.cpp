@@ -1,7 +1,11 @@
+#include "modules/modstudents/passwords_form.h"
+#include "modules/modstudents/review_form.h"
 #include "modules/modstudents/student_list_form.h"
 
 FENDREL_PACKAGE(registrar)
 {
     using namespace kovra::students;
     registrar.add<StudentListForm>("Tkovra_university_xszl_zlInputForm");
+    registrar.add<ReviewForm>("Tkovra_university_xszl_zlVerifyForm");
+    registrar.add<PasswordsForm>("Tkovra_university_xszl_xsPasswdForm");
 }

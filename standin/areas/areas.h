@@ -28,4 +28,7 @@ Actions refdataActions();
 void createStudentsData(Database& db);
 Actions studentsActions();
 
+void createMembersData(Database& db);
+Actions membersActions();
+
 } // namespace kovra::standin

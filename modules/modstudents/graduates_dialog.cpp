@@ -1,0 +1,126 @@
+#include "modules/modstudents/graduates_dialog.h"
+
+#include "modules/common/words.h"
+#include "modules/modstudents/target_major_dialog.h"
+
+namespace kovra::students {
+namespace {
+
+const Columns kColumns{
+    tickColumn("st", "选择"), {"xm", "姓名"}, {"xb", "性别", sexName},  {"sfz_h", "身份证号"},
+    {"yxzy_mc", "专业"},      {"xh", "学号"}, {"yxzy_nf1", "毕业年份"},
+};
+
+Sql graduatesWhere(const Sql& conditions)
+{
+    return Sql("select 0 st,p.xm,p.xb,p.sfz_h,z.yxzy_mc,p.xh,p.yxzy_nf1,p.xsda_h from p_pq p"
+               " left join y_yxzy z on z.yx_h=p.yx_h1 and z.yxzy_h=p.yxzy_h1 and z.yxzy_nf=p.yxzy_nf1 where ")
+           + conditions;
+}
+
+Sql recordsWithIdentity(const QString& identity, int year)
+{
+    return {"select xsda_h from p_pq where sfz_h=? and yxzy_nf1=?", {identity, year}};
+}
+
+/// The words for a reply of "xszl/changexsnf" that refuses the move; nothing for a move.
+std::optional<QString> moveRefusal(int code)
+{
+    if (code < 0)
+        return tools::rvToString(code);
+    switch (code) {
+    case 10:
+        return "指定的学生不存在，或不是往年学生档案。";
+    case 11:
+        return "学校已经向vivezez提出派遣(或暂缓)相关申请，需要该申请处理后再改变此学生的毕业年份。";
+    case 12:
+        return "学校二级用户已经向学校提出派遣(或暂缓)相关申请，需要该申请处理后再改变此学生的毕业年份。";
+    case 20:
+        return "此学生已经正式办理派遣手续，不能修改年份。";
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+GraduatesDialog::GraduatesDialog(QWidget* owner, const Sql& conditions, int year)
+    : TbaseDialogForm(owner, "xszl_zhuan2Form", "学生列表")
+    , year_(year)
+    , grid_(new Grid("DBAdvStringGrid1", graduates_, kColumns))
+{
+    grid_->setMinimumSize(em(64), em(16));
+    memo_->setReadOnly(true);
+    memo_->hide();
+    grid_->sortOnTitleClick();
+    using namespace layout;
+    Column{
+        grow(grid_, 3),
+        grow(memo_),
+        Buttons{button("TeButton1", "转移档案", [this] { move(); }), cancelButton(this, "TeButton2", "关闭")},
+    }
+        .attachTo(this);
+    attempt("链接数据库失败！", [&] { svr->execQuery(graduatesWhere(conditions), graduates_); });
+    grid_->fitColumns();
+}
+
+void GraduatesDialog::move()
+{
+    if (!graduates_.isOpen() || graduates_.isEmpty())
+        return;
+    QList<Graduate> chosen;
+    for (const Row& row : grid_->tickedRows()) {
+        if (row.integer("yxzy_nf1") == year_)
+            note(row.text("xm") + "：已经是本年度毕业。");
+        else
+            chosen.append({row.text("xsda_h"), row.text("xm"), row.text("sfz_h")});
+    }
+    if (chosen.isEmpty())
+        return showWarning("请选择要转毕业年份的学生！");
+    if (!confirm("确定要修改选中学生的毕业年份吗？", "警告"))
+        return;
+    qint64 major = -1;
+    {
+        TargetMajorDialog target(this);
+        runModal(target);
+        major = target.majorKey();
+    }
+    if (major < 0)
+        return;
+    for (const Graduate& graduate : chosen)
+        note(moveOne(graduate, major));
+    graduates_.setRecNo(1);
+    grid_->fitColumns();
+    memo_->show();
+}
+
+QString GraduatesDialog::moveOne(const Graduate& graduate, qint64 major)
+{
+    const QString& name = graduate.name;
+    try {
+        svr->execQuery(recordsWithIdentity(graduate.identity, year_), twins_);
+    } catch (const Error& failure) {
+        return concat(name, "：", failure.message());
+    }
+    if (!twins_.isEmpty())
+        return name + "：当年已存在同样身份证的学生记录，请核实！";
+    int code = 0;
+    try {
+        code = svr->execServlet("xszl/changexsnf",
+                                {{"xsda_h", graduate.key}, {"yxzy_h1", major}, {"yxzy_nf1", year_}})
+                   .code();
+    } catch (const Error& failure) {
+        return concat(name, ":", failure.message());
+    }
+    if (const std::optional<QString> refusal = moveRefusal(code))
+        return concat(name, "：", *refusal);
+    graduates_.removeWhere(fieldEquals("xsda_h", graduate.key));
+    return name + "：修改成功。请将该生录取信息上报至中心以便中心审核！";
+}
+
+void GraduatesDialog::note(const QString& line)
+{
+    memo_->appendPlainText(line);
+}
+
+} // namespace kovra::students

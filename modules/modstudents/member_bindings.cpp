@@ -1,0 +1,156 @@
+#include "modules/modstudents/member_bindings.h"
+
+#include "modules/modstudents/member_check_dialog.h"
+#include "modules/modstudents/student_list_form.h"
+
+namespace kovra::students {
+namespace {
+
+constexpr char kBound[] = "已绑定";
+constexpr char kUnbound[] = "未绑定";
+
+/// The words for a reply of "xszl/bindcancel" other than success; nothing for one that has none.
+std::optional<QString> unbindRefusal(int code)
+{
+    if (code < 0)
+        return tools::rvToString(code);
+    switch (code) {
+    case 100:
+        return "学生档案不存在！";
+    case 200:
+        return "此学生未绑定，不需要解除！";
+    case 10000:
+        return "执行语句错误！";
+    default:
+        return std::nullopt;
+    }
+}
+
+QString archiveOf(const Row& student)
+{
+    QString text = concat("绑定的学生档案：姓名 ", student.text("xm"), "    身份证 ", student.text("sfz_h"));
+    if (!trim(student.text("xh")).isEmpty())
+        text += "    学号 " + student.text("xh");
+    return text;
+}
+
+Sql memberLoginOf(const QString& student)
+{
+    return {"select xs.login from xs_xshy xs left join xs_xsda a on a.xshy_h=xs.xshy_h"
+            " left join p_pq p on p.xsda_h=a.da_h where p.xsda_h=?",
+            {student}};
+}
+
+} // namespace
+
+bool isBound(const Row& student)
+{
+    return trim(student.text("bdzt")) == kBound;
+}
+
+bool MemberBindings::hasRows() const
+{
+    return list_.students().isOpen() && !list_.students().isEmpty();
+}
+
+void MemberBindings::bind()
+{
+    if (!hasRows())
+        return;
+    const Row student = list_.currentStudent();
+    RequestFields fields;
+    {
+        MemberCheckDialog check(&list_, archiveOf(student));
+        if (!runModal(check))
+            return;
+        fields = {{"xsda_h", student.text("xsda_h")},
+                  {"xb", "-1"},
+                  {"dq_syd", "-1"},
+                  {"login", check.memberLogin()},
+                  {"passwd", check.memberPassword()}};
+    }
+    const std::optional<int> reply =
+        attempt("绑定失败！", [&] { return svr->execServlet("xszl/bindzyhz", fields).code(); });
+    if (!reply)
+        return;
+    if (*reply < 0)
+        showFailure(tools::rvToString(*reply));
+    else if (*reply == 1)
+        showFailure("学生会员登录失败！");
+    else if (*reply == 2)
+        showFailure("学生已经派遣或暂缓就业，不能修改5项信息！");
+    else if (*reply == 0) {
+        showInfo("绑定成功！");
+        list_.students().updateWhere(fieldEquals("xsda_h", student.value("xsda_h")), {{"bdzt", kBound}});
+    }
+}
+
+std::variant<int, QString> MemberBindings::unbind(const Row& student)
+{
+    try {
+        return svr->execServlet("xszl/bindcancel", {{"xsda_h", student.text("xsda_h")}}).code();
+    } catch (const Error& failure) {
+        return failure.message();
+    }
+}
+
+void MemberBindings::cancel()
+{
+    if (!hasRows())
+        return;
+    const Row student = list_.currentStudent();
+    if (!isBound(student))
+        return showFailure("该学生档案未绑定！");
+    const std::variant<int, QString> reply = unbind(student);
+    if (const QString* failure = std::get_if<QString>(&reply))
+        return showFailure("取消绑定失败！", *failure);
+    const int code = std::get<int>(reply);
+    if (const std::optional<QString> refusal = unbindRefusal(code))
+        return showFailure(*refusal);
+    if (code == 0) {
+        showInfo("取消绑定成功！");
+        list_.students().updateWhere(fieldEquals("xsda_h", student.value("xsda_h")), {{"bdzt", kUnbound}});
+    }
+}
+
+void MemberBindings::cancelTicked()
+{
+    if (!hasRows())
+        return;
+    QStringList lines;
+    for (const Row& student : list_.tickedStudents()) {
+        const QString name = student.text("xm");
+        if (!isBound(student)) {
+            lines.append(name + "：该学生档案未绑定！");
+            continue;
+        }
+        const std::variant<int, QString> reply = unbind(student);
+        if (const QString* failure = std::get_if<QString>(&reply)) {
+            lines.append(concat(name, "：取消绑定失败！", *failure));
+            continue;
+        }
+        const int code = std::get<int>(reply);
+        if (const std::optional<QString> refusal = unbindRefusal(code)) {
+            lines.append(concat(name, "：", *refusal));
+        } else if (code == 0) {
+            lines.append(name + "：取消绑定成功！");
+            list_.students().updateWhere(fieldEquals("xsda_h", student.value("xsda_h")),
+                                         {{"bdzt", kUnbound}});
+        }
+    }
+    if (!lines.isEmpty())
+        showInfo(toCommaText(lines));
+}
+
+void MemberBindings::showMemberLogin()
+{
+    if (!hasRows())
+        return;
+    const Row student = list_.currentStudent();
+    if (trim(student.text("bdzt")) == kUnbound)
+        return showInfo("该份档案未绑定！");
+    if (attempt("查询失败！", [&] { svr->execQuery(memberLoginOf(student.text("xsda_h")), logins_); }))
+        showInfo(concat("该份档案已被学生会员", logins_.current().text("login"), "绑定。"));
+}
+
+} // namespace kovra::students

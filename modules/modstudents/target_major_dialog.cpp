@@ -1,0 +1,34 @@
+#include "modules/modstudents/target_major_dialog.h"
+
+#include "modules/common/scope.h"
+
+namespace kovra::students {
+
+TargetMajorDialog::TargetMajorDialog(QWidget* owner)
+    : TbaseDialogForm(owner, "xszl_zhuan3Form", "选择专业")
+{
+    using namespace layout;
+    Column{
+        title_,
+        sized(major_, 36),
+        Buttons{defaultButton("TeButton1", "确定", [this] { submit(); }), cancelButton(this, "TeButton2")},
+    }
+        .attachTo(this);
+    attempt("获取缓存失败！", [this] {
+        const RowSet majors = univCache().getGxZyList();
+        const int year = univCache().getCurrentYear();
+        tools::makeTreeFromTable(major_->GetTreeNodes(), majors, "yxzy_h", "yxzy_mc", "224");
+        title_->setText(concat("学生转入专业（", year, "年）"));
+    });
+}
+
+void TargetMajorDialog::submit()
+{
+    const qint64 key = nodeKey(major_->selectedNode());
+    if (key < 0 || trim(major_->text()).isEmpty())
+        return showWarning("请专业！");
+    majorKey_ = key;
+    accept();
+}
+
+} // namespace kovra::students
