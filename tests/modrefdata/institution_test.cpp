@@ -62,6 +62,21 @@ TEST_F(Institution, ARefusedChangeStaysUntilItIsCancelled)
     EXPECT_EQ(textOf(form, "AdvTreeComboBox1"), "湖北省武汉市");
 }
 
+TEST_F(Institution, WithoutItsRegionTheRecordCannotBeSubmitted)
+{
+    db().exec("update y_yx set dq_h=1");
+    QWidget& form = openForm("设置院校信息");
+    EXPECT_EQ(textOf(form, "DBAdvEdit1"), "");
+    click(form, "TeSpeedButton1");
+    type(form, "DBAdvEdit6", "027-1");
+    type(form, "DBMemo1", "周敏");
+    click(form, "TeSpeedButton2");
+    EXPECT_EQ(told(), Texts{warning("院校名称不能为空！")});
+    EXPECT_EQ(sent(), QList<Texts>());
+    click(form, "TeSpeedButton3");
+    EXPECT_TRUE(isEnabled(form, "TeSpeedButton1"));
+}
+
 TEST(InstitutionRules, LimitsCountBytes)
 {
     const Row valid(
