@@ -5,7 +5,7 @@ namespace {
 
 Sql majorsOfYear(const Scope& scope, const QString& year)
 {
-    return {"select z.yxzy_h,z.yxzy_mc||'['||nvl(bx.bxcc_mc,'')||']['||z.xz||'年]'||"
+    return {"select z.yxzy_h,z.yxzy_mc||'['||nvl(bx.bxcc_mc,'')||']['||nvl(z.xz,'')||'年]'||"
             "case when z.xq_x is null then '' else '['||z.xq_x||']' end yxzy_mc"
             " from y_yxzy z left join c_bxcc bx on bx.bxcc_h=z.bxcc_h"
             " left join y_user_zy uz on uz.yx_h=z.yx_h and uz.yxzy_nf=z.yxzy_nf and uz.yxzy_h=z.yxzy_h"

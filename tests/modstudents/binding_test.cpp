@@ -159,6 +159,36 @@ TEST_F(Binding, UnbindingOneOrTheTickedArchives)
     EXPECT_EQ(students().table().recNo(), current);
 }
 
+TEST_F(Binding, TheBatchGoesOnPastARowWhoseRequestFailed)
+{
+    select("英语", recordOf("yz001"));
+    const auto rowOfRecord = [&](const QString& record) {
+        return rowOf(students(), "身份证号", value("select sfz_h from p_pq where xsda_h=?", {record}));
+    };
+    QStringList ticked{recordOf("yz001"), recordOf("yz002"), recordOf("yz003")};
+    std::ranges::sort(ticked, {}, rowOfRecord);
+    for (const QString& record : ticked)
+        clickCell(students(), rowOfRecord(record), "选择");
+    wire.breakRequest(1, Fault::CutShort);
+    choose(students(), "批量取消绑定");
+
+    const Texts shown = headlines(told());
+    ASSERT_EQ(shown.size(), 1);
+    const QStringList lines = fromCommaText(shown[0].section(": ", 1));
+    ASSERT_EQ(lines.size(), 3);
+    const auto nameOf = [&](const QString& record) {
+        return value("select xm from p_pq where xsda_h=?", {record});
+    };
+    EXPECT_TRUE(lines[0].startsWith(nameOf(ticked[0]) + "：取消绑定失败！"));
+    EXPECT_GT(lines[0].size(), (nameOf(ticked[0]) + "：取消绑定失败！").size()); // The failure's own words.
+    EXPECT_EQ(lines.mid(1),
+              (QStringList{nameOf(ticked[1]) + "：取消绑定成功！", nameOf(ticked[2]) + "：取消绑定成功！"}));
+    EXPECT_EQ(sent().size(), 3);
+    EXPECT_EQ(value("select count(*) from xs_xsda where da_h=?", {ticked[0]}), "1");
+    EXPECT_EQ(cellText(students(), rowOfRecord(ticked[0]), "绑定状态"), "已绑定   ");
+    EXPECT_EQ(cellText(students(), rowOfRecord(ticked[2]), "绑定状态"), "未绑定");
+}
+
 TEST_F(Binding, AMemberBindsTheArchiveAndTheRecordTakesTheGrantedRequest)
 {
     // The member binds the archive, which can then no longer be deleted.

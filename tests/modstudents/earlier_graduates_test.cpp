@@ -94,13 +94,14 @@ TEST_F(EarlierGraduates, AMovedGraduateIsFoundInTheWorkingYear)
 
 TEST_F(EarlierGraduates, TheMajorsOfAYearAreLoadedOnceItIsChosen)
 {
+    db().exec("update y_yxzy set xz=null where yx_h=101 and yxzy_nf=2024 and yxzy_mc='日语'");
     onDialog("搜索往年毕业生", [&](QWidget& dialog) {
         requests();
         find(dialog, "KvAdvTreeCombo1").setFocus();
         EXPECT_TRUE(hasFocus(dialog, "ComboBox1"));
         pick(dialog, "ComboBox1", "2024");
         pick(dialog, "KvAdvTreeCombo1", "英语[本科生][4年]");
-        pick(dialog, "KvAdvTreeCombo1", "日语[本科生][4年]");
+        pick(dialog, "KvAdvTreeCombo1", "日语[本科生][年]"); // A length of study that nobody gave.
         EXPECT_EQ(requests().size(), 1);
         pick(dialog, "ComboBox1", "2025");
         pick(dialog, "KvAdvTreeCombo1", "英语[本科生][4年]");
