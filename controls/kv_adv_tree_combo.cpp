@@ -2,6 +2,7 @@
 
 #include "platform/widgets/layout.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMetaMethod>
@@ -145,6 +146,11 @@ bool TKvAdvTreeCombo::handleKeyInList(int key)
     } else if (key == Qt::Key_Escape) {
         setText(typedText_);
         backToEdit();
+    } else if (key == Qt::Key_Home || key == Qt::Key_End || key == Qt::Key_PageUp
+               || key == Qt::Key_PageDown) {
+        QKeyEvent move(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(list_, &move);
+        takeEntry(list_->currentRow());
     } else {
         return false;
     }

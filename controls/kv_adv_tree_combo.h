@@ -10,7 +10,7 @@ namespace kovra {
 /// digits, else by name.
 ///
 /// The suggestion list floats beside the box and never takes the keyboard from it, so it is not clipped
-/// by a small dialog and does not disturb an input method. Up and Down walk it all the same.
+/// by a small dialog and does not disturb an input method. Its moving keys walk it all the same.
 class TKvAdvTreeCombo : public TreeCombo
 {
     Q_OBJECT

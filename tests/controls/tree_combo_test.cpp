@@ -162,6 +162,18 @@ TEST_F(TreeComboTest, KeysWalkTheSuggestionsAndConfirm)
     EXPECT_FALSE(list().isVisible());
     EXPECT_EQ(combo.text(), "02.北海");
 
+    // The list's other moving keys take entries too.
+    enter("北");
+    press(combo, Qt::Key_Down);
+    press(combo, Qt::Key_End);
+    EXPECT_EQ(combo.text(), "02.北海");
+    press(combo, Qt::Key_Home);
+    EXPECT_EQ(combo.text(), "01.北京");
+    press(combo, Qt::Key_PageDown);
+    EXPECT_EQ(selected(), "02.北海");
+    press(combo, Qt::Key_Escape);
+    EXPECT_EQ(combo.text(), "北");
+
     enter("北");
     press(combo, Qt::Key_Down);
     press(combo, Qt::Key_Return);
