@@ -23,6 +23,47 @@ CURL* newHandle()
     return handle;
 }
 
+/// What a failed transfer tells the user, in the user's language; the library's own texts are English.
+QString describe(CURLcode result)
+{
+    switch (result) {
+    case CURLE_UNSUPPORTED_PROTOCOL:
+        return "不支持的地址协议";
+    case CURLE_URL_MALFORMAT:
+        return "地址格式错误";
+    case CURLE_COULDNT_RESOLVE_PROXY:
+        return "找不到代理服务器";
+    case CURLE_COULDNT_RESOLVE_HOST:
+        return "找不到服务器";
+    case CURLE_COULDNT_CONNECT:
+        return "无法连接到服务器";
+    case CURLE_PARTIAL_FILE:
+        return "传输中断，只收到了部分数据";
+    case CURLE_WRITE_ERROR:
+        return "无法保存收到的数据";
+    case CURLE_OPERATION_TIMEDOUT:
+        return "服务器响应超时";
+    case CURLE_ABORTED_BY_CALLBACK:
+        return "传输已被取消";
+    case CURLE_TOO_MANY_REDIRECTS:
+        return "重定向次数过多";
+    case CURLE_GOT_NOTHING:
+        return "服务器没有返回任何数据";
+    case CURLE_SEND_ERROR:
+        return "发送数据失败";
+    case CURLE_RECV_ERROR:
+        return "接收数据失败";
+    case CURLE_SSL_CONNECT_ERROR:
+        return "建立安全连接失败";
+    case CURLE_PEER_FAILED_VERIFICATION:
+        return "服务器证书验证失败";
+    case CURLE_SSL_CACERT_BADFILE:
+        return "无法读取根证书文件";
+    default:
+        return concat("网络错误（代码", int(result), "）");
+    }
+}
+
 HttpClient::Sink appendTo(QByteArray& body)
 {
     return [&body](QByteArrayView bytes) {
@@ -90,9 +131,9 @@ public:
         if (headersEnded_ && !succeeded() && result != CURLE_TOO_MANY_REDIRECTS)
             throw HttpError(concat("HTTP ", status()), status());
         if (result != CURLE_OK)
-            throw HttpError(curl_easy_strerror(result), status());
+            throw HttpError(describe(result), status());
         if (!headersEnded_)
-            throw HttpError(curl_easy_strerror(CURLE_PARTIAL_FILE), status());
+            throw HttpError(describe(CURLE_PARTIAL_FILE), status());
     }
 
 private:

@@ -115,7 +115,7 @@ TEST_F(Tls, AnOlderProtocolOnlyWhenASettingAllowsIt)
 {
     const QString address =
         serve(makeCertificate("root", "IP:127.0.0.1"), {"-tls1_1", "-cipher", "DEFAULT:@SECLEVEL=0"});
-    EXPECT_EQ(failureOf([&] { HttpClient().get(address); }).left(4), "SSL ");
+    EXPECT_EQ(failureOf([&] { HttpClient().get(address); }), "建立安全连接失败");
     writeLines(settingsFile(), {"[server]", "minimumTls=1.1"});
     EXPECT_EQ(failureOf([&] { HttpClient().get(address); }), "no error");
 }

@@ -135,10 +135,10 @@ TEST_F(Dialog, GivesUpFilesThatArriveWrongAndKeepsTheOldOnes)
         return true;
     };
     const std::tuple<QString, Server::Fault, QString> cases[]{
-        {"cut.bpl", Server::breakOff(2, 5), "下载失败，Transferred a partial file"},
+        {"cut.bpl", Server::breakOff(2, 5), "下载失败，传输中断，只收到了部分数据"},
         {"endless.bpl", Server::endless(), "收到的内容超过5字节"},
         {"error.bpl", Server::text("Sorry", 404), "下载失败，HTTP 404"},
-        {"loop.bpl", loop, "下载失败，Number of redirects hit maximum amount"},
+        {"loop.bpl", loop, "下载失败，重定向次数过多"},
         {"page.bpl", Server::text("<html>Please log in</html>"), "收到的内容超过5字节"},
         {"short.bpl", Server::text("12"), "应为5字节，只收到2字节"},
     };
