@@ -1,6 +1,9 @@
+#include "framework/core/context.h"
 #include "framework/core/tools.h"
 #include "tests/support/desktop_test.h"
 #include "tests/support/folders.h"
+
+#include <QPointer>
 
 namespace kovra::test {
 namespace {
@@ -86,6 +89,53 @@ TEST_F(Tools, ErrorsShowByTheirLevel)
         showError(concat("第", level, "级"), "原因", pub::errLevel(level));
     EXPECT_EQ(told(), Texts({info("第0级", "原因"), warning("第2级", "原因"), error("第4级", "原因"),
                              error("第6级", "原因")}));
+}
+
+TEST(Context, NamesInAnyCaseAndOnlyUnderscoreObjectsOwned)
+{
+    QPointer<QObject> owned = new QObject;
+    QPointer<QObject> lent = new QObject;
+    QPointer<QObject> givenBack = new QObject;
+    {
+        pub::context context;
+        context.setAttribute("login.Yx_H", "a=b");
+        context.setAttribute("LOGIN.yx_h", "c=d=e");
+        context.setAttribute("empty", "");
+        EXPECT_EQ(context.getAttribute("login.yx_h"), "c=d=e");
+        EXPECT_EQ(context.getAttribute("Login.Yx_H"), "c=d=e");
+        EXPECT_EQ(context.getAttribute("empty"), "");
+        EXPECT_EQ(context.getAttribute("absent"), "");
+        context.removeAttribute("LOGIN.YX_H");
+        EXPECT_EQ(context.getAttribute("login.yx_h"), "");
+
+        context.addObject("_Owned", owned);
+        context.addObject("lent", lent);
+        context.addObject("_back", givenBack);
+        try {
+            context.addObject("_OWNED", lent);
+            ADD_FAILURE() << "a second object under the same name";
+        } catch (const pub::KovraException& failure) {
+            EXPECT_EQ(failure.message(), "已经存在同名对象！");
+            EXPECT_EQ(failure.level(), pub::elInternal);
+        }
+        EXPECT_EQ(context.getObject("_owned"), owned);
+        EXPECT_EQ(context.getObject("absent"), nullptr);
+        context.removeObject("_BACK");
+        EXPECT_EQ(context.getObject("_back"), nullptr);
+    }
+    EXPECT_TRUE(owned.isNull());
+    EXPECT_FALSE(lent.isNull());
+    EXPECT_FALSE(givenBack.isNull());
+
+    pub::context context;
+    context.setAttribute("app.StartupPath", "/opt/fendrel/");
+    context.addObject("_kept", lent);
+    context.clear();
+    EXPECT_EQ(context.getAttribute("app.StartupPath"), "");
+    EXPECT_EQ(context.getObject("_kept"), nullptr);
+    EXPECT_FALSE(lent.isNull()); // clear() deletes nothing, owned objects included.
+    delete lent;
+    delete givenBack;
 }
 
 } // namespace
