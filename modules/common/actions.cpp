@@ -13,4 +13,13 @@ int perform(const QString& action, const pub::RequestFields& fields)
     return code;
 }
 
+std::optional<QString> refusalOf(int code, const ReplyWords& words)
+{
+    if (code < 0)
+        return pub::tools::rvToString(code);
+    if (const auto found = words.constFind(code); found != words.cend())
+        return *found;
+    return std::nullopt;
+}
+
 } // namespace kovra

@@ -2,6 +2,7 @@
 
 #include "modules/common/words.h"
 #include "modules/modplan/office_queries.h"
+#include "modules/planning/plan_columns.h"
 #include "modules/planning/pq2009/report_profile.h"
 
 namespace kovra::plan {
@@ -9,7 +10,7 @@ namespace {
 
 using namespace planning;
 
-const Columns kReviewColumns{
+const Columns kReviewColumns = Columns{
     {"jyfa_hc", "核查情况", verificationName},
     {"sqsj_xs", "二级申请时间"},
     {"azt", "状态"},
@@ -30,23 +31,12 @@ const Columns kReviewColumns{
     {"y_jtdwmc", "原具体派遣单位"},
     {"tjjtdw", "具体就业单位"},
     {"dq_mc", "报到地址"},
-    {"dwlxr", "单位联系人"},
-    {"dwlxdh", "单位联系电话"},
-    {"syyt_mc", "使用意图"},
-    {"xsda_h", "档案号"},
-    {"sfz_h", "身份证号"},
-    {"xh", "学号"},
-    {"xq_x", "校区"},
-    {"x", "系"},
-    {"xb", "性别", sexName},
+} + columns::unitContact() + Columns{{"syyt_mc", "使用意图"}} + columns::student() + Columns{
     {"yxzy_mc", "专业名称"},
     {"x_z", "学制"},
     {"pyfs_hz", "培养方式"},
     {"qysj", "签约时间"},
-    {"bdz_comm", "备注"},
-    {"daqx", "档案去向"},
-    {"daqxyjdz", "档案去向邮寄地址"},
-    {"daqxyzbm", "档案去向邮政编码"},
+} + columns::remarkAndArchive() + Columns{
     {"jyfa_lx", "就业方案类型", reviewedKindName},
     {"byqx_h", "毕业去向",
      words({{1, "签就业协议形式就业"}, {2, "签劳动合同形式就业"}, {3, "其他录用形式就业"}, {4, "其他情况"}})},

@@ -227,33 +227,24 @@ QList<BatchKind> makeKinds()
          "jtlxdh"},
     };
     for (int field = 1; field <= 10; ++field) {
+        // The first six are lines; the last four are memos with a limit of their own.
         const QString name = concat("kzfield", field);
-        if (field <= 6)
-            kinds.append({26 + field,
-                          concat("扩展字段", field, "  "),
-                          name,
-                          Input::Line,
-                          100,
-                          name,
-                          {},
-                          {},
-                          {},
-                          0,
-                          {},
-                          name});
-        else
-            kinds.append({26 + field,
-                          concat("扩展字段", field, "  "),
-                          name,
-                          Input::Memo,
-                          200,
-                          name,
-                          {},
-                          {},
-                          {},
-                          200,
-                          "内容不能超过100个字！",
-                          name});
+        const bool isMemo = field > 6;
+        QString limitMessage;
+        if (isMemo)
+            limitMessage = "内容不能超过100个字！";
+        kinds.append({26 + field,
+                      concat("扩展字段", field, "  "),
+                      name,
+                      isMemo ? Input::Memo : Input::Line,
+                      isMemo ? 200 : 100,
+                      name,
+                      {},
+                      {},
+                      {},
+                      isMemo ? 200 : 0,
+                      limitMessage,
+                      name});
     }
     return kinds;
 }

@@ -1,5 +1,6 @@
 #include "modules/modstudents/graduates_dialog.h"
 
+#include "modules/common/actions.h"
 #include "modules/common/words.h"
 #include "modules/modstudents/target_major_dialog.h"
 
@@ -23,24 +24,13 @@ Sql recordsWithIdentity(const QString& identity, int year)
     return {"select xsda_h from p_pq where sfz_h=? and yxzy_nf1=?", {identity, year}};
 }
 
-/// The words for a reply of "xszl/changexsnf" that refuses the move; nothing for a move.
-std::optional<QString> moveRefusal(int code)
-{
-    if (code < 0)
-        return tools::rvToString(code);
-    switch (code) {
-    case 10:
-        return "指定的学生不存在，或不是往年学生档案。";
-    case 11:
-        return "学校已经向vivezez提出派遣(或暂缓)相关申请，需要该申请处理后再改变此学生的毕业年份。";
-    case 12:
-        return "学校二级用户已经向学校提出派遣(或暂缓)相关申请，需要该申请处理后再改变此学生的毕业年份。";
-    case 20:
-        return "此学生已经正式办理派遣手续，不能修改年份。";
-    default:
-        return std::nullopt;
-    }
-}
+/// The replies of "xszl/changexsnf" that refuse the move; any other code is a move.
+const ReplyWords kMoveRefusals{
+    {10, "指定的学生不存在，或不是往年学生档案。"},
+    {11, "学校已经向vivezez提出派遣(或暂缓)相关申请，需要该申请处理后再改变此学生的毕业年份。"},
+    {12, "学校二级用户已经向学校提出派遣(或暂缓)相关申请，需要该申请处理后再改变此学生的毕业年份。"},
+    {20, "此学生已经正式办理派遣手续，不能修改年份。"},
+};
 
 } // namespace
 
@@ -112,7 +102,7 @@ QString GraduatesDialog::moveOne(const Graduate& graduate, qint64 major)
     } catch (const Error& failure) {
         return concat(name, ":", failure.message());
     }
-    if (const std::optional<QString> refusal = moveRefusal(code))
+    if (const std::optional<QString> refusal = refusalOf(code, kMoveRefusals))
         return concat(name, "：", *refusal);
     graduates_.removeWhere(fieldEquals("xsda_h", graduate.key));
     return name + "：修改成功。请将该生录取信息上报至中心以便中心审核！";

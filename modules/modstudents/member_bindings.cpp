@@ -1,5 +1,6 @@
 #include "modules/modstudents/member_bindings.h"
 
+#include "modules/common/actions.h"
 #include "modules/modstudents/member_check_dialog.h"
 #include "modules/modstudents/student_list_form.h"
 
@@ -9,22 +10,18 @@ namespace {
 constexpr char kBound[] = "已绑定";
 constexpr char kUnbound[] = "未绑定";
 
-/// The words for a reply of "xszl/bindcancel" other than success; nothing for one that has none.
-std::optional<QString> unbindRefusal(int code)
-{
-    if (code < 0)
-        return tools::rvToString(code);
-    switch (code) {
-    case 100:
-        return "学生档案不存在！";
-    case 200:
-        return "此学生未绑定，不需要解除！";
-    case 10000:
-        return "执行语句错误！";
-    default:
-        return std::nullopt;
-    }
-}
+/// The replies of "xszl/bindzyhz" that refuse the binding.
+const ReplyWords kBindRefusals{
+    {1, "学生会员登录失败！"},
+    {2, "学生已经派遣或暂缓就业，不能修改5项信息！"},
+};
+
+/// The replies of "xszl/bindcancel" other than success.
+const ReplyWords kUnbindRefusals{
+    {100, "学生档案不存在！"},
+    {200, "此学生未绑定，不需要解除！"},
+    {10000, "执行语句错误！"},
+};
 
 QString archiveOf(const Row& student)
 {
@@ -73,12 +70,8 @@ void MemberBindings::bind()
         attempt("绑定失败！", [&] { return svr->execServlet("xszl/bindzyhz", fields).code(); });
     if (!reply)
         return;
-    if (*reply < 0)
-        showFailure(tools::rvToString(*reply));
-    else if (*reply == 1)
-        showFailure("学生会员登录失败！");
-    else if (*reply == 2)
-        showFailure("学生已经派遣或暂缓就业，不能修改5项信息！");
+    if (const std::optional<QString> refusal = refusalOf(*reply, kBindRefusals))
+        showFailure(*refusal);
     else if (*reply == 0) {
         showInfo("绑定成功！");
         list_.students().updateWhere(fieldEquals("xsda_h", student.value("xsda_h")), {{"bdzt", kBound}});
@@ -105,7 +98,7 @@ void MemberBindings::cancel()
     if (const QString* failure = std::get_if<QString>(&reply))
         return showFailure("取消绑定失败！", *failure);
     const int code = std::get<int>(reply);
-    if (const std::optional<QString> refusal = unbindRefusal(code))
+    if (const std::optional<QString> refusal = refusalOf(code, kUnbindRefusals))
         return showFailure(*refusal);
     if (code == 0) {
         showInfo("取消绑定成功！");
@@ -130,7 +123,7 @@ void MemberBindings::cancelTicked()
             continue;
         }
         const int code = std::get<int>(reply);
-        if (const std::optional<QString> refusal = unbindRefusal(code)) {
+        if (const std::optional<QString> refusal = refusalOf(code, kUnbindRefusals)) {
             lines.append(concat(name, "：", *refusal));
         } else if (code == 0) {
             lines.append(name + "：取消绑定成功！");

@@ -13,52 +13,51 @@
 namespace kovra::students {
 namespace {
 
-const Columns kStudentColumns{
-    tickColumn("st", "选择"),
-    {"dazt_h", "资格审查状态", archiveStateName},
-    {"bdzt", "绑定状态"},
-    {"xm", "姓名"},
-    {"yxzy_mc", "专业"},
-    {"byzk_mc", "毕业状况"},
-    {"sfz_h", "身份证号"},
-    {"xb", "性别", sexName},
-    {"mz_mc", "民族"},
-    {"dq_mc", "生源地"},
-    {"zzmm_mc", "政治面貌"},
-    {"pyfs_mc", "培养方式"},
-    {"rxnfmc", "入学年份"},
-    {"sfs", "师范毕业生", yesNoName},
-    {"yxbys", "优秀毕业生", yesNoName},
-    {"xh", "学号"},
-    {"zkz_h", "准考证号"},
-    {"bdz_h", "报到证号"},
-    {"yxzy_mc2", "第二专业"},
-    {"jsjsp_mc", "计算机水平"},
-    {"wyyz_mc", "外语语种"},
-    {"wysp_mc", "外语水平"},
-    {"yxpy", "学校评语"},
-    {"jcqk", "奖惩情况"},
-    {"zxcdrzw", "在校曾担任职务"},
-    {"comm", "备注"},
-    {"yxbj_mc", "院校班级"},
-    {"jtlxdz", "家庭联系地址"},
-    {"jtyzbm", "家庭邮政编码"},
-    {"jtlxdh", "家庭联系电话"},
-    {"mobile", "移动电话"},
-    {"email", "电子邮箱"},
-    {"qq", "QQ"},
-    {"knslb_mc", "困难生类别"},
-    {"kzfield1", "扩展字段1"},
-    {"kzfield2", "扩展字段2"},
-    {"kzfield3", "扩展字段3"},
-    {"kzfield4", "扩展字段4"},
-    {"kzfield5", "扩展字段5"},
-    {"kzfield6", "扩展字段6"},
-    {"kzfield7", "扩展字段7"},
-    {"kzfield8", "扩展字段8"},
-    {"kzfield9", "扩展字段9"},
-    {"kzfield10", "扩展字段10"},
-};
+/// The list's columns, the ten extension fields last.
+Columns studentColumns()
+{
+    Columns columns{
+        tickColumn("st", "选择"),
+        {"dazt_h", "资格审查状态", archiveStateName},
+        {"bdzt", "绑定状态"},
+        {"xm", "姓名"},
+        {"yxzy_mc", "专业"},
+        {"byzk_mc", "毕业状况"},
+        {"sfz_h", "身份证号"},
+        {"xb", "性别", sexName},
+        {"mz_mc", "民族"},
+        {"dq_mc", "生源地"},
+        {"zzmm_mc", "政治面貌"},
+        {"pyfs_mc", "培养方式"},
+        {"rxnfmc", "入学年份"},
+        {"sfs", "师范毕业生", yesNoName},
+        {"yxbys", "优秀毕业生", yesNoName},
+        {"xh", "学号"},
+        {"zkz_h", "准考证号"},
+        {"bdz_h", "报到证号"},
+        {"yxzy_mc2", "第二专业"},
+        {"jsjsp_mc", "计算机水平"},
+        {"wyyz_mc", "外语语种"},
+        {"wysp_mc", "外语水平"},
+        {"yxpy", "学校评语"},
+        {"jcqk", "奖惩情况"},
+        {"zxcdrzw", "在校曾担任职务"},
+        {"comm", "备注"},
+        {"yxbj_mc", "院校班级"},
+        {"jtlxdz", "家庭联系地址"},
+        {"jtyzbm", "家庭邮政编码"},
+        {"jtlxdh", "家庭联系电话"},
+        {"mobile", "移动电话"},
+        {"email", "电子邮箱"},
+        {"qq", "QQ"},
+        {"knslb_mc", "困难生类别"},
+    };
+    for (int field = 1; field <= 10; ++field)
+        columns.append(GridColumn{concat("kzfield", field), concat("扩展字段", field)});
+    return columns;
+}
+
+const Columns kStudentColumns = studentColumns();
 
 /// What "导出查询数据" tells of each field of the list, in the order of its query.
 const QStringList kListDescriptions{

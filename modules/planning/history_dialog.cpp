@@ -1,34 +1,20 @@
 #include "modules/planning/history_dialog.h"
 
+#include "modules/planning/plan_columns.h"
 #include "modules/planning/plan_terms.h"
 
 namespace kovra::planning {
 namespace {
 
-const Columns kColumns{
-    {"sqzt_xs", "高校确认", decisionName},
-    {"bty_yy_yx", "高校不同意原因"},
-    {"sqsj_xs", "二级用户申请时间"},
-    {"sqzt", "中心确认", decisionName},
-    {"bty_yy", "中心不同意原因"},
-    {"sqsj", "向中心申请时间"},
-    {"dwxz_mc", "单位性质"},
-    {"zgdw_mc", "主管单位"},
-    {"jtdwmc", "具体单位名称"},
-    {"tjjtdw", "就业率统计具体单位"},
-    {"dq_mc", "单位所在地"},
-    {"syyt_mc", "使用意图"},
-    {"dwlxr", "单位联系人"},
-    {"dwlxdh", "单位联系电话"},
-    {"jtlxdz", "家庭联系地址"},
-    {"jtyzbm", "家庭邮政编码"},
-    {"jtlxdh", "家庭联系电话"},
-    {"qysj", "签约时间"},
-    {"bdz_comm", "备注"},
-    {"daqx", "档案去向"},
-    {"daqxyjdz", "档案去向邮寄地址"},
-    {"daqxyzbm", "档案去向邮政编码"},
-};
+const Columns kColumns = Columns{{"sqzt_xs", "高校确认", decisionName},
+                                 {"bty_yy_yx", "高校不同意原因"},
+                                 {"sqsj_xs", "二级用户申请时间"},
+                                 {"sqzt", "中心确认", decisionName},
+                                 {"bty_yy", "中心不同意原因"},
+                                 {"sqsj", "向中心申请时间"},
+                                 {"dwxz_mc", "单位性质"}}
+                         + columns::unit() + columns::unitPlace() + columns::unitContact() + columns::home()
+                         + Columns{{"qysj", "签约时间"}} + columns::remarkAndArchive();
 
 Sql applicationsOf(int studentKey)
 {

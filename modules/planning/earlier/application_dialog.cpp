@@ -3,30 +3,14 @@
 #include "modules/planning/dialog_frame.h"
 #include "modules/planning/earlier/application_pages.h"
 #include "modules/planning/earlier/report_queries.h"
+#include "modules/planning/plan_columns.h"
 
 namespace kovra::planning::earlier {
 namespace {
 
-const Columns kHistoryColumns{
-    {"dwxz_mc", "单位性质"},
-    {"zgdw_mc", "主管单位"},
-    {"jtdwmc", "具体单位名称"},
-    {"tjjtdw", "就业率统计具体单位"},
-    {"dq_mc", "单位所在地"},
-    {"syyt_mc", "使用意图"},
-    {"sqsj_xs", "二级用户申请时间"},
-    {"sqsj", "向中心申请时间"},
-    {"dwlxr", "单位联系人"},
-    {"dwlxdh", "单位联系电话"},
-    {"jtlxdz", "家庭联系地址"},
-    {"jtyzbm", "家庭邮政编码"},
-    {"jtlxdh", "家庭联系电话"},
-    {"qysj", "签约时间", dateOnly},
-    {"bdz_comm", "备注"},
-    {"daqx", "档案去向"},
-    {"daqxyjdz", "档案去向邮寄地址"},
-    {"daqxyzbm", "档案去向邮政编码"},
-};
+const Columns kHistoryColumns = Columns{{"dwxz_mc", "单位性质"}} + columns::unit() + columns::unitPlace()
+                                + columns::filingTimes() + columns::unitContact() + columns::home()
+                                + Columns{{"qysj", "签约时间", dateOnly}} + columns::remarkAndArchive();
 
 class ApplicationDialog : public DialogFrame
 {

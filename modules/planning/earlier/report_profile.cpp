@@ -4,42 +4,20 @@
 #include "modules/planning/earlier/application_dialog.h"
 #include "modules/planning/earlier/application_rules.h"
 #include "modules/planning/earlier/report_queries.h"
+#include "modules/planning/plan_columns.h"
 
 namespace kovra::planning::earlier {
 namespace {
 
-const Columns kColumns{
-    {"xm", "姓名"},
-    {"yxzy_mc", "专业名称"},
-    {"x_z", "学制"},
-    {"dwxz_mc", "单位性质"},
-    {"zgdw_mc", "主管单位"},
-    {"jtdwmc", "具体单位名称"},
-    {"tjjtdw", "就业率统计具体单位"},
-    {"jyfa_lx", "就业方案类型", planKindName},
-    {"zt", "状态"},
-    {"dq_mc", "报到地址"},
-    {"syyt_mc", "使用意图"},
-    {"xsda_h", "档案号"},
-    {"sfz_h", "身份证号"},
-    {"xh", "学号"},
-    {"xq_x", "校区"},
-    {"x", "系"},
-    {"xb", "性别", sexName},
-    {"dq_syd_hz", "生源地"},
-    {"pyfs_hz", "培养方式"},
-    {"sfs", "师范生", yesNoName},
-    {"dwlxr", "单位联系人"},
-    {"dwlxdh", "单位联系电话"},
-    {"jtlxdz", "家庭联系地址"},
-    {"jtyzbm", "家庭邮政编码"},
-    {"jtlxdh", "家庭联系电话"},
-    {"qysj", "签约时间", dateOnly},
-    {"bdz_comm", "备注"},
-    {"daqx", "档案去向"},
-    {"daqxyjdz", "档案去向邮寄地址"},
-    {"daqxyzbm", "档案去向邮政编码"},
-};
+const Columns kColumns =
+    Columns{{"xm", "姓名"}, {"yxzy_mc", "专业名称"}, {"x_z", "学制"}, {"dwxz_mc", "单位性质"}}
+    + columns::unit()
+    + Columns{{"jyfa_lx", "就业方案类型", planKindName},
+              {"zt", "状态"},
+              {"dq_mc", "报到地址"},
+              {"syyt_mc", "使用意图"}}
+    + columns::student() + columns::background() + columns::unitContact() + columns::home()
+    + Columns{{"qysj", "签约时间", dateOnly}} + columns::remarkAndArchive();
 
 QList<TSearchItem> searchItems(Side side)
 {

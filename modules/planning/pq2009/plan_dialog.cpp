@@ -2,6 +2,7 @@
 
 #include "framework/core/home_region.h"
 #include "modules/planning/dialog_frame.h"
+#include "modules/planning/plan_columns.h"
 #include "modules/planning/pq2009/check_rules.h"
 #include "modules/planning/pq2009/plan_pages.h"
 #include "modules/planning/pq2009/plan_queries.h"
@@ -10,28 +11,16 @@
 namespace kovra::planning::pq2009 {
 namespace {
 
-const Columns kHistoryColumns{
-    {"yrdw_mc", "单位类型"},
-    {"zgdw_mc", "主管单位"},
-    {"jtdwmc", "具体单位名称"},
-    {"tjjtdw", "就业率统计具体单位"},
-    {"dq_mc", "单位所在地"},
-    {"syyt_mc", "使用意图"},
-    {"sqsj_xs", "二级用户申请时间"},
-    {"sqsj", "向中心申请时间"},
-    {"dwlxr", "单位联系人"},
-    {"dwlxdh", "单位联系电话"},
-    {"qysj", "签约时间"},
-    {"bdz_comm", "备注"},
-    {"daqx", "档案去向"},
-    {"daqxyjdz", "档案去向邮寄地址"},
-    {"daqxyzbm", "档案去向邮政编码"},
-    {"pqxz_mc", "派遣性质"},
-    {"pqhy_mc", "单位所属行业"},
-    {"jyl_dq_mc", "单位所属地区"},
-    {"zylx_mc", "职业类型"},
-    {"xc", "薪酬"},
-};
+const Columns kHistoryColumns = Columns{{"yrdw_mc", "单位类型"}} + columns::unit() + columns::unitPlace()
+                                + columns::filingTimes() + columns::unitContact()
+                                + Columns{{"qysj", "签约时间"}} + columns::remarkAndArchive()
+                                + Columns{
+                                    {"pqxz_mc", "派遣性质"},
+                                    {"pqhy_mc", "单位所属行业"},
+                                    {"jyl_dq_mc", "单位所属地区"},
+                                    {"zylx_mc", "职业类型"},
+                                    {"xc", "薪酬"},
+                                };
 
 /// From this employer type on, the student's record says why it was changed.
 constexpr int kFirstTypeWithReason = 90000;

@@ -1,6 +1,7 @@
 #include "modules/planning/pq2009/report_profile.h"
 
 #include "modules/common/words.h"
+#include "modules/planning/plan_columns.h"
 #include "modules/planning/pq2009/plan_dialog.h"
 #include "modules/planning/pq2009/plan_queries.h"
 
@@ -9,7 +10,7 @@ namespace {
 
 Columns studentColumns(Side side)
 {
-    Columns columns{
+    Columns list{
         {"xm", "姓名"},
         {"jyfa_hc", "核查情况", [](const QString& code) { return knownOnly(verificationName, code); }},
         {"yxzy_mc", "专业名称"},
@@ -22,33 +23,19 @@ Columns studentColumns(Side side)
         {"yrdw_mc", "单位类型"},
         {"tjjtdw", "具体就业单位"},
         {"pqhy_mc", "单位所属行业"},
-        {"dwlxr", "单位联系人"},
-        {"dwlxdh", "单位联系电话"},
-        {"syyt_mc", "使用意图"},
-        {"jyl_dq_mc", "单位所在地区"},
-        {"zylx_mc", "职业类型"},
-        {"xc", "薪酬"},
-        {"qysj", "签约时间"},
-        {"jyfa_lx", "就业方案类型", planKindName},
-        {"zt", "状态"},
-        {"xsda_h", "档案号"},
-        {"sfz_h", "身份证号"},
-        {"xh", "学号"},
-        {"xq_x", "校区"},
-        {"x", "系"},
-        {"xb", "性别", sexName},
-        {"dq_syd_hz", "生源地"},
-        {"pyfs_hz", "培养方式"},
-        {"sfs", "师范生", yesNoName},
-        {"bdz_comm", "备注"},
-        {"daqx", "档案去向"},
-        {"daqxyjdz", "档案去向邮寄地址"},
-        {"daqxyzbm", "档案去向邮政编码"},
-        {"dq_syd_hz", "生源地"},
     };
+    list += columns::unitContact();
+    list += Columns{
+        {"syyt_mc", "使用意图"}, {"jyl_dq_mc", "单位所在地区"}, {"zylx_mc", "职业类型"},
+        {"xc", "薪酬"},          {"qysj", "签约时间"},          {"jyfa_lx", "就业方案类型", planKindName},
+        {"zt", "状态"},
+    };
+    // The list shows the origin a second time, at its end.
+    list += columns::student() + columns::background() + columns::remarkAndArchive()
+            + Columns{{"dq_syd_hz", "生源地"}};
     if (side == Side::Office)
-        columns.append(GridColumn{"bdz_h", "报到证号"});
-    return columns;
+        list.append(GridColumn{"bdz_h", "报到证号"});
+    return list;
 }
 
 QList<TSearchItem> studentItems(Side side)
