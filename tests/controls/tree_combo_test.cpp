@@ -20,17 +20,6 @@ protected:
         activate(window);
     }
 
-    /// The nodes, each as its text, indented by two blanks a level.
-    static Texts outline(const TreeNode* parent, const QString& indent = {})
-    {
-        Texts lines;
-        for (int i = 0; i < parent->childCount(); ++i) {
-            lines.append(indent + parent->child(i)->text(0));
-            lines += outline(parent->child(i), indent + "  ");
-        }
-        return lines;
-    }
-
     void build(const QList<QVariantList>& rows, const QString& format, const QString& display = "mc")
     {
         combo.MakeTreeFromTable(RowSet({{"k"}, {"mc"}}, rows), "k", display, format);

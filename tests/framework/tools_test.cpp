@@ -14,17 +14,6 @@ class Tools : public DesktopTest
 {
 protected:
     Tools() { QFile::link(binFolder() + "Fendrelstr.bpl", path("Fendrelstr.bpl")); }
-
-    /// The nodes, each as its text, indented by two blanks a level.
-    static Texts outline(const TreeNode* parent, const QString& indent = {})
-    {
-        Texts lines;
-        for (int i = 0; i < parent->childCount(); ++i) {
-            lines.append(indent + parent->child(i)->text(0));
-            lines += outline(parent->child(i), indent + "  ");
-        }
-        return lines;
-    }
 };
 
 TEST_F(Tools, TreesFollowTheSegmentsOfTheCodes)

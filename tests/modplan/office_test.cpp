@@ -331,13 +331,7 @@ TEST_F(Demo, HasStudentsInEveryState)
     logIn();
     QWidget& form = openForm("上报就业方案", "就业方案");
     TreeView& tree = find<TreeView>(form, "TreeView1");
-    QList<int> counts(7, 0);
-    for (int i = 0; i < tree.topLevelItem(0)->childCount(); ++i) {
-        const TreeNode& major = *tree.topLevelItem(0)->child(i);
-        for (int state = 0; state < 7; ++state)
-            counts[state] += major.child(state)->text(0).section("：", 1).chopped(1).toInt();
-    }
-    EXPECT_THAT(counts, testing::Each(testing::Gt(0)));
+    EXPECT_THAT(stateCounts(tree), testing::Each(testing::Gt(0)));
     TreeNode& major = node(tree, "软件工程");
     doubleClickNode(major);
     major.setExpanded(true);

@@ -8,6 +8,18 @@ namespace kovra::test {
 /// 1 安然 has never applied; 2 白露, from Hunan, has an agreed plan; 3 常青 is a postgraduate; 4 杜衡 has not
 /// been through the qualification review; 5 方舟, 6 葛青 and 7 洪涛 (a deferral) wait for the office; the
 /// deferral of 8 黎明 waits for the centre.
+/// The students of each state of a plan form's tree, added up over the majors.
+inline QList<int> stateCounts(const TreeView& tree)
+{
+    QList<int> counts(7, 0);
+    for (int i = 0; i < tree.topLevelItem(0)->childCount(); ++i) {
+        const TreeNode& major = *tree.topLevelItem(0)->child(i);
+        for (int state = 0; state < 7; ++state)
+            counts[state] += major.child(state)->text(0).section("：", 1).chopped(1).toInt();
+    }
+    return counts;
+}
+
 class PlansTest : public ClientTest
 {
 public:

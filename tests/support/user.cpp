@@ -208,6 +208,16 @@ QStringList childTexts(const TreeNode& parent)
     return texts;
 }
 
+QStringList outline(const TreeNode* parent, const QString& indent)
+{
+    QStringList lines;
+    for (int i = 0; i < parent->childCount(); ++i) {
+        lines.append(indent + parent->child(i)->text(0));
+        lines += outline(parent->child(i), indent + "  ");
+    }
+    return lines;
+}
+
 void doubleClickNode(QTreeWidget& tree, const QString& beginning)
 {
     doubleClickNode(node(tree, beginning));

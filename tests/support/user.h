@@ -53,6 +53,8 @@ void clickTitle(Grid& grid, const QString& title);
 /// The first node whose text begins so.
 TreeNode& node(const QTreeWidget& tree, const QString& beginning);
 QStringList childTexts(const TreeNode& parent);
+/// The nodes below `parent`, each as its text, indented by two blanks a level.
+QStringList outline(const TreeNode* parent, const QString& indent = {});
 void doubleClickNode(QTreeWidget& tree, const QString& beginning);
 void doubleClickNode(TreeNode& node);
 
