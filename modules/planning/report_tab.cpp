@@ -9,12 +9,13 @@ namespace {
 struct NumberBox
 {
     const char* name;
-    const char* caption;
+    const char* label;
+    const char* whenEmpty;
     const char* field;
 };
-constexpr NumberBox kCertificateNumber{"bdzh_aedt", "报到证号", "p.bdz_h"};
-constexpr NumberBox kAgreementNumber{"xysbh_aedt", "协议书编号", "p.jyxys_tm"};
-constexpr NumberBox kStudentNumber{"xh_aedt", "学号", "p.xh"};
+constexpr NumberBox kCertificateNumber{"bdzh_aedt", "报到证号：", "报到证号为空！", "p.bdz_h"};
+constexpr NumberBox kAgreementNumber{"xysbh_aedt", "协议书编号：", "协议书编号为空！", "p.jyxys_tm"};
+constexpr NumberBox kStudentNumber{"xh_aedt", "学号：", "学号为空！", "p.xh"};
 
 constexpr std::pair<const char*, const char*> kBatchFields[]{
     {"姓名", "p.xm"}, {"身份证号", "p.sfz_h"}, {"准考证号", "p.zkz_h"}, {"报到证号", "p.bdz_h"}};
@@ -85,8 +86,8 @@ layout::Item ReportTab::numberBoxes()
         auto* box = new LineEdit(number.name, 12);
         box->setValue("0");
         box->setCleaner([](QString text) { return text.remove(QRegularExpression("[^0-9]")); });
-        onEnter(box, [=, this] { searchByNumber(number.caption, number.field, box->text()); });
-        return Line{concat(number.caption, "："), sized(box, 9)};
+        onEnter(box, [=, this] { searchByNumber(number.whenEmpty, number.field, box->text()); });
+        return Line{number.label, sized(box, 9)};
     };
     if (!profile_.hasFurtherSearches)
         return Line{numberBox(kCertificateNumber), numberBox(kAgreementNumber), stretch};
@@ -162,10 +163,10 @@ void ReportTab::searchByName()
         search(*condition);
 }
 
-void ReportTab::searchByNumber(const QString& what, const QString& field, const QString& number)
+void ReportTab::searchByNumber(const QString& whenEmpty, const QString& field, const QString& number)
 {
     if (isBlank(number))
-        return showWarning(what + "为空！");
+        return showWarning(whenEmpty);
     if (!search({concat(" and ", field, "=?"), {trim(number)}}, ListSource::Number))
         return;
     if (profile_.hasFurtherSearches)

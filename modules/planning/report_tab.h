@@ -23,7 +23,7 @@ private:
     void listNode();
     bool search(const Sql& condition, ListSource source = ListSource::Search);
     void searchByName();
-    void searchByNumber(const QString& what, const QString& field, const QString& number);
+    void searchByNumber(const QString& whenEmpty, const QString& field, const QString& number);
     void searchByConditions();
     void searchBatch(const QString& field, const QString& values);
     void editIfAlone();
