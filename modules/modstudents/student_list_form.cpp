@@ -7,6 +7,7 @@
 #include "modules/modstudents/list_rules.h"
 #include "modules/modstudents/student_dialog.h"
 #include "modules/modstudents/student_list_queries.h"
+#include "modules/modstudents/student_rules.h"
 
 #include <ranges>
 
@@ -349,7 +350,7 @@ void StudentListForm::remove()
     if (students_.isEmpty())
         return;
     const Row row = students_.current();
-    if (row.integer("dazt_h") >= 10)
+    if (row.integer("dazt_h") >= kReviewPassed)
         return showInfo("该学生数据已通过资格审查，不能删除！");
     if (!confirm("确定要删除该记录吗？", "提示"))
         return;
@@ -404,7 +405,7 @@ void StudentListForm::removeTicked()
         return;
     QList<int> deleted;
     for (const Row& row : ticked) {
-        if (row.integer("dazt_h") >= 10)
+        if (row.integer("dazt_h") >= kReviewPassed)
             continue;
         try {
             if (svr->execServlet(kDeleteStudent, {{"xsda_h", row.text("xsda_h")}}).code() > 0)

@@ -100,24 +100,24 @@ std::optional<Fault> firstFault(const StudentEntry& entry, int homeProvince)
 Locks locksOf(const RecordState& state)
 {
     const int archive = state.isNew ? 0 : state.archiveState;
-    return {.identity = archive >= 10,
-            .sex = archive > 10,
+    return {.identity = archive >= kReviewPassed,
+            .sex = archive > kReviewPassed,
             .originAndMajor = !state.isNew && !state.majorEditable,
-            .focus = archive > 10    ? Box::Nation
-                     : archive == 10 ? Box::Sex
-                                     : Box::Name};
+            .focus = archive > kReviewPassed    ? Box::Nation
+                     : archive == kReviewPassed ? Box::Sex
+                                                : Box::Name};
 }
 
 RequestFields studentRequest(const StudentEntry& entry, const RecordState& state)
 {
     RequestFields fields;
-    if (state.archiveState < 10) {
+    if (state.archiveState < kReviewPassed) {
         fields.add("xm", cleanName(entry.name))
             .add("byzk_h", entry.graduation.key)
             .add("pyfs_h", entry.trainingMode.key)
             .add("sfs", entry.normalSchool);
     }
-    if (state.archiveState <= 10)
+    if (state.archiveState <= kReviewPassed)
         fields.add("sfz_h", trim(entry.identity)).add("xb", entry.sex + 1);
     if (state.majorEditable)
         fields.add("yxzy_h1", entry.major.key).add("yxzy_nf1", state.year).add("dq_syd", entry.origin.key);

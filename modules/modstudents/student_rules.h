@@ -12,6 +12,10 @@ inline const QString kAddStudent = "xszl/addpqxs";
 inline const QString kModifyStudent = "xszl/modifypqxs";
 /// A modify succeeded with this or more; below it, the reply is the state that refused it.
 inline constexpr int kModified = 10000;
+/// The archive state of a record that has passed the qualification review. From it on the name, graduation,
+/// training mode and normal-school flag are fixed and the record cannot be deleted; above it, also the
+/// identity card and the sex.
+inline constexpr int kReviewPassed = 10;
 
 /// A look-up list's key and the text it shows; both empty when it shows none.
 struct Pick
