@@ -4,7 +4,7 @@ namespace kovra::students {
 namespace {
 
 /// 1 when the request asks for the column, else 0.
-QString flag(const QString& column, const QString& name)
+QString requestedFlag(const QString& column, const QString& name)
 {
     return concat("case when p.", column, " is null then 0 else 1 end ", name);
 }
@@ -22,9 +22,10 @@ Sql waitingRequestCounts(const Scope& scope)
 Sql waitingRequests(const Scope& scope, qint64 major)
 {
     const QStringList flags{
-        flag("yxzy_h1", "yxzy"), flag("pyfs_h", "pyfs"), flag("zzmm_h", "zzmm"), flag("yxzy_h2", "zy2"),
-        flag("yxbj_h", "bj"),    flag("jsjsp_h", "jsj"), flag("wyyz_h", "wy"),   flag("yxpy", "yxpy"),
-        flag("grpy", "grpy"),    flag("jcqk", "jcqk"),   flag("zxcdrzw", "zw"),
+        requestedFlag("yxzy_h1", "yxzy"), requestedFlag("pyfs_h", "pyfs"), requestedFlag("zzmm_h", "zzmm"),
+        requestedFlag("yxzy_h2", "zy2"),  requestedFlag("yxbj_h", "bj"),   requestedFlag("jsjsp_h", "jsj"),
+        requestedFlag("wyyz_h", "wy"),    requestedFlag("yxpy", "yxpy"),   requestedFlag("grpy", "grpy"),
+        requestedFlag("jcqk", "jcqk"),    requestedFlag("zxcdrzw", "zw"),
     };
     Sql query =
         Sql("select 0 xz,p.xssqxg_h,p.xsda_h,pq.xm,pq.xb,pq.xh,p.sqxg_sj,zy.yxzy_mc," + flags.join(',')
