@@ -1,8 +1,8 @@
 #include "standin/server.h"
 
 #include "platform/data/gbk.h"
-#include "standin/areas/areas.h"
-#include "standin/areas/core.h"
+#include "standin/areas/area.h"
+#include "standin/areas/core/core.h"
 #include "standin/files.h"
 #include "standin/updates.h"
 

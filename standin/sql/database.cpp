@@ -73,6 +73,12 @@ void Database::script(const QString& sql)
         throw lastError();
 }
 
+void Database::addColumns(const QString& table, const QStringList& columns)
+{
+    for (const QString& column : columns)
+        script(concat("alter table ", table, " add ", column));
+}
+
 int Database::exec(const QString& sql, const QVariantList& params)
 {
     auto known = prepared_.find(sql);

@@ -49,6 +49,10 @@ public:
     int update(const QString& table, const FieldValues& values, const QString& where,
                const QVariantList& params);
 
+    /// Adds columns to a table that another area owns: `columns` are declarations such as
+    /// "zylb_h integer", and the table's own area has made it before.
+    void addColumns(const QString& table, const QStringList& columns);
+
     /// SQL from a client: one statement, which only reads, and sees no user's password.
     RowSet selectForClient(const QString& sql, const QVariantList& params, int rowLimit);
 

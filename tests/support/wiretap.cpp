@@ -2,7 +2,7 @@
 
 #include "platform/data/gbk.h"
 #include "platform/data/text.h"
-#include "standin/areas/core.h"
+#include "standin/areas/core/core.h"
 
 #include <arpa/inet.h>
 #include <sys/socket.h>

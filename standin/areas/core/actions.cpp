@@ -1,6 +1,5 @@
 #include "platform/data/gbk.h"
-#include "standin/areas/areas.h"
-#include "standin/areas/core.h"
+#include "standin/areas/core/core.h"
 #include "standin/password.h"
 
 namespace kovra::standin {

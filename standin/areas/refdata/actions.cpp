@@ -1,4 +1,4 @@
-#include "standin/areas/areas.h"
+#include "standin/areas/refdata/refdata.h"
 #include "standin/files.h"
 
 namespace kovra::standin {

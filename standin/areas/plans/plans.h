@@ -1,6 +1,6 @@
 #pragma once
 
-#include "standin/action.h"
+#include "standin/areas/area.h"
 
 /// What the plan actions of both generations do alike.
 namespace kovra::standin::plans {
@@ -26,3 +26,10 @@ void addPlanMenu(Database& db, int key, const QString& title, const QString& ste
                  const QString& formNamespace);
 
 } // namespace kovra::standin::plans
+
+namespace kovra::standin {
+
+void createPlanData(Database& db);
+Actions planActions();
+
+} // namespace kovra::standin

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "standin/action.h"
+#include "standin/areas/area.h"
 
 namespace kovra::standin {
 
@@ -9,6 +9,9 @@ std::optional<User> logIn(Database& db, UserClass userClass, const Request& requ
 
 /// The SQL of a "querySQL" request, unscrambled.
 QString queryText(const Request& request);
+
+void createCoreData(Database& db);
+Actions coreActions();
 
 // The pieces of the core's demo data.
 void createCodeTables(Database& db);

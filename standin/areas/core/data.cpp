@@ -1,5 +1,4 @@
-#include "standin/areas/areas.h"
-#include "standin/areas/core.h"
+#include "standin/areas/core/core.h"
 #include "standin/demo.h"
 
 namespace kovra::standin {
@@ -114,3 +113,5 @@ void createCoreData(Database& db)
 }
 
 } // namespace kovra::standin
+
+FENDREL_STANDIN_AREA(core, {}, kovra::standin::createCoreData, kovra::standin::coreActions)

@@ -1,4 +1,4 @@
-#include "standin/areas/areas.h"
+#include "standin/areas/students/students.h"
 
 namespace kovra::standin {
 namespace {

@@ -1,4 +1,4 @@
-#include "standin/areas/core.h"
+#include "standin/areas/core/core.h"
 #include "standin/demo.h"
 
 namespace kovra::standin {

@@ -1,4 +1,4 @@
-#include "standin/areas/plans.h"
+#include "standin/areas/plans/plans.h"
 
 namespace kovra::standin::plans {
 

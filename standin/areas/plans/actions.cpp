@@ -1,5 +1,4 @@
-#include "standin/areas/areas.h"
-#include "standin/areas/plans.h"
+#include "standin/areas/plans/plans.h"
 
 namespace kovra::standin::plans {
 namespace {

@@ -1,5 +1,5 @@
 #include "platform/data/gbk.h"
-#include "standin/areas/areas.h"
+#include "standin/areas/refdata/refdata.h"
 #include "standin/demo.h"
 #include "standin/files.h"
 
@@ -24,15 +24,10 @@ create table in_yx_doc(doc_h integer, yx_h integer, primary key(doc_h, yx_h));
 create table in_doc_file(doc_h integer, file_h integer, primary key(doc_h, file_h));
 )";
 
-void addColumns(Database& db, const QString& table, const QString& columns)
-{
-    for (const QString& column : columns.split(','))
-        db.script(concat("alter table ", table, " add ", column));
-}
-
 void describeMajors(Database& db)
 {
-    addColumns(db, "y_yxzy", "zylb_h integer,zygbm varchar(8),nf integer,zyjj varchar(2000),sfsc integer");
+    db.addColumns("y_yxzy",
+                  {"zylb_h integer", "zygbm varchar(8)", "nf integer", "zyjj varchar(2000)", "sfsc integer"});
     // Not in the working year, so that there is something to copy.
     const int lastYear = workingYear(db) - 1;
     db.insertRows("y_yxzy", "yx_h,yxzy_h,yxzy_nf,yxzy_mc,bxcc_h,xz,xq_x,x",
@@ -49,10 +44,10 @@ update y_yxzy set zygbm=lpad(zylb_h,8,'0'), nf=yxzy_nf, sfsc=(yxzy_h in (101,111
 
 void describeInstitution(Database& db)
 {
-    addColumns(db, "y_yx",
-               "lxdz varchar(200),lxr varchar(30),lxdh varchar(30),http varchar(50),email varchar(50),"
-               "xxgk varchar(2000),yzbm varchar(10),bdlxr varchar(1000),sqxglxr varchar(1000),"
-               "xssqpqlxr varchar(1000),xssqzhlxr varchar(1000),fax varchar(50),lastmodify date");
+    db.addColumns("y_yx", {"lxdz varchar(200)", "lxr varchar(30)", "lxdh varchar(30)", "http varchar(50)",
+                           "email varchar(50)", "xxgk varchar(2000)", "yzbm varchar(10)",
+                           "bdlxr varchar(1000)", "sqxglxr varchar(1000)", "xssqpqlxr varchar(1000)",
+                           "xssqzhlxr varchar(1000)", "fax varchar(50)", "lastmodify date"});
     db.update("y_yx",
               {{"lxdz", "湖北省武汉市洪山区云泽路1号"},
                {"lxr", "周敏"},
@@ -167,3 +162,5 @@ void createRefdataData(Database& db)
 }
 
 } // namespace kovra::standin
+
+FENDREL_STANDIN_AREA(refdata, {"core"}, kovra::standin::createRefdataData, kovra::standin::refdataActions)

@@ -1,5 +1,4 @@
-#include "standin/areas/areas.h"
-#include "standin/areas/plans.h"
+#include "standin/areas/plans/plans.h"
 #include "standin/demo.h"
 
 // The earlier generation of plan reporting works on the applications of the present one.
@@ -10,7 +9,6 @@ using namespace demo;
 using namespace plans;
 
 constexpr char kChannels[] = R"(
-alter table p_sqpq add zhjyly_h integer;
 update p_sqpq set zhjyly_h=1+xsda_h%3 where jtdwmc is not null;
 )";
 
@@ -48,6 +46,7 @@ Reply decide(const Call& call)
 void createEarlierPlanData(Database& db)
 {
     addCodeTable(db, "zhjyly", {{1, "校园招聘"}, {2, "网络招聘"}, {3, "亲友推荐"}});
+    db.addColumns("p_sqpq", {"zhjyly_h integer"});
     db.script(kChannels);
     addPlanMenu(db, 1100, "旧版就业方案", "planold", "kovra.university.xszl");
 }
@@ -62,3 +61,6 @@ Actions earlierPlanActions()
 }
 
 } // namespace kovra::standin
+
+FENDREL_STANDIN_AREA(earlier, {"plans"}, kovra::standin::createEarlierPlanData,
+                     kovra::standin::earlierPlanActions)

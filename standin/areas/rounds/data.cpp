@@ -1,4 +1,4 @@
-#include "standin/areas/areas.h"
+#include "standin/areas/rounds/rounds.h"
 #include "standin/demo.h"
 
 namespace kovra::standin {
@@ -70,3 +70,5 @@ void createRoundsData(Database& db)
 }
 
 } // namespace kovra::standin
+
+FENDREL_STANDIN_AREA(rounds, {"core"}, kovra::standin::createRoundsData, kovra::standin::roundsActions)

@@ -1,5 +1,4 @@
-#include "standin/areas/areas.h"
-#include "standin/areas/plans.h"
+#include "standin/areas/plans/plans.h"
 #include "standin/demo.h"
 
 namespace kovra::standin {
@@ -126,8 +125,7 @@ void plans::addPlanMenu(Database& db, int key, const QString& title, const QStri
 void createPlanData(Database& db)
 {
     plans::createCodeTables(db);
-    for (const QString& column : kPlanColumns + kRecordColumns)
-        db.script("alter table p_pq add " + column);
+    db.addColumns("p_pq", kPlanColumns + kRecordColumns);
     db.script(QString(kTables).replace("{plan}", kPlanColumns.join(',')));
     db.script(kApplications);
 
@@ -139,3 +137,5 @@ void createPlanData(Database& db)
 }
 
 } // namespace kovra::standin
+
+FENDREL_STANDIN_AREA(plans, {"core"}, kovra::standin::createPlanData, kovra::standin::planActions)

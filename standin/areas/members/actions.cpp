@@ -1,4 +1,4 @@
-#include "standin/areas/areas.h"
+#include "standin/areas/members/members.h"
 #include "standin/password.h"
 
 namespace kovra::standin {

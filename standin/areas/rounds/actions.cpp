@@ -1,4 +1,4 @@
-#include "standin/areas/areas.h"
+#include "standin/areas/rounds/rounds.h"
 
 namespace kovra::standin {
 namespace {

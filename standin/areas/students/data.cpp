@@ -1,4 +1,4 @@
-#include "standin/areas/areas.h"
+#include "standin/areas/students/students.h"
 #include "standin/demo.h"
 
 namespace kovra::standin {
@@ -29,3 +29,5 @@ void createStudentsData(Database& db)
 }
 
 } // namespace kovra::standin
+
+FENDREL_STANDIN_AREA(students, {"core"}, kovra::standin::createStudentsData, kovra::standin::studentsActions)

@@ -1,4 +1,4 @@
-#include "standin/areas/areas.h"
+#include "standin/areas/members/members.h"
 #include "standin/demo.h"
 
 namespace kovra::standin {
@@ -134,3 +134,5 @@ void createMembersData(Database& db)
 }
 
 } // namespace kovra::standin
+
+FENDREL_STANDIN_AREA(members, {"students"}, kovra::standin::createMembersData, kovra::standin::membersActions)
