@@ -16,8 +16,35 @@ set(FENDREL_WIDGETS_HEADERS ${FENDREL_CORE_HEADERS} <QApplication> <QBoxLayout> 
 fendrel_precompiled_header(pch_core HEADERS ${FENDREL_CORE_HEADERS} LINKS Qt6::Core)
 fendrel_precompiled_header(pch_widgets HEADERS ${FENDREL_WIDGETS_HEADERS} LINKS Qt6::Widgets)
 
+# A target's rules and queries (*_rules.cpp, *_queries.cpp) are plain functions over values. They compile
+# apart, into <target>_rules, which sees Qt Core and no widget: a rules file that includes a widget's header
+# does not build. The rest of the target links them.
+function(_fendrel_split_rules target sources_variable dependencies)
+    set(rules ${${sources_variable}})
+    list(FILTER rules INCLUDE REGEX "_(rules|queries)\\.cpp$")
+    if(NOT rules)
+        return()
+    endif()
+    set(others ${${sources_variable}})
+    list(FILTER others EXCLUDE REGEX "_(rules|queries)\\.cpp$")
+    set(${sources_variable} ${others} PARENT_SCOPE)
+
+    add_library(${target}_rules STATIC)
+    _fendrel_set_up(${target}_rules CORE_ONLY SOURCES ${rules} LINKS platform_data)
+    # What they call is linked with the target; its headers, which may see widgets, are not offered.
+    foreach(dependency IN LISTS dependencies)
+        if(dependency)
+            target_link_libraries(${target}_rules INTERFACE "$<LINK_ONLY:${dependency}>")
+        endif()
+    endforeach()
+    target_link_libraries(${target} PRIVATE ${target}_rules)
+endfunction()
+
 function(_fendrel_set_up target)
     cmake_parse_arguments(ARG "CORE_ONLY" "" "SOURCES;LINKS;USES" ${ARGN})
+    if(NOT ARG_CORE_ONLY)
+        _fendrel_split_rules(${target} ARG_SOURCES "${ARG_LINKS};${ARG_USES}")
+    endif()
     target_sources(${target} PRIVATE ${ARG_SOURCES})
     target_link_libraries(${target} PUBLIC ${ARG_LINKS} PRIVATE ${ARG_USES})
     target_link_options(${target} PRIVATE LINKER:--no-undefined)

@@ -1,6 +1,6 @@
 #include "framework/connection/inflater.h"
 
-#include "platform/widgets/desktop.h"
+#include "platform/data/busy.h"
 
 #include <QElapsedTimer>
 #include <QScopeGuard>
@@ -50,7 +50,7 @@ int TZlib::inflateAll(QByteArrayView source, QByteArray& target)
         if (OnProgress)
             OnProgress(source.isEmpty() ? 100 : int(qint64(stream.total_in) * 100 / source.size()));
         if (sincePaint.hasExpired(kPaintEveryMs)) {
-            paintPending();
+            busyIndicator().stillBusy();
             sincePaint.restart();
         }
     }

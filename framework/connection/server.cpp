@@ -3,11 +3,11 @@
 #include "framework/cache/class_caches.h"
 #include "framework/core/kovra_exceptions.h"
 #include "framework/core/string_table.h"
+#include "platform/data/busy.h"
 #include "platform/data/files.h"
 #include "platform/data/gbk.h"
 #include "platform/data/settings.h"
 #include "platform/data/table_stream.h"
-#include "platform/widgets/desktop.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -100,7 +100,7 @@ public:
 
 private:
     bool& exchanging_;
-    WaitCursor cursor_;
+    BusyWait busy_;
 };
 
 HttpOptions usualHttpOptions()
@@ -159,11 +159,6 @@ dataCache* server::getDataCache()
     if (!cache_)
         cache_ = makeDataCache(*this);
     return cache_.get();
-}
-
-void server::accessUrl(const QString& url)
-{
-    desktop().open(url);
 }
 
 int server::login(const QString& name, const QString& password, QString& message)

@@ -1,5 +1,7 @@
 #include "modules/common/scope.h"
 
+#include "framework/module.h"
+
 namespace kovra {
 
 dataCacheForUniv& univCache()

@@ -1,8 +1,16 @@
 #pragma once
 
-#include "framework/module.h"
+#include "framework/connection/request.h"
+#include "platform/data/row_set.h"
+
+// What a screen's queries and rules need of it, and no widget.
+namespace kovra::pub {
+class dataCacheForUniv;
+}
 
 namespace kovra {
+
+using namespace pub;
 
 /// The look-up cache of an institution's user. Throws an Error for any other user.
 dataCacheForUniv& univCache();

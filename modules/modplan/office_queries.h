@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modules/planning/plan_profile.h"
+#include "modules/planning/plan_scope.h"
 
 namespace kovra::plan {
 

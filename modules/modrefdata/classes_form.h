@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/module.h"
 #include "modules/common/scope.h"
 #include "modules/modrefdata/past_years_page.h"
 

@@ -1,5 +1,6 @@
 #include "modules/modrefdata/code_export_form.h"
 
+#include "framework/module.h"
 #include "modules/common/export.h"
 #include "modules/common/scope.h"
 

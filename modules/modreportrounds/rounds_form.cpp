@@ -1,5 +1,6 @@
 #include "modules/modreportrounds/rounds_form.h"
 
+#include "framework/module.h"
 #include "modules/common/scope.h"
 #include "modules/modreportrounds/institution_dialog.h"
 #include "modules/modreportrounds/major_dialog.h"

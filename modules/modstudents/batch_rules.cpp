@@ -1,6 +1,6 @@
 #include "modules/modstudents/batch_rules.h"
 
-#include "framework/core/tools.h"
+#include "framework/core/values.h"
 #include "platform/data/gbk.h"
 
 namespace kovra::students {

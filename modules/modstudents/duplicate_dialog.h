@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/module.h"
 #include "modules/common/scope.h"
 
 namespace kovra::students {

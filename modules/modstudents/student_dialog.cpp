@@ -1,5 +1,6 @@
 #include "modules/modstudents/student_dialog.h"
 
+#include "framework/module.h"
 #include "modules/common/majors.h"
 #include "modules/common/scope.h"
 #include "modules/common/words.h"

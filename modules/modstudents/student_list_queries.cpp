@@ -1,6 +1,7 @@
 #include "modules/modstudents/student_list_queries.h"
 
-#include "modules/common/majors.h"
+#include "framework/core/values.h"
+#include "modules/common/major_queries.h"
 
 namespace kovra::students {
 namespace {

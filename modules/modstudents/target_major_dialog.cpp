@@ -1,5 +1,6 @@
 #include "modules/modstudents/target_major_dialog.h"
 
+#include "framework/module.h"
 #include "modules/common/scope.h"
 
 namespace kovra::students {

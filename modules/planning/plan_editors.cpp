@@ -107,9 +107,4 @@ void followAuthority(TKvAdvTreeCombo* authority, const RowSet& authorities, Tree
     });
 }
 
-QString authorityCode(qint64 key)
-{
-    return key == kNoKey ? QString() : QString::number(key).rightJustified(12, '0');
-}
-
 } // namespace kovra::planning

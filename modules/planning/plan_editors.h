@@ -31,7 +31,4 @@ void clearWhenEmptied(TreeCombo* box);
 /// Lets a confirmed authority choose its region in `region`. `authorities` is the table `c_zgdw`.
 void followAuthority(TKvAdvTreeCombo* authority, const RowSet& authorities, TreeCombo* region);
 
-/// An authority's key as `zgdw_h` holds it, in 12 digits; empty for none.
-QString authorityCode(qint64 key);
-
 } // namespace kovra::planning

@@ -1,19 +1,11 @@
 #pragma once
 
 #include "framework/forms/searcher.h"
-#include "modules/common/scope.h"
-#include "modules/planning/plan_terms.h"
+#include "framework/module.h"
+#include "modules/planning/plan_scope.h"
 
 /// What a package tells the plan form in order to make it its own.
 namespace kovra::planning {
-
-/// Whose students a form shows, and what it reports about them.
-struct PlanScope : Scope
-{
-    PlanKind kind = NoPlanKind;
-    /// The integer codes that count as employed; may be empty.
-    QStringList employedCodes;
-};
 
 /// The list that a student was opened from.
 enum class OpenMode { Report = 1, Review = 2, Resubmit = 3 };
@@ -57,9 +49,6 @@ using Menu = QList<MenuEntry>;
 
 /// Called once at the start-up. It may ask the server, and throw.
 using SearchItems = std::function<QList<TSearchItem>()>;
-
-/// What a list was asked for with.
-enum class ListSource { Tree, Search, Number };
 
 /// A list's query up to its "where".
 using ListQuery = std::function<Sql(const PlanScope&, ListSource)>;

@@ -156,4 +156,10 @@ QStringList parseCodeList(const QString& text)
     return codes;
 }
 
+QString authorityCode(qint64 key)
+{
+    constexpr qint64 none = -1;
+    return key == none ? QString() : QString::number(key).rightJustified(12, '0');
+}
+
 } // namespace kovra::planning

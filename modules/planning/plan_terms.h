@@ -70,6 +70,9 @@ QString verificationName(const QString& code);
 /// `name` for the codes that it knows, and nothing for any other.
 QString knownOnly(QString (*name)(const QString&), const QString& code);
 
+/// An authority's key as `zgdw_h` holds it, in 12 digits; empty for none, which a tree box gives as -1.
+QString authorityCode(qint64 key);
+
 /// The codes of a comma-separated list, which may be empty. Throws an Error unless all are integers.
 QStringList parseCodeList(const QString& text);
 

@@ -1,5 +1,6 @@
 #include "platform/widgets/desktop.h"
 
+#include "platform/data/busy.h"
 #include "platform/widgets/guard.h"
 
 #include <QApplication>
@@ -189,5 +190,24 @@ void paintPending()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
 }
+
+namespace {
+
+/// The wait cursor and the painting of the layers below that know only BusyIndicator.
+class WidgetBusyIndicator : public BusyIndicator
+{
+public:
+    WidgetBusyIndicator() { setBusyIndicator(this); }
+    ~WidgetBusyIndicator() override { setBusyIndicator(nullptr); }
+    Q_DISABLE_COPY_MOVE(WidgetBusyIndicator)
+
+    void begin() override { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    void end() override { QGuiApplication::restoreOverrideCursor(); }
+    void stillBusy() override { paintPending(); }
+};
+
+const WidgetBusyIndicator widgetBusyIndicator;
+
+} // namespace
 
 } // namespace kovra

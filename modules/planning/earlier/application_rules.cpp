@@ -1,6 +1,5 @@
 #include "modules/planning/earlier/application_rules.h"
 
-#include "modules/planning/plan_editors.h"
 #include "platform/data/gbk.h"
 
 namespace kovra::planning::earlier {

@@ -1,8 +1,9 @@
 #include "modules/planning/pq2009/record_rules.h"
 
-#include "modules/planning/plan_editors.h"
-
 namespace kovra::planning::pq2009 {
+
+using pub::RequestFields;
+
 namespace {
 
 /// Stands for no date in a request.
