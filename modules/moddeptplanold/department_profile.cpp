@@ -1,6 +1,9 @@
 #include "modules/moddeptplanold/department_profile.h"
 
-namespace kovra::planning::earlier {
+namespace kovra::deptplanold {
+
+using namespace planning;
+using namespace planning::earlier;
 
 PlanProfile departmentProfile()
 {
@@ -31,4 +34,4 @@ PlanProfile departmentProfile()
     return profile;
 }
 
-} // namespace kovra::planning::earlier
+} // namespace kovra::deptplanold

@@ -2,8 +2,10 @@
 
 #include "modules/planning/earlier/report_profile.h"
 
-namespace kovra::planning::earlier {
+namespace kovra::deptplanold {
+
+using planning::PlanProfile;
 
 PlanProfile departmentProfile();
 
-} // namespace kovra::planning::earlier
+} // namespace kovra::deptplanold

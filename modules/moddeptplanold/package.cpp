@@ -5,5 +5,5 @@ FENDREL_PACKAGE(registrar)
 {
     using namespace kovra::planning;
     registrar.add("Tkovra_university_xszl_sq_xForm",
-                  []() -> QWidget* { return new PlanForm(earlier::departmentProfile()); });
+                  []() -> QWidget* { return new PlanForm(kovra::deptplanold::departmentProfile()); });
 }

@@ -2,7 +2,10 @@
 
 #include "modules/modplanold/office_queries.h"
 
-namespace kovra::planning::earlier {
+namespace kovra::planold {
+
+using namespace planning;
+using namespace planning::earlier;
 namespace {
 
 const Menu kTreeMenu{
@@ -86,4 +89,4 @@ PlanProfile officeProfile()
     return profile;
 }
 
-} // namespace kovra::planning::earlier
+} // namespace kovra::planold

@@ -2,8 +2,10 @@
 
 #include "modules/planning/earlier/report_profile.h"
 
-namespace kovra::planning::earlier {
+namespace kovra::planold {
+
+using planning::PlanProfile;
 
 PlanProfile officeProfile();
 
-} // namespace kovra::planning::earlier
+} // namespace kovra::planold

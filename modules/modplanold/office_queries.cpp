@@ -1,6 +1,9 @@
 #include "modules/modplanold/office_queries.h"
 
-namespace kovra::planning::earlier {
+namespace kovra::planold {
+
+using namespace planning;
+using namespace planning::earlier;
 namespace {
 
 constexpr char kStudentColumns[] =
@@ -50,4 +53,4 @@ Sql submittedApplications(const PlanScope& scope, const Sql& conditions, bool)
            + governedJoin("t", scope) + detailJoins() + conditions + " order by t.xm,pq.pqsq_h";
 }
 
-} // namespace kovra::planning::earlier
+} // namespace kovra::planold

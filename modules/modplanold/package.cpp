@@ -5,5 +5,5 @@ FENDREL_PACKAGE(registrar)
 {
     using namespace kovra::planning;
     registrar.add("Tkovra_university_xszl_pqjhForm",
-                  []() -> QWidget* { return new PlanForm(earlier::officeProfile()); });
+                  []() -> QWidget* { return new PlanForm(kovra::planold::officeProfile()); });
 }

@@ -154,7 +154,7 @@ std::optional<Refusal> MajorRules::checkSubmission(const RowSet& rows) const
 pub::RequestFields institutionRequest(const Round& round, const QStringList& figures)
 {
     pub::RequestFields request{
-        {"sbsj_h", round.RoundKey}, {"yxzy_hCnt", 1}, {"yxzy_h0", 0}, {"yxzy_nf", round.RoundYear}};
+        {"sbsj_h", round.key}, {"yxzy_hCnt", 1}, {"yxzy_h0", 0}, {"yxzy_nf", round.year}};
     for (int i = 0; i < kFiguresSent; ++i) {
         request.addCount(figureField(i), 1);
         request.addItem(figureField(i), 0, figures.value(i, "0"));
@@ -164,7 +164,7 @@ pub::RequestFields institutionRequest(const Round& round, const QStringList& fig
 
 pub::RequestFields majorsRequest(const Round& round, const RowSet& rows)
 {
-    pub::RequestFields request{{"sbsj_h", round.RoundKey}, {"yxzy_nf", round.RoundYear}};
+    pub::RequestFields request{{"sbsj_h", round.key}, {"yxzy_nf", round.year}};
     for (int index = 0; index < rows.size(); ++index) {
         request.addItem("yxzy_h", index, rows[index].text("yxzy_h"));
         const QStringList figures = figureTexts(rows[index], kMajorFigures);

@@ -38,9 +38,9 @@ struct MajorRules
                                          const RowSet& majors, const RowSet& rows) const;
     std::optional<Refusal> checkSubmission(const RowSet& rows) const;
     /// Only the top user may change or send a row that has passed.
-    bool isLocked(const Row& row) const { return !TopUser && row.integer("shzt") == kPassed; }
+    bool isLocked(const Row& row) const { return !isTopUser && row.integer("shzt") == kPassed; }
 
-    bool TopUser = false;
+    bool isTopUser = false;
     RowSet previous; ///< The major rows of the previous round.
 };
 

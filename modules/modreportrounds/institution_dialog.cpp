@@ -4,7 +4,7 @@
 
 namespace kovra::rounds {
 
-Tsbsj_yx::Tsbsj_yx(const Reporter& who, const Row& roundRow, QWidget* owner)
+InstitutionDialog::InstitutionDialog(const Reporter& who, const Row& roundRow, QWidget* owner)
     : TbaseDialogForm(owner, "sbsj_yx", "上报院校数据")
     , round_(roundRow)
     , previous_(fetch(previousInstitutionRow(who, round_)).value_or(RowSet()))
@@ -32,7 +32,7 @@ Tsbsj_yx::Tsbsj_yx(const Reporter& who, const Row& roundRow, QWidget* owner)
     edits_.focus(0);
 }
 
-void Tsbsj_yx::send()
+void InstitutionDialog::send()
 {
     if (!edits_.refuses(checkInstitution(edits_.read(), previous_))
         && submit("tj/sbsj", institutionRequest(round_, edits_.texts())))

@@ -7,11 +7,11 @@ class QPushButton;
 namespace kovra::rounds {
 
 /// The institution's own figures of a round. Accepted once the server has them.
-class Tsbsj_yx : public TbaseDialogForm
+class InstitutionDialog : public TbaseDialogForm
 {
 public:
     /// `roundRow` is a row of the round list.
-    Tsbsj_yx(const Reporter& who, const Row& roundRow, QWidget* owner);
+    InstitutionDialog(const Reporter& who, const Row& roundRow, QWidget* owner);
 
     FieldValues figures() const { return figureValues(edits_.texts()); }
 

@@ -22,11 +22,11 @@ Fields importFields()
 
 } // namespace
 
-Tsbsj_zy::Tsbsj_zy(const Reporter& who, const Round& round, const RowSet& majors, const RowSet& rows,
-                   QWidget* owner)
+MajorDialog::MajorDialog(const Reporter& who, const Round& round, const RowSet& majors, const RowSet& rows,
+                         QWidget* owner)
     : TbaseDialogForm(owner, "sbsj_zy", "上报专业数据")
     , round_(round)
-    , rules_{who.TopUser, fetch(previousMajorRows(who, round)).value_or(RowSet())}
+    , rules_{who.isTopUser, fetch(previousMajorRows(who, round)).value_or(RowSet())}
     , details_(note({}, "Label9"))
     , save_(button("TeButton1", "保存", [this] { save(); }))
     , send_(button("TeButton2", "提交", [this] { send(); }))
@@ -71,20 +71,20 @@ Tsbsj_zy::Tsbsj_zy(const Reporter& who, const Round& round, const RowSet& majors
     edits_.focus(0);
 }
 
-void Tsbsj_zy::listMajors(bool unreportedOnly)
+void MajorDialog::listMajors(bool unreportedOnly)
 {
     majors_.setFilter(unreportedOnly ? fieldEquals("sbsj_h", {}) : RowFilter());
     majorBox_->setChoices(choicesOf(majors_.rows(), "yxzy_h", "zymc"));
     showMajor();
 }
 
-void Tsbsj_zy::chooseMajor(const QVariant& key)
+void MajorDialog::chooseMajor(const QVariant& key)
 {
     if (majors_.locate("yxzy_h", key))
         showMajor();
 }
 
-void Tsbsj_zy::showMajor()
+void MajorDialog::showMajor()
 {
     const Row major = majors_.current();
     savedLastMajor_ = false;
@@ -94,7 +94,7 @@ void Tsbsj_zy::showMajor()
                              major.text("byrs"), "）", major.isNull("sbsj_h") ? "（未上报）" : ""));
 }
 
-void Tsbsj_zy::save()
+void MajorDialog::save()
 {
     const Row major = majors_.current();
     if (majors_.isEmpty() || edits_.refuses(rules_.checkTyped(edits_.read(), major, rows())))
@@ -112,7 +112,7 @@ void Tsbsj_zy::save()
     edits_.focus(0);
 }
 
-void Tsbsj_zy::store(const Row& major, const QString& name, const QStringList& figures)
+void MajorDialog::store(const Row& major, const QString& name, const QStringList& figures)
 {
     FieldValues values = figureValues(figures);
     values.append({"yxzy_mc", name});
@@ -125,7 +125,7 @@ void Tsbsj_zy::store(const Row& major, const QString& name, const QStringList& f
     grid_->fitColumns();
 }
 
-void Tsbsj_zy::importRows()
+void MajorDialog::importRows()
 {
     if (majors_.isEmpty())
         return;
@@ -145,7 +145,7 @@ void Tsbsj_zy::importRows()
     errorPanel_->setVisible(!lines.isEmpty());
 }
 
-QStringList Tsbsj_zy::take(const Row& imported)
+QStringList MajorDialog::take(const Row& imported)
 {
     const QString key = imported.text("yxzy_h");
     const QStringList texts = figureTexts(imported, kMajorFigures);
@@ -158,7 +158,7 @@ QStringList Tsbsj_zy::take(const Row& imported)
     return {};
 }
 
-void Tsbsj_zy::send()
+void MajorDialog::send()
 {
     if (rows_.isEmpty())
         return;

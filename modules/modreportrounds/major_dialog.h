@@ -10,12 +10,12 @@ namespace kovra::rounds {
 
 /// The figures of the user's majors in a round: typed or imported into a table, then sent together.
 /// Accepted once the server has them.
-class Tsbsj_zy : public TbaseDialogForm
+class MajorDialog : public TbaseDialogForm
 {
 public:
     /// `majors` are the user's; `rows` is what they have in this round so far.
-    Tsbsj_zy(const Reporter& who, const Round& round, const RowSet& majors, const RowSet& rows,
-             QWidget* owner);
+    MajorDialog(const Reporter& who, const Round& round, const RowSet& majors, const RowSet& rows,
+                QWidget* owner);
 
     RowSet rows() const { return rows_.rows(); }
 

@@ -3,5 +3,5 @@
 
 FENDREL_PACKAGE(registrar)
 {
-    registrar.add<kovra::rounds::Tkovra_university_sbsj_sbsjForm>("Tkovra_university_sbsj_sbsjForm");
+    registrar.add<kovra::rounds::RoundsForm>("Tkovra_university_sbsj_sbsjForm");
 }

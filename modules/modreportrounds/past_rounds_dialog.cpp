@@ -2,14 +2,14 @@
 
 namespace kovra::rounds {
 
-Tsbsj_ywsb::Tsbsj_ywsb(const Reporter& who, QWidget* owner)
+PastRoundsDialog::PastRoundsDialog(const Reporter& who, QWidget* owner)
     : TbaseDialogForm(owner, "sbsj_ywsb", "以往上报数据")
     , lists_(who, Period::Ended, this)
     , prints_(who, Period::Ended, this)
 {
     auto* year = named<QComboBox>("ComboBox1");
     for (const int back : {0, 1, 2})
-        year->addItem(QString::number(who.WorkYear - back));
+        year->addItem(QString::number(who.workingYear - back));
 
     using namespace layout;
     Column{

@@ -6,10 +6,10 @@
 namespace kovra::rounds {
 
 /// The ended rounds of the last three years. It changes nothing.
-class Tsbsj_ywsb : public TbaseDialogForm
+class PastRoundsDialog : public TbaseDialogForm
 {
 public:
-    Tsbsj_ywsb(const Reporter& who, QWidget* owner);
+    PastRoundsDialog(const Reporter& who, QWidget* owner);
 
 private:
     RoundLists lists_;

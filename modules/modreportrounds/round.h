@@ -8,25 +8,25 @@ namespace kovra::rounds {
 /// Who is logged in.
 struct Reporter
 {
-    QString InstitutionKey;
-    QString InstitutionName;
-    QString InstitutionUser;
-    bool TopUser = false;
-    int WorkYear = 0;
+    QString institution;
+    QString institutionName;
+    QString user;
+    bool isTopUser = false;
+    int workingYear = 0;
 };
 
 struct Round
 {
     explicit Round(const Row& row)
-        : RoundKey(row.text("sbsj_h"))
-        , RoundYear(row.text("nf"))
+        : key(row.text("sbsj_h"))
+        , year(row.text("nf"))
         , title(row.text("title"))
     {}
 
     QString heading() const { return "上报项目：" + title; }
 
-    QString RoundKey;
-    QString RoundYear;
+    QString key;
+    QString year;
     QString title;
 };
 

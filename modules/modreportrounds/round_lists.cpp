@@ -129,7 +129,7 @@ void RoundLists::exportMajors() const
 void RoundLists::showUnreported() const
 {
     if (const auto round = chosen()) {
-        Tsbsj_wsbzy dialog(who_, *round, owner_);
+        UnreportedDialog dialog(who_, *round, owner_);
         runModal(dialog);
     }
 }

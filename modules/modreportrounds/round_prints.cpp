@@ -39,7 +39,7 @@ void RoundPrints::printInstitution(const std::optional<Round>& round)
         return;
     const bool isOpen = period_ == Period::Open;
     institution_.data = {.datasets{{"frxDBDataset1", institutionTable(*figures, *graduates)}},
-                         .variables{{"yxmc", who_.InstitutionName},
+                         .variables{{"yxmc", who_.institutionName},
                                     {"title", round->title},
                                     {"graduatesCaption", isOpen ? "毕业生总数" : "毕业生总人数"}}};
     present(institution_, isOpen && design_->isChecked());
@@ -55,7 +55,7 @@ void RoundPrints::printMajors(const std::optional<Round>& round)
     const bool managementFirst = band == Band::Undergraduate;
     report::Report& report = isCollege ? collegeCategories_ : degreeCategories_;
     report.data = {.datasets{{isCollege ? "frxDBDataset4" : "frxDBDataset3",
-                              categoryTable(*figures, band, round->title, who_.InstitutionName)}},
+                              categoryTable(*figures, band, round->title, who_.institutionName)}},
                    .variables{{"bxcc", band_->currentText()},
                               {"category11", managementFirst ? "管理学" : "军事学"},
                               {"category12", managementFirst ? "军事学" : "管理学"}}};

@@ -56,7 +56,7 @@ Sql selectRounds(const QString& columns, const QString& sums, const Reporter& wh
                " left join (select yxzy_nf,count(yxzy_h) as zys from y_yxzy where yx_h=? group by yxzy_nf) b"
                " on b.yxzy_nf=s.nf where ",
                period == Period::Open ? kIsOpen : "s.jsrq<sysdate", " and s.nf=?"),
-        {who.InstitutionKey, who.InstitutionKey, who.InstitutionKey, year}};
+        {who.institution, who.institution, who.institution, year}};
 }
 
 Sql selectMajors(const QString& columns, const QString& rest, const Reporter& who, Period period,
@@ -71,7 +71,7 @@ Sql selectMajors(const QString& columns, const QString& rest, const Reporter& wh
             kStudentsOfRow, " join y_sbsj s on s.sbsj_h=d.sbsj_h where p.dazt_h>=10 and ", ofRound,
             " group by d.sbsj_h,p.yx_h1,p.yxzy_h1,p.yxzy_nf1) a on a.sbsj_h=d.sbsj_h and a.yxzy_h1=y.yxzy_h",
             " join y_user_zy u on ", kUserOfMajor, " where ", ofRound, rest),
-        {who.InstitutionKey, round.RoundKey, who.InstitutionUser, who.InstitutionKey, round.RoundKey}};
+        {who.institution, round.key, who.user, who.institution, round.key}};
 }
 
 Sql selectPrevious(const QString& columns, const QString& condition, const Reporter& who, const Round& round)
@@ -79,7 +79,7 @@ Sql selectPrevious(const QString& columns, const QString& condition, const Repor
     return {
         concat("select yxzy_h,", columns, " from y_sbsj_detail where sbsj_h=(select max(sbsj_h) from y_sbsj",
                " where sbsj_h<? and nf=(select nf from y_sbsj where sbsj_h=?)) and yx_h=? and ", condition),
-        {round.RoundKey, round.RoundKey, who.InstitutionKey}};
+        {round.key, round.key, who.institution}};
 }
 
 } // namespace
@@ -138,7 +138,7 @@ Sql majorsToReport(const Reporter& who, const Round& round)
                    ") a join c_bxcc b on b.bxcc_h=a.bxcc_h left join y_sbsj_detail d"
                    " on d.yx_h=a.yx_h and d.yxzy_h=a.yxzy_h and d.yxzy_nf=a.yxzy_nf and d.sbsj_h=?"
                    " order by a.yxzy_h"),
-            {who.InstitutionUser, who.InstitutionKey, round.RoundYear, round.RoundKey}};
+            {who.user, who.institution, round.year, round.key}};
 }
 
 Sql unreportedMajors(const Reporter& who, const Round& round)
@@ -152,8 +152,7 @@ Sql unreportedMajors(const Reporter& who, const Round& round)
         " on a.yxzy_h1=y.yxzy_h where y.yx_h=? and y.yxzy_nf=? and y.yxzy_h not in"
         " (select yxzy_h from y_sbsj_detail where yx_h=? and yxzy_nf=? and sbsj_h=?)"
         " order by y.bxcc_h,y.yxzy_h",
-        {who.InstitutionKey, round.RoundYear, who.InstitutionKey, round.RoundYear, who.InstitutionKey,
-         round.RoundYear, round.RoundKey}};
+        {who.institution, round.year, who.institution, round.year, who.institution, round.year, round.key}};
 }
 
 Sql previousInstitutionRow(const Reporter& who, const Round& round)
@@ -174,7 +173,7 @@ Sql institutionFigures(const Reporter& who, const Round& round)
                    sumsByRound({"f1", "f2", "f4"}, "d.sbsj_h=? and d.yx_h=?"), ") a on a.sbsj_h=s.sbsj_h",
                    " left join y_sbsj_detail d on d.sbsj_h=s.sbsj_h and d.yxzy_h=0 and d.yx_h=?"
                    " where s.sbsj_h=? and d.yx_h=? group by s.sbsj_h,s.title,s.nf"),
-            {round.RoundKey, who.InstitutionKey, who.InstitutionKey, round.RoundKey, who.InstitutionKey}};
+            {round.key, who.institution, who.institution, round.key, who.institution}};
 }
 
 Sql graduatesByLevel(const Reporter& who, const Round& round)
@@ -183,7 +182,7 @@ Sql graduatesByLevel(const Reporter& who, const Round& round)
                    ",count(p.xsda_h) as byrs from p_pq p join y_yxzy y on ", kMajorOfStudent,
                    " where p.dazt_h>=10 and y.yxzy_nf=? and y.yx_h=?",
                    " group by y.yx_h,y.yxzy_nf,y.bxcc_h order by y.yx_h,y.bxcc_h"),
-            {round.RoundYear, who.InstitutionKey}};
+            {round.year, who.institution}};
 }
 
 Sql figuresByCategory(const Reporter& who, Period period, const Round& round, Band band)
@@ -206,7 +205,7 @@ Sql figuresByCategory(const Reporter& who, Period period, const Round& round, Ba
             reported, ") b on b.yx_h=d.yx_h and b.yxzy_h=d.yxzy_h and b.yxzy_nf=d.yxzy_nf",
             " join y_user_zy u on u.yx_h=d.yx_h and u.yxzy_nf=d.yxzy_nf and u.yxzy_h=d.yxzy_h and u.yx_uid=?"
             " group by a.bxcc,a.zylb order by a.bxcc,a.zylb"),
-        {round.RoundYear, who.InstitutionKey, round.RoundKey, round.RoundKey, who.InstitutionUser}};
+        {round.year, who.institution, round.key, round.key, who.user}};
 }
 
 } // namespace kovra::rounds

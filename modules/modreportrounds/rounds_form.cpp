@@ -8,9 +8,7 @@
 
 namespace kovra::rounds {
 
-using RoundsForm = Tkovra_university_sbsj_sbsjForm;
-
-RoundsForm::Tkovra_university_sbsj_sbsjForm()
+RoundsForm::RoundsForm()
 {
     const auto forTopUser = [this](QWidget* widget) { return topUsersButtons_.emplace_back(widget); };
     using namespace layout;
@@ -33,7 +31,7 @@ RoundsForm::Tkovra_university_sbsj_sbsjForm()
             button("TeButton7", "打印专业数据", [this] { prints_.printMajors(lists_.chosen()); }),
             stretch,
             button("TeButton4", "查看以往上报数据", [this] { showPastRounds(); }),
-            button("TeButton8", "导出院校数据", [this] { lists_.exportRounds(who_.WorkYear); }),
+            button("TeButton8", "导出院校数据", [this] { lists_.exportRounds(who_.workingYear); }),
             button("TeButton9", "导出专业数据", [this] { lists_.exportMajors(); }),
         },
     }
@@ -51,20 +49,20 @@ void RoundsForm::FormCreate()
 {
     attempt("获取缓存失败！", [this] {
         const context& values = *svr->getContext();
-        who_.InstitutionKey = values.getAttribute("login.yx_h");
-        who_.InstitutionName = values.getAttribute("login.yx_mc");
-        who_.WorkYear = univCache().getCurrentYear();
-        who_.InstitutionUser = values.getAttribute("login.yx_uid");
-        who_.TopUser = values.getAttribute("login.owner") == "0";
+        who_.institution = values.getAttribute("login.yx_h");
+        who_.institutionName = values.getAttribute("login.yx_mc");
+        who_.workingYear = univCache().getCurrentYear();
+        who_.user = values.getAttribute("login.yx_uid");
+        who_.isTopUser = values.getAttribute("login.owner") == "0";
     });
     for (QWidget* widget : std::as_const(topUsersButtons_))
-        widget->setVisible(who_.TopUser);
+        widget->setVisible(who_.isTopUser);
     loadRounds();
 }
 
 void RoundsForm::loadRounds()
 {
-    lists_.loadRounds(who_.WorkYear);
+    lists_.loadRounds(who_.workingYear);
 }
 
 void RoundsForm::loadMajors()
@@ -74,14 +72,14 @@ void RoundsForm::loadMajors()
         return;
     const Round round = *lists_.chosen();
     if (const auto majors = fetch(majorsToReport(who_, round)))
-        loaded_ = {round.RoundKey, *majors};
+        loaded_ = {round.key, *majors};
 }
 
 void RoundsForm::enterInstitution()
 {
     if (lists_.rounds.isEmpty())
         return;
-    Tsbsj_yx dialog(who_, lists_.rounds.current(), this);
+    InstitutionDialog dialog(who_, lists_.rounds.current(), this);
     if (runModal(dialog))
         lists_.rounds.update(dialog.figures());
     lists_.roundGrid->fitColumns();
@@ -92,11 +90,11 @@ void RoundsForm::enterMajors()
     const auto round = lists_.chosen();
     if (!round)
         return;
-    if (!loaded_ || loaded_->roundKey != round->RoundKey) // Or one round's rows would be sent as another's.
+    if (!loaded_ || loaded_->roundKey != round->key) // Or one round's rows would be sent as another's.
         loadMajors();
     if (!loaded_)
         return;
-    Tsbsj_zy dialog(who_, *round, loaded_->majors, lists_.majors.rows(), this);
+    MajorDialog dialog(who_, *round, loaded_->majors, lists_.majors.rows(), this);
     if (!runModal(dialog))
         return;
     lists_.majors.load(dialog.rows());
@@ -119,7 +117,7 @@ void RoundsForm::review(int state)
 
 void RoundsForm::showPastRounds()
 {
-    Tsbsj_ywsb dialog(who_, this);
+    PastRoundsDialog dialog(who_, this);
     runModal(dialog);
 }
 

@@ -7,10 +7,10 @@
 namespace kovra::rounds {
 
 /// The open rounds of the working year: entering, reviewing, printing and exporting their figures.
-class Tkovra_university_sbsj_sbsjForm : public TbaseModuleForm
+class RoundsForm : public TbaseModuleForm
 {
 public:
-    Tkovra_university_sbsj_sbsjForm();
+    RoundsForm();
 
 private:
     /// The user's majors, and the round that they and the rows in the grid were loaded for.

@@ -5,7 +5,7 @@
 
 namespace kovra::rounds {
 
-Tsbsj_wsbzy::Tsbsj_wsbzy(const Reporter& who, const Round& round, QWidget* owner)
+UnreportedDialog::UnreportedDialog(const Reporter& who, const Round& round, QWidget* owner)
     : TbaseDialogForm(owner, "sbsj_wsbzy", "未上报专业列表")
 {
     using namespace layout;

@@ -6,10 +6,10 @@
 namespace kovra::rounds {
 
 /// The majors that have no figures in a round yet.
-class Tsbsj_wsbzy : public TbaseDialogForm
+class UnreportedDialog : public TbaseDialogForm
 {
 public:
-    Tsbsj_wsbzy(const Reporter& who, const Round& round, QWidget* owner);
+    UnreportedDialog(const Reporter& who, const Round& round, QWidget* owner);
 
 private:
     MemTable majors_{"kbmMemTable1"};
