@@ -8,9 +8,9 @@ namespace kovra::rounds {
 /// Who is logged in.
 struct Reporter
 {
-    QString institution;
+    QString institution; ///< yx_h
     QString institutionName;
-    QString user;
+    QString user; ///< yx_uid
     bool isTopUser = false;
     int workingYear = 0;
 };
@@ -25,8 +25,8 @@ struct Round
 
     QString heading() const { return "上报项目：" + title; }
 
-    QString key;
-    QString year;
+    QString key;  ///< sbsj_h
+    QString year; ///< nf
     QString title;
 };
 
