@@ -6,28 +6,16 @@
 
 namespace kovra {
 
-bool exportTable(QWidget* form, MemTable& table, const QStringList& descriptions)
+bool exportRows(QWidget* form, MemTable& table, const ExportWay& way)
 {
-    pub::TdataExportDlg wizard(form, &table, nullptr, descriptions);
-    return runModal(wizard);
-}
-
-void exportAndTell(QWidget* form, MemTable& table)
-{
-    if (exportTable(form, table))
-        pub::showInfo("导出完毕！");
-}
-
-void ExportGridTable(QWidget* form, MemTable& table)
-{
-    if (!table.isEmpty())
-        exportAndTell(form, table);
-}
-
-void exportList(QWidget* form, MemTable& table, const QStringList& descriptions)
-{
-    if (!table.isEmpty() && exportTable(form, table, descriptions))
-        pub::showInfo("导出完成！");
+    if (table.isEmpty() && !way.evenWhenEmpty)
+        return false;
+    pub::TdataExportDlg wizard(form, &table, nullptr, way.descriptions);
+    if (!runModal(wizard))
+        return false;
+    if (!way.done.isEmpty())
+        pub::showInfo(way.done);
+    return true;
 }
 
 } // namespace kovra

@@ -6,15 +6,19 @@ class QWidget;
 
 namespace kovra {
 
-/// Runs the export wizard on the table's rows; true when it exported. The wizard remembers its choices
-/// under the object names of `form` and `table`. `descriptions` go with the fields by position.
-bool exportTable(QWidget* form, MemTable& table, const QStringList& descriptions = {});
-/// exportTable(), and "导出完毕！" when it exported.
-void exportAndTell(QWidget* form, MemTable& table);
-/// The export button of a screen: exportAndTell(), but nothing for an empty table.
-void ExportGridTable(QWidget* form, MemTable& table);
+/// How a screen exports a table.
+struct ExportWay
+{
+    /// Shown after an export; nothing when empty.
+    QString done;
+    /// They go with the fields by position.
+    QStringList descriptions;
+    /// Whether the wizard opens for a table without rows, which otherwise does nothing.
+    bool evenWhenEmpty = false;
+};
 
-/// The usual export command: nothing for an empty table, and "导出完成！" after an export.
-void exportList(QWidget* form, MemTable& table, const QStringList& descriptions = {});
+/// Runs the export wizard on the table's rows; true when it exported. The wizard remembers its choices under
+/// the object names of `form` and `table`.
+bool exportRows(QWidget* form, MemTable& table, const ExportWay& way = {});
 
 } // namespace kovra

@@ -58,8 +58,8 @@ void CodeExportForm::exportChosen()
         return showFailure("请选择要导出的码表！");
     const Sql query = codeTables(year_).at(choice_->currentIndex()).query;
     MemTable codes("kbmMemTable1");
-    if (attempt("查询码表失败！", [&] { svr->execQuery(query, codes); }) && exportTable(this, codes))
-        showInfo("导出完毕！");
+    if (attempt("查询码表失败！", [&] { svr->execQuery(query, codes); }))
+        exportRows(this, codes, {.done = "导出完毕！", .evenWhenEmpty = true});
 }
 
 } // namespace kovra::refdata

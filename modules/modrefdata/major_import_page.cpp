@@ -53,8 +53,9 @@ MajorImportPage::MajorImportPage(QWidget* form, const Scope& scope)
     , grid_(new Grid("DBAdvStringGrid4", rows_, kColumns))
     , load_(button("TeButton1", "装载外部数据", [this] { load(); }))
     , upload_(button("TeButton2", "整理并上传", [this] { upload(); }))
-    , exportRest_(
-          button("TeButton5", "导出剩余数据", [this] { exportList(form_, rows_, kExportDescriptions); }))
+    , exportRest_(button("TeButton5", "导出剩余数据", [this] {
+        exportRows(form_, rows_, {.done = "导出完成！", .descriptions = kExportDescriptions});
+    }))
 {
     rows_.load(RowSet(kImportFields));
     grid_->sortOnTitleClick();

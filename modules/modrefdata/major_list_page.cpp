@@ -67,7 +67,11 @@ void MajorListPage::addMenus()
                   {"N9", "选择", [this] { tickSelection(true); }, hasRows},
                   {"N10", "取消选择", [this] { tickSelection(false); }, hasRows},
                   separator,
-                  {"N12", "导出当前专业", [this] { exportList(form_, majors_, kExportDescriptions); }},
+                  {"N12", "导出当前专业",
+                   [this] {
+                       exportRows(form_, majors_,
+                                  {.done = "导出完成！", .descriptions = kExportDescriptions});
+                   }},
                   {"N24", "导出管辖专业", [this] { exportGoverned(); }},
               });
 }
@@ -202,9 +206,8 @@ void MajorListPage::tickSelection(bool ticked)
 void MajorListPage::exportGoverned()
 {
     MemTable governed("governedMajors");
-    if (attempt("查询所有专业失败！", [&] { svr->execQuery(governedMajorsToExport(scope_), governed); })
-        && exportTable(form_, governed))
-        showInfo("导出完成！");
+    if (attempt("查询所有专业失败！", [&] { svr->execQuery(governedMajorsToExport(scope_), governed); }))
+        exportRows(form_, governed, {.done = "导出完成！", .evenWhenEmpty = true});
 }
 
 } // namespace kovra::refdata

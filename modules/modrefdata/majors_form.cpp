@@ -17,7 +17,8 @@ MajorsForm::MajorsForm()
           .query = [this](const QString& year) { return majorsOfPastYear(scope_, year); },
           .queryFailure = "查询失败！",
           .countWords = "年共有专业",
-          .button = button("TeButton8", "导出", [this] { exportList(this, past_->table()); }),
+          .button = button("TeButton8", "导出",
+                           [this] { exportRows(this, past_->table(), {.done = "导出完成！"}); }),
       }))
     , import_(new MajorImportPage(this, scope_))
 {

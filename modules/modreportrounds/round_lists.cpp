@@ -138,7 +138,7 @@ void RoundLists::exportQuery(const QString& tableName, const Sql& sql) const
 {
     MemTable table(tableName);
     if (fetchInto(table, sql))
-        exportAndTell(owner_, table);
+        exportRows(owner_, table, {.done = "导出完毕！", .evenWhenEmpty = true});
 }
 
 } // namespace kovra::rounds

@@ -11,8 +11,9 @@ UnreportedDialog::UnreportedDialog(const Reporter& who, const Round& round, QWid
     using namespace layout;
     Column{
         grow(new Grid("DBAdvStringGrid1", majors_)),
-        Buttons{button("TeButton2", "导出数据", [this] { ExportGridTable(this, majors_); }),
-                cancelButton(this, "TeButton1", "关闭")},
+        Buttons{
+            button("TeButton2", "导出数据", [this] { exportRows(this, majors_, {.done = "导出完毕！"}); }),
+            cancelButton(this, "TeButton1", "关闭")},
     }
         .attachTo(this);
     setFixedSize(em(100), em(36));

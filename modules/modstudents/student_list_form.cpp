@@ -424,8 +424,7 @@ void StudentListForm::removeTicked()
 
 void StudentListForm::exportList()
 {
-    if (!students_.isEmpty())
-        exportTable(this, students_, kListDescriptions);
+    exportRows(this, students_, {.descriptions = kListDescriptions});
 }
 
 void StudentListForm::exportGoverned()
@@ -444,7 +443,7 @@ void StudentListForm::exportFetched(const Sql& query)
         return;
     if (exported_.isEmpty())
         return showFailure("没有数据可导出！");
-    exportAndTell(this, exported_);
+    exportRows(this, exported_, {.done = "导出完毕！", .evenWhenEmpty = true});
     exported_.close();
 }
 

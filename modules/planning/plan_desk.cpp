@@ -52,13 +52,12 @@ void PlanDesk::showHistory(const MemTable& list)
 
 void PlanDesk::exportTable(MemTable& table) const
 {
-    kovra::exportTable(form_, table);
+    kovra::exportRows(form_, table, {.evenWhenEmpty = true});
 }
 
 void PlanDesk::exportRows(MemTable& table) const
 {
-    if (!table.isEmpty())
-        exportTable(table);
+    kovra::exportRows(form_, table);
 }
 
 void attachMenu(QWidget* widget, const QString& name, const Menu& entries,
