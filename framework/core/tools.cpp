@@ -64,6 +64,16 @@ void server::accessUrl(const QString& url)
     desktop().open(url);
 }
 
+std::optional<QString> failureOf(const Handler& step)
+{
+    try {
+        step();
+        return std::nullopt;
+    } catch (const Error& failure) {
+        return failure.message();
+    }
+}
+
 bool attempt(const QString& headline, const Handler& step)
 {
     try {

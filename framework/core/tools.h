@@ -29,6 +29,9 @@ void showFailure(const QString& message, const QString& detail = {});
 /// Runs one step of a screen. When it throws an Error, shows `headline` over the reason and returns false.
 bool attempt(const QString& headline, const Handler& step);
 
+/// Runs a step whose failure its caller counts or reports in its own way: the reason when it threw an Error.
+std::optional<QString> failureOf(const Handler& step);
+
 /// attempt() for a step with a result: nothing when it failed.
 template <typename Step>
 requires(!std::is_void_v<std::invoke_result_t<Step>>) auto attempt(const QString& headline, Step step)

@@ -98,11 +98,8 @@ void InstitutionForm::FormCreate()
     };
     if (!attempt("获取缓存失败！", loadRegions))
         return;
-    try {
-        svr->execQuery(institutionQuery(), record_);
-    } catch (const Error&) {
+    if (failureOf([this] { svr->execQuery(institutionQuery(), record_); }))
         return showFailure("链接数据库失败！");
-    }
     showRegion();
     setEditing(false);
 }

@@ -91,12 +91,11 @@ void MajorCopyPage::copyTicked()
     int copied = 0;
     int copiedBefore = 0;
     for (const Row& major : ticked) {
-        try {
+        failureOf([&] { // The summary counts a failure.
             const int reply = svr->execServlet(kAddMajor, copyRequest(major, scope_.year)).code();
             copied += reply >= 0;
             copiedBefore += reply == kCopiedBefore;
-        } catch (const Error&) { // The summary counts it.
-        }
+        });
     }
     showInfo(concat("选择了", ticked.size(), "个专业,成功复制的专业", copied, "个", ",复制失败的专业",
                     ticked.size() - copied, "个",

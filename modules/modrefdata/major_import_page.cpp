@@ -146,17 +146,16 @@ bool MajorImportPage::UploadImportedMajor(Run& run)
     RequestFields fields = importRequest(rows_.current(), scope_.year, codes_);
     if (!isNew)
         fields.add("yxzy_h", run.majorByCompositeKey.value(key));
-    try {
+    const std::optional<QString> failure = failureOf([&] {
         const int reply = svr->execServlet(isNew ? kAddMajor : kModifyMajor, fields).code();
         if (isNew ? reply <= 0 : reply != 0)
             throw Error(tools::rvToString(reply));
         if (isNew)
             run.majorByCompositeKey.insert(key, reply);
-        return true;
-    } catch (const Error& failure) {
-        rows_.update({{"cwyy", failure.message()}});
-        return false;
-    }
+    });
+    if (failure)
+        rows_.update({{"cwyy", *failure}});
+    return !failure;
 }
 
 void MajorImportPage::setRunning(bool running)

@@ -175,11 +175,8 @@ void MajorListPage::removeTicked()
         return;
     QSet<int> deleted;
     for (const Row& major : ticked.where(std::not_fn(isOrganised))) {
-        try {
-            deleteOnServer(major);
+        if (!failureOf([&] { deleteOnServer(major); })) // The summary counts a failure.
             deleted.insert(major.integer("yxzy_h"));
-        } catch (const Error&) { // The summary counts it.
-        }
     }
     majors_.removeWhere([&](const Row& major) { return deleted.contains(major.integer("yxzy_h")); });
     majors_.setRecNo(1);

@@ -87,21 +87,18 @@ void GraduatesDialog::move()
 QString GraduatesDialog::moveOne(const Graduate& graduate, qint64 major)
 {
     const QString& name = graduate.name;
-    try {
-        svr->execQuery(recordsWithIdentity(graduate.identity, year_), twins_);
-    } catch (const Error& failure) {
-        return concat(name, "：", failure.message());
-    }
+    if (const auto failure =
+            failureOf([&] { svr->execQuery(recordsWithIdentity(graduate.identity, year_), twins_); }))
+        return concat(name, "：", *failure);
     if (!twins_.isEmpty())
         return name + "：当年已存在同样身份证的学生记录，请核实！";
     int code = 0;
-    try {
-        code = svr->execServlet("xszl/changexsnf",
-                                {{"xsda_h", graduate.key}, {"yxzy_h1", major}, {"yxzy_nf1", year_}})
-                   .code();
-    } catch (const Error& failure) {
-        return concat(name, ":", failure.message());
-    }
+    if (const auto failure = failureOf([&] {
+            code = svr->execServlet("xszl/changexsnf",
+                                    {{"xsda_h", graduate.key}, {"yxzy_h1", major}, {"yxzy_nf1", year_}})
+                       .code();
+        }))
+        return concat(name, ":", *failure);
     if (const std::optional<QString> refusal = refusalOf(code, kMoveRefusals))
         return concat(name, "：", *refusal);
     graduates_.removeWhere(fieldEquals("xsda_h", graduate.key));
