@@ -13,6 +13,11 @@ int perform(const QString& action, const pub::RequestFields& fields)
     return code;
 }
 
+std::optional<int> replyCode(const QString& failure, const QString& action, const pub::RequestFields& fields)
+{
+    return pub::attempt(failure, [&] { return pub::svr->execServlet(action, fields).code(); });
+}
+
 std::optional<QString> refusalOf(int code, const ReplyWords& words)
 {
     if (code < 0)

@@ -12,6 +12,11 @@ namespace kovra {
 /// throws an Error with the code's text, so that one attempt() reports a refusal and a failed request alike.
 int perform(const QString& action, const pub::RequestFields& fields);
 
+/// Posts an action that answers with a return code, for a screen that words a refusal apart from a failed
+/// request: a failed request shows `failure` over its reason and gives nothing; otherwise the code, which
+/// refusalOf() reads.
+std::optional<int> replyCode(const QString& failure, const QString& action, const pub::RequestFields& fields);
+
 /// What an action's own reply codes mean, for those that refuse.
 using ReplyWords = QHash<int, QString>;
 

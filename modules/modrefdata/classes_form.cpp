@@ -1,5 +1,6 @@
 #include "modules/modrefdata/classes_form.h"
 
+#include "modules/common/actions.h"
 #include "modules/modrefdata/class_dialog.h"
 
 namespace kovra::refdata {
@@ -83,13 +84,12 @@ void ClassesForm::remove()
 {
     if (!confirm("确定要删除该记录吗？", "提示"))
         return;
-    const std::optional<int> reply = attempt("删除班级失败！", [this] {
-        return svr->execServlet("yxres/deleteyxbj", {{"yxbj_h", classes_.current().text("yxbj_h")}}).code();
-    });
+    const std::optional<int> reply =
+        replyCode("删除班级失败！", "yxres/deleteyxbj", {{"yxbj_h", classes_.current().text("yxbj_h")}});
     if (!reply)
         return;
-    if (*reply < 0)
-        return showFailure("删除失败！", tools::rvToString(*reply));
+    if (const std::optional<QString> refusal = refusalOf(*reply, {}))
+        return showFailure("删除失败！", *refusal);
     showInfo("删除成功！");
     classes_.remove();
     showCount();

@@ -1,5 +1,6 @@
 #include "modules/modrefdata/institution_form.h"
 
+#include "modules/common/actions.h"
 #include "modules/modrefdata/institution_rules.h"
 
 namespace kovra::refdata {
@@ -131,13 +132,12 @@ void InstitutionForm::submit()
     if (const QString fault = institutionFault(record_.current()); !fault.isEmpty())
         return showWarning(fault);
     const QString time = desktop().now().toString(kDateTimeFormat);
-    const std::optional<int> reply = attempt("修改失败！", [&] {
-        return svr->execServlet("yxres/modifyyx", institutionRequest(record_.current(), time)).code();
-    });
+    const std::optional<int> reply =
+        replyCode("修改失败！", "yxres/modifyyx", institutionRequest(record_.current(), time));
     if (!reply)
         return;
-    if (*reply < 0)
-        return showFailure(tools::rvToString(*reply));
+    if (const std::optional<QString> refusal = refusalOf(*reply, {}))
+        return showFailure(*refusal);
     showInfo("修改成功！");
     record_.update({{"lastmodify", time}});
     setEditing(false);

@@ -1,5 +1,6 @@
 #include "modules/modstudents/passwords_form.h"
 
+#include "modules/common/actions.h"
 #include "modules/common/words.h"
 #include "modules/modstudents/member_rules.h"
 
@@ -11,7 +12,8 @@ const Columns kColumns{
     {"login", "登录名"}, {"email", "邮箱"}, {"xscard_h", "卡号"},
 };
 
-constexpr int kNoSuchMember = 30;
+/// The replies of "xszl/modifyxspasswd" that refuse.
+const ReplyWords kPasswordRefusals{{30, "修改失败：该学生会员不存在！"}};
 
 } // namespace
 
@@ -82,15 +84,12 @@ void PasswordDialog::submit()
     const QString password = password_->text();
     if (const QString fault = passwordFault(password, confirmation_->text()); !fault.isEmpty())
         return showFailure(fault);
-    const std::optional<int> reply = attempt("修改失败！", [&] {
-        return svr->execServlet("xszl/modifyxspasswd", {{"xshy_h", member_}, {"passwd", password}}).code();
-    });
+    const std::optional<int> reply =
+        replyCode("修改失败！", "xszl/modifyxspasswd", {{"xshy_h", member_}, {"passwd", password}});
     if (!reply)
         return;
-    if (*reply == kNoSuchMember)
-        return showFailure("修改失败：该学生会员不存在！");
-    if (*reply < 0)
-        return showFailure(tools::rvToString(*reply));
+    if (const std::optional<QString> refusal = refusalOf(*reply, kPasswordRefusals))
+        return showFailure(*refusal);
     if (*reply == 0)
         showInfo("修改成功！");
     accept();

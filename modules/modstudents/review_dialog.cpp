@@ -1,5 +1,6 @@
 #include "modules/modstudents/review_dialog.h"
 
+#include "modules/common/actions.h"
 #include "modules/modstudents/member_rules.h"
 #include "modules/modstudents/review_queries.h"
 
@@ -112,14 +113,12 @@ void ReviewDialog::submit()
     if (granted.size() < rows.size() && isBlank(reason_->text()))
         return showWarning("该学生修改申请有不同意项，必须填写不同意原因！");
 
-    const std::optional<int> reply = attempt("审核失败！", [&] {
-        return svr->execServlet("xszl/applyxsqqxg", decisionFields(request_, granted, reason_->text()))
-            .code();
-    });
+    const std::optional<int> reply =
+        replyCode("审核失败！", "xszl/applyxsqqxg", decisionFields(request_, granted, reason_->text()));
     if (!reply)
         return;
-    if (*reply < 0)
-        return showFailure(tools::rvToString(*reply));
+    if (const std::optional<QString> refusal = refusalOf(*reply, {}))
+        return showFailure(*refusal);
     if (*reply == 0)
         showInfo("中心已经审查完该学生资料，不能再修改！");
     else if (*reply == 1)

@@ -1,5 +1,6 @@
 #include "modules/modstudents/review_form.h"
 
+#include "modules/common/actions.h"
 #include "modules/common/words.h"
 #include "modules/modstudents/member_rules.h"
 #include "modules/modstudents/review_dialog.h"
@@ -152,11 +153,10 @@ void ReviewForm::decide(bool agree)
         return;
     const int count = ticked.size();
     const RequestFields fields = agree ? agreementFields(ticked) : refusalFields(ticked);
-    const std::optional<int> decided =
-        attempt("审核失败！", [&] { return svr->execServlet("xszl/applyxsqqxg", fields).code(); });
+    const std::optional<int> decided = replyCode("审核失败！", "xszl/applyxsqqxg", fields);
     if (decided) {
-        if (*decided < 0)
-            showFailure(tools::rvToString(*decided));
+        if (const std::optional<QString> refusal = refusalOf(*decided, {}))
+            showFailure(*refusal);
         else if (*decided < count)
             showInfo(
                 concat("审核成功", *decided, "个，审核不成功可能是中心已经审查完该学生资料，不能再修改！"));
