@@ -1,0 +1,9 @@
+#pragma once
+
+class QWidget;
+
+namespace kovra::sample {
+
+QWidget* newClassesForm();
+
+} // namespace kovra::sample
