@@ -13,7 +13,7 @@ constexpr Area kAreas[]{
     {createCoreData, coreActions},       {createRoundsData, roundsActions},
     {createPlanData, planActions},       {createEarlierPlanData, earlierPlanActions},
     {createRefdataData, refdataActions}, {createStudentsData, studentsActions},
-    {createMembersData, membersActions},
+    {createMembersData, membersActions}, {createJobSiteData, jobSiteActions},
 };
 
 } // namespace

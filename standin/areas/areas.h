@@ -31,4 +31,7 @@ Actions studentsActions();
 void createMembersData(Database& db);
 Actions membersActions();
 
+void createJobSiteData(Database& db);
+Actions jobSiteActions();
+
 } // namespace kovra::standin
