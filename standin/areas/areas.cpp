@@ -10,10 +10,15 @@ struct Area
 };
 
 constexpr Area kAreas[]{
-    {createCoreData, coreActions},       {createRoundsData, roundsActions},
-    {createPlanData, planActions},       {createEarlierPlanData, earlierPlanActions},
-    {createRefdataData, refdataActions}, {createStudentsData, studentsActions},
-    {createMembersData, membersActions}, {createJobSiteData, jobSiteActions},
+    {createCoreData, coreActions},
+    {createRoundsData, roundsActions},
+    {createPlanData, planActions},
+    {createEarlierPlanData, earlierPlanActions},
+    {createRefdataData, refdataActions},
+    {createStudentsData, studentsActions},
+    {createMembersData, membersActions},
+    {createJobSiteData, jobSiteActions},
+    {createApplicationsData, applicationsActions},
 };
 
 } // namespace

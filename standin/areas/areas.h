@@ -34,4 +34,8 @@ Actions membersActions();
 void createJobSiteData(Database& db);
 Actions jobSiteActions();
 
+/// Students' applications, so far their pictures.
+void createApplicationsData(Database& db);
+Actions applicationsActions();
+
 } // namespace kovra::standin
