@@ -53,6 +53,14 @@ bool PrinterPort::write(QByteArrayView bytes)
     return file_.isOpen() && file_.write(bytes.data(), bytes.size()) == bytes.size();
 }
 
+QString sendToPort(const QString& port, QByteArrayView command)
+{
+    PrinterPort device(port);
+    if (!device.open())
+        return "不能打开" + port;
+    return device.write(command) ? QString() : "不能写" + port;
+}
+
 bool LabelPrinter::createPrn(int port, const QByteArray& fileName)
 {
     port_ = std::make_unique<PrinterPort>(QString("LPT%1").arg(port), gbk::decode(fileName));

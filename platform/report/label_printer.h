@@ -32,6 +32,10 @@ private:
     QFile file_;
 };
 
+/// Opens the port, writes all of `command` in one go and closes the port again. Empty when that worked, else
+/// what to tell the user: "不能打开" or "不能写" joined with the port's name.
+QString sendToPort(const QString& port, QByteArrayView command);
+
 /// The barcode label printer: each operation writes one line of the printer's commands, its arguments
 /// joined by commas and its texts quoted, to the port that createPrn opened. Texts are GBK bytes, which the
 /// caller cuts to their widths. Every operation returns false when nothing could be written, and then does no

@@ -22,14 +22,14 @@ protected:
         settings.save();
     }
 
-    /// What the envelope form sends for one envelope: the set-up commands to the port, then the label.
-    bool printEnvelope(const QString& name)
+    /// What the envelope form sends for one envelope: the set-up commands to the port while they go, then
+    /// the label. Returns the message of the first command that failed.
+    QString printEnvelope(const QString& name)
     {
-        PrinterPort port("LPT1");
-        bool isSetUp = true;
+        QString failure;
         for (const char* command : {"N\n", "q900\n", "Q150,10\n"}) {
-            isSetUp = isSetUp && port.open() && port.write(command);
-            port.close();
+            if (failure.isEmpty())
+                failure = report::sendToPort("LPT1", command);
         }
         LabelPrinter printer;
         printer.createPrn(1, "pplb.txt");
@@ -39,7 +39,7 @@ protected:
         printer.prnBarcode(136, 405, 0, "1", 2, 2, 80, 'b', "A0012");
         printer.printOut(1);
         printer.closePrn();
-        return isSetUp;
+        return failure;
     }
 };
 
@@ -59,17 +59,17 @@ P1
 TEST_F(LabelPrinting, WritesEachEnvelopeAfterTheLastWhereThePortGoes)
 {
     // Unset, the port is the file that the printer is given, in the program folder.
-    EXPECT_TRUE(printEnvelope("张三"));
-    EXPECT_TRUE(printEnvelope("李\"四"));
+    EXPECT_EQ(printEnvelope("张三"), "");
+    EXPECT_EQ(printEnvelope("李\"四"), "");
     EXPECT_EQ(readFile(path("pplb.txt")), envelope("张三") + envelope("李\"\"四"));
 
     setPort(path("printer.out"));
-    EXPECT_TRUE(printEnvelope("王五"));
+    EXPECT_EQ(printEnvelope("王五"), "");
     EXPECT_EQ(readFile(path("printer.out")), envelope("王五"));
     EXPECT_EQ(readFile(path("pplb.txt")), envelope("张三") + envelope("李\"\"四"));
 }
 
-TEST_F(LabelPrinting, AMissingDeviceRefusesEveryCommandAndCreatesNothing)
+TEST_F(LabelPrinting, APortThatCannotBeOpenedOrWrittenSaysSoAndNothingBreaks)
 {
     for (const QString& device : {QString("/dev/fendrel-no-printer"), path("no-folder/printer.out")}) {
         SCOPED_TRACE(qPrintable(device));
@@ -77,7 +77,7 @@ TEST_F(LabelPrinting, AMissingDeviceRefusesEveryCommandAndCreatesNothing)
         PrinterPort port("LPT1");
         EXPECT_FALSE(port.open());
         EXPECT_FALSE(port.write("N\n"));
-        EXPECT_FALSE(printEnvelope("张三"));
+        EXPECT_EQ(printEnvelope("张三"), "不能打开LPT1");
         LabelPrinter printer;
         EXPECT_FALSE(printer.createPrn(1, "pplb.txt"));
         EXPECT_FALSE(printer.setDarkness(9));
@@ -85,6 +85,14 @@ TEST_F(LabelPrinting, AMissingDeviceRefusesEveryCommandAndCreatesNothing)
         EXPECT_FALSE(QFile::exists(device));
     }
     EXPECT_FALSE(QFile::exists(path("pplb.txt")));
+
+    // A device that takes nothing.
+    setPort("/dev/full");
+    EXPECT_EQ(report::sendToPort("LPT1", "N\n"), "不能写LPT1");
+    LabelPrinter printer;
+    EXPECT_TRUE(printer.createPrn(1, "pplb.txt"));
+    EXPECT_FALSE(printer.setDarkness(9));
+    EXPECT_FALSE(printer.printOut(1));
 }
 
 TEST_F(LabelPrinting, APictureGoesWithItsSize)
