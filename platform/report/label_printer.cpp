@@ -33,8 +33,10 @@ PrinterPort::PrinterPort(QString name, QString fallback)
 
 QString PrinterPort::path() const
 {
-    const QString set = IniFile(settingsFile()).text("ports", name_);
-    return set.isEmpty() ? programFolder() + fallback_ : set;
+    QString set = IniFile(settingsFile()).text("ports", name_).trimmed();
+    if (set.isEmpty())
+        set = fallback_;
+    return QFileInfo(set).isRelative() ? programFolder() + set : set;
 }
 
 bool PrinterPort::open()

@@ -9,8 +9,8 @@
 namespace kovra::report {
 
 /// A printer port by its name ("LPT1"). The setting `[ports] <name>` says where its bytes go: a device,
-/// which must exist, or a file, which is appended to. Without the setting the port is the file `fallback` in
-/// the program folder.
+/// which must exist, or a file, which is appended to; a relative path is below the program folder. Without
+/// the setting the port is the file `fallback` there.
 class PrinterPort
 {
 public:

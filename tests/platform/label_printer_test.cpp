@@ -58,14 +58,18 @@ P1
 
 TEST_F(LabelPrinting, WritesEachEnvelopeAfterTheLastWhereThePortGoes)
 {
-    // Unset, the port is the file that the printer is given, in the program folder.
+    // Unset or empty, the port is the file that the printer is given, in the program folder.
     EXPECT_EQ(printEnvelope("张三"), "");
+    setPort("");
     EXPECT_EQ(printEnvelope("李\"四"), "");
     EXPECT_EQ(readFile(path("pplb.txt")), envelope("张三") + envelope("李\"\"四"));
 
     setPort(path("printer.out"));
     EXPECT_EQ(printEnvelope("王五"), "");
     EXPECT_EQ(readFile(path("printer.out")), envelope("王五"));
+    setPort("labels.txt");
+    EXPECT_EQ(printEnvelope("赵六"), "");
+    EXPECT_EQ(readFile(path("labels.txt")), envelope("赵六"));
     EXPECT_EQ(readFile(path("pplb.txt")), envelope("张三") + envelope("李\"\"四"));
 }
 
