@@ -35,6 +35,16 @@ Request::Request(const QByteArray& form)
     }
 }
 
+Request::Request(const QList<FormPart>& parts)
+{
+    for (const FormPart& part : parts) {
+        if (part.fileName.isEmpty())
+            fields_.insert(gbk::decode(part.name), part.content);
+        else
+            files_[gbk::decode(part.name)].append(part.content);
+    }
+}
+
 QString Request::text(const QString& name) const
 {
     return gbk::decode(bytes(name));

@@ -22,11 +22,20 @@ struct Refusal
     QString reason; ///< For an action that answers with a text in place of a code.
 };
 
-/// The fields of a posted form.
+/// One part of a multipart form; a file when it has a file name.
+struct FormPart
+{
+    QByteArray name;
+    QByteArray fileName;
+    QByteArray content;
+};
+
+/// The fields of a posted form, and the files of a multipart one.
 class Request
 {
 public:
     explicit Request(const QByteArray& form);
+    explicit Request(const QList<FormPart>& parts);
 
     bool has(const QString& name) const { return fields_.contains(name); }
     QByteArray bytes(const QString& name) const { return fields_.value(name); }
@@ -40,8 +49,12 @@ public:
     QString text(const QString& list, int index) const { return text(concat(list, index)); }
     int integer(const QString& list, int index) const { return integer(concat(list, index)); }
 
+    /// The contents of the files under `name`, in the order in which they came.
+    QList<QByteArray> files(const QString& name) const { return files_.value(name); }
+
 private:
     QHash<QString, QByteArray> fields_;
+    QHash<QString, QList<QByteArray>> files_;
 };
 
 struct Reply

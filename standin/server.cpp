@@ -69,12 +69,28 @@ private:
         http_.Post("/(universityS|centerS)/(.+)",
                    [this](const httplib::Request& request, httplib::Response& response,
                           const httplib::ContentReader& read) {
+                       if (request.is_multipart_form_data()) {
+                           QList<FormPart> parts;
+                           const bool isWhole = read(
+                               [&](const httplib::MultipartFormData& part) {
+                                   parts.append({QByteArray::fromStdString(part.name),
+                                                 QByteArray::fromStdString(part.filename),
+                                                 {}});
+                                   return true;
+                               },
+                               [&](const char* bytes, size_t size) {
+                                   return parts.back().content.append(bytes, qsizetype(size)), true;
+                               });
+                           if (isWhole)
+                               respond(request, Request(parts), response);
+                           else
+                               response.status = 400;
+                           return;
+                       }
                        QByteArray form;
-                       if (request.is_multipart_form_data())
-                           response.status = 415;
-                       else if (read([&](const char* bytes, size_t size) {
-                                    return form.append(bytes, qsizetype(size)), true;
-                                }))
+                       if (read([&](const char* bytes, size_t size) {
+                               return form.append(bytes, qsizetype(size)), true;
+                           }))
                            respond(request, Request(form), response);
                    });
     }

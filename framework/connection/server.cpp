@@ -9,7 +9,6 @@
 #include "platform/data/settings.h"
 #include "platform/data/table_stream.h"
 
-#include <QBuffer>
 #include <QFileInfo>
 #include <QScopeGuard>
 
@@ -244,13 +243,9 @@ int server::uploadPictures(const QString& action, const RequestFields& fields, c
     if (!pictures)
         throw KovraException("必须提供图片", elInternal);
     QList<FormPart> parts;
-    for (const auto& [name, picture] : *pictures) {
-        if (picture.isNull())
-            continue;
-        QBuffer jpeg;
-        if (!picture.save(&jpeg, "JPEG"))
-            throw KovraException("无法生成图片“" + name + "”！", elInternal);
-        parts.append({gbkOf(name), jpeg.data(), gbkOf(name), "image/jpeg"});
+    for (const auto& [name, jpeg] : *pictures) {
+        if (!jpeg.isEmpty())
+            parts.append({gbkOf(name), jpeg, gbkOf(name), "image/jpeg"});
     }
     return upload(action, fields, parts);
 }

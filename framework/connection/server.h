@@ -7,8 +7,6 @@
 #include "platform/data/mem_table.h"
 #include "platform/net/http_client.h"
 
-#include <QImage>
-
 namespace kovra::pub {
 
 class dataCache;
@@ -52,15 +50,16 @@ public:
     ValueList execServlet(const QString& action, const RequestFields& fields, int count = 1);
     /// An action that answers with a table.
     void execServlet(const QString& action, const RequestFields& fields, MemTable& table);
-    /// An action that answers with plain bytes, such as a picture.
+    /// An action that answers with plain bytes, such as a JPEG picture; empty when the server sent none.
     void execServlet(const QString& action, const RequestFields& fields, QByteArray* reply);
 
     /// `query` begins with "select ". A `rowLimit` of 0 is none.
     RowSet execQuery(const Sql& query, int rowLimit = 0);
     void execQuery(const Sql& query, MemTable& table, int rowLimit = 0);
 
-    /// Field names with what goes under them. A null picture and an empty path are skipped.
-    using Pictures = QList<std::pair<QString, QImage>>;
+    /// Field names with what goes under them: a picture's JPEG bytes, sent as they stand, or a file's path.
+    /// An empty picture and an empty path are skipped. Every part may have the same name.
+    using Pictures = QList<std::pair<QString, QByteArray>>;
     using Files = QList<std::pair<QString, QString>>;
     int uploadPictures(const QString& action, const RequestFields& fields, const Pictures* pictures);
     int uploadFiles(const QString& action, const RequestFields& fields, const Files* files);

@@ -71,7 +71,7 @@ std::optional<FieldType> typeOf(const QString& expression, const QString& sql,
             sql.contains(pattern(R"(\b(count|sum)\([^()]*\)\s*(as\s+)?)" + word + R"(\b)"));
         return isInnerCount ? FieldType::Integer : declared(declaredTypeOf(word));
     }
-    if (QStringList{"count", "sum", "mod", "bitand", "length", "round", "avg"}.contains(word))
+    if (QStringList{"count", "sum", "mod", "bitand", "length", "round", "avg", "trunc"}.contains(word))
         return FieldType::Integer;
     if (QStringList{"decode", "nvl", "min", "max"}.contains(word)) {
         const QStringList arguments = topLevelItems(expression.sliced(match.capturedEnd()));

@@ -4,6 +4,7 @@
 #include "standin/sql/column_types.h"
 #include "standin/sql/dialect.h"
 
+#include <QFile>
 #include <QScopeGuard>
 
 #include <sqlite3.h>
@@ -33,7 +34,8 @@ int authoriseClient(void*, int action, const char* table, const char* column, co
         const bool isUserPassword = qstrcmp(column, "passwd") == 0 && QByteArrayView(table).endsWith("user");
         return isUserPassword ? SQLITE_IGNORE : SQLITE_OK;
     }
-    return action == SQLITE_SELECT || action == SQLITE_FUNCTION ? SQLITE_OK : SQLITE_DENY;
+    return action == SQLITE_SELECT || action == SQLITE_FUNCTION || action == SQLITE_RECURSIVE ? SQLITE_OK
+                                                                                              : SQLITE_DENY;
 }
 
 QString insertion(const QString& table, const QString& columns, qsizetype count)
@@ -63,6 +65,14 @@ Database::Database(const QString& file, QDate today)
     if (result != SQLITE_OK)
         throw lastError();
     installDialect(db, *this);
+    // The job web site's schema lives beside the main one and is new whenever that is.
+    QString siteFile;
+    if (!file.isEmpty()) {
+        siteFile = file + ".tarvex";
+        if (!value("select name from sqlite_master").isValid())
+            QFile::remove(siteFile);
+    }
+    exec("attach database ? as tarvex", {siteFile.isEmpty() ? QString(":memory:") : siteFile});
 }
 
 Database::~Database() = default;
@@ -131,7 +141,7 @@ RowSet Database::selectForClient(const QString& sql, const QVariantList& params,
 {
     sqlite3_set_authorizer(db_.get(), authoriseClient, nullptr);
     const auto restore = qScopeGuard([this] { sqlite3_set_authorizer(db_.get(), nullptr, nullptr); });
-    return fetch(sql, params, rowLimit);
+    return fetch(sql, params, rowLimit, fromOracle(sql));
 }
 
 void Database::transaction(const std::function<void()>& work)
@@ -191,9 +201,9 @@ bool Database::step(sqlite3_stmt* statement)
     return result == SQLITE_ROW;
 }
 
-RowSet Database::fetch(const QString& sql, const QVariantList& params, int rowLimit)
+RowSet Database::fetch(const QString& sql, const QVariantList& params, int rowLimit, const QString& run)
 {
-    const Statement statement = prepare(sql);
+    const Statement statement = prepare(run.isEmpty() ? sql : run);
     bind(statement.get(), params);
     const int columns = sqlite3_column_count(statement.get());
     QList<QVariantList> rows;

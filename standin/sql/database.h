@@ -53,7 +53,8 @@ public:
     /// "zylb_h integer", and the table's own area has made it before.
     void addColumns(const QString& table, const QStringList& columns);
 
-    /// SQL from a client: one statement, which only reads, and sees no user's password.
+    /// SQL from a client, in the real server's dialect: one statement, which only reads, and sees no
+    /// user's password. Besides the main schema there is "tarvex", the job web site's.
     RowSet selectForClient(const QString& sql, const QVariantList& params, int rowLimit);
 
     /// All of `work`, or when it throws none of it.
@@ -65,7 +66,8 @@ private:
     Statement prepare(const QString& sql);
     void bind(sqlite3_stmt* statement, const QVariantList& params);
     bool step(sqlite3_stmt* statement);
-    RowSet fetch(const QString& sql, const QVariantList& params, int rowLimit);
+    /// Runs `run` when given, and types the columns by `sql`.
+    RowSet fetch(const QString& sql, const QVariantList& params, int rowLimit, const QString& run = {});
     SqlError lastError() const;
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> db_;

@@ -7,6 +7,8 @@
 
 #include <sqlite3.h>
 
+#include <cmath>
+
 namespace kovra::standin {
 namespace {
 
@@ -18,10 +20,71 @@ QString qtDateFormat(const QString& format)
     return format.toLower().replace("hh24", "HH").replace("mm", "MM").replace("mi", "mm");
 }
 
+/// A whole number as an integer, as the server's numbers print without a point.
+QVariant numberOf(double value)
+{
+    const bool isWhole = std::trunc(value) == value && std::abs(value) < 9e15;
+    return isWhole ? QVariant(qint64(value)) : QVariant(value);
+}
+
+/// `value` to 15 significant digits, so that 0.58 * 100 is 58 and not 57.999…, as in decimal arithmetic.
+double decimal(double value)
+{
+    return QString::number(value, 'g', 15).toDouble();
+}
+
+/// A number format of digits such as "fm9999999990.00": no leading blanks after "fm", at least as many
+/// digits before the point as there are from its first 0, and exactly as many after it as it shows.
+QVariant numberText(const QString& text, QString format)
+{
+    bool isNumber = false;
+    const double value = text.toDouble(&isNumber);
+    const bool isFillMode = format.startsWith("fm", Qt::CaseInsensitive);
+    if (isFillMode)
+        format = format.sliced(2);
+    const qsizetype point = format.indexOf('.');
+    const QString whole = point < 0 ? format : format.first(point);
+    const int decimals = point < 0 ? 0 : int(format.size() - point - 1);
+    const qsizetype firstZero = whole.indexOf('0');
+    const qsizetype leastDigits = firstZero < 0 ? 0 : whole.size() - firstZero;
+
+    const double scaled = std::round(decimal(std::abs(value) * std::pow(10.0, decimals)));
+    QString digits = QString::number(scaled, 'f', 0).rightJustified(decimals + 1, '0');
+    QString integer = digits.first(digits.size() - decimals);
+    if (integer == "0" && leastDigits == 0)
+        integer.clear();
+    integer = integer.rightJustified(leastDigits, '0');
+    QString result = (value < 0 && scaled != 0 ? "-" : "") + integer;
+    if (point >= 0)
+        result += "." + digits.last(decimals);
+    if (!isNumber || integer.size() > whole.size())
+        return QString(format.size() + 1, '#');
+    return isFillMode ? result : result.rightJustified(format.size() + 1);
+}
+
 QVariant toChar(const QStringList& a)
 {
+    static const QRegularExpression numberFormat(R"(\A(fm)?[09]*(\.[09]*)?\z)",
+                                                 QRegularExpression::CaseInsensitiveOption);
+    if (a.size() > 1 && !a[0].isEmpty() && numberFormat.match(a[1]).hasMatch())
+        return numberText(a[0], a[1]);
     const QDateTime moment = parseDateTime(a.value(0));
     return a.size() > 1 && moment.isValid() ? moment.toString(qtDateFormat(a[1])) : a.value(0);
+}
+
+/// trunc(x) and trunc(x, n): toward zero, to n decimals; a negative n clears digits before the point.
+QVariant trunc(const QStringList& a)
+{
+    if (a.value(0).isEmpty() || (a.size() > 1 && a[1].isEmpty()))
+        return {};
+    const double scale = std::pow(10.0, a.value(1).toInt());
+    return numberOf(std::trunc(decimal(a[0].toDouble() * scale)) / scale);
+}
+
+/// The digits of a whole number in base 2.
+QVariant toBin(const QStringList& a)
+{
+    return a[0].isEmpty() ? QVariant() : QString::number(a[0].toLongLong(), 2);
 }
 
 QVariant toDate(const QStringList& a)
@@ -60,7 +123,10 @@ QStringList textsOf(int count, sqlite3_value** values)
     for (int i = 0; i < count; ++i) {
         const std::unique_ptr<sqlite3_value, void (*)(sqlite3_value*)> copy(sqlite3_value_dup(values[i]),
                                                                             sqlite3_value_free);
-        texts.append(reinterpret_cast<const char*>(sqlite3_value_text(copy.get())));
+        if (sqlite3_value_type(copy.get()) == SQLITE_FLOAT)
+            texts.append(QString::number(sqlite3_value_double(copy.get()), 'g', 15));
+        else
+            texts.append(reinterpret_cast<const char*>(sqlite3_value_text(copy.get())));
     }
     return texts;
 }
@@ -69,6 +135,8 @@ void setResult(sqlite3_context* call, const QVariant& result)
 {
     if (result.typeId() == QMetaType::LongLong)
         sqlite3_result_int64(call, result.toLongLong());
+    else if (result.typeId() == QMetaType::Double)
+        sqlite3_result_double(call, result.toDouble());
     else if (const QByteArray text = result.toString().toUtf8(); !text.isEmpty())
         sqlite3_result_text(call, text.constData(), int(text.size()), SQLITE_TRANSIENT);
 }
@@ -118,7 +186,8 @@ void installDialect(sqlite3* db, const Database& clock)
         {"to_char", any, adapt<toChar>}, {"to_date", 2, adapt<toDate>},
         {"lpad", any, adapt<lpad>},      {"mod", 2, adapt<mod>},
         {"bitand", 2, adapt<bitAnd>},    {"concat", 2, adapt<concatenate>},
-        {"sysdate", 0, sysdate},
+        {"sysdate", 0, sysdate},         {"trunc", any, adapt<trunc>},
+        {"to_bin", 1, adapt<toBin>},
     };
     for (const auto& [name, arguments, function] : functions)
         sqlite3_create_function(db, name, arguments, SQLITE_UTF8, const_cast<Database*>(&clock), function,

@@ -4,10 +4,14 @@
 #include "platform/data/gbk.h"
 #include "platform/data/settings.h"
 #include "platform/data/table_stream.h"
+#include "standin/demo.h"
 #include "tests/support/client_test.h"
 #include "tests/support/mutation.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QPainter>
+#include <QRandomGenerator>
 #include <QTimer>
 
 namespace kovra::test {
@@ -15,6 +19,7 @@ namespace {
 
 using pub::KovraException;
 using pub::svr;
+namespace demo = standin::demo;
 
 const pub::Sql kQuery{"select yx_h,yx_mc from y_yx where yx_mc like ? order by yx_h", {"%学%"}};
 
@@ -186,6 +191,84 @@ TEST_F(Connection, LoginRepliesAndLogout)
     EXPECT_EQ(context.getAttribute("login.js_h"), "");
     EXPECT_EQ(context.getAttribute("app.StartupPath"), "");
     EXPECT_EQ(raised([&] { connection.execQuery(kQuery); }), "1: 未登录！");
+}
+
+/// A JPEG picture of noise, which compresses badly, so that a large one makes a large body.
+QByteArray jpegOf(QSize size, quint32 seed)
+{
+    QImage image(size, QImage::Format_RGB32);
+    QRandomGenerator random(seed);
+    for (int y = 0; y < size.height(); ++y)
+        random.fillRange(reinterpret_cast<quint32*>(image.scanLine(y)), size.width());
+    QBuffer jpeg;
+    image.save(&jpeg, "JPEG", 95);
+    return jpeg.data();
+}
+
+class Pictures : public Connection
+{
+protected:
+    /// The first application of an institution.
+    int application(int institution)
+    {
+        return db()
+            .value("select min(cgsq_h) from p_cgsq c join p_pq p on p.xsda_h=c.xsda_h where p.yx_h1=?",
+                   {institution})
+            .toInt();
+    }
+
+    QByteArray picture(int key, int number)
+    {
+        QByteArray jpeg("stale");
+        if (number == 0)
+            svr->execServlet("pqzh/cgsq/sqb", {{"cgsq_h", key}}, &jpeg);
+        else
+            svr->execServlet("pqzh/cgsq/qtcl", {{"cgsq_h", key}, {"tph", number}}, &jpeg);
+        return jpeg;
+    }
+
+    int furtherCount(int key) { return svr->execServlet("pqzh/cgsq/qtclcount", {{"cgsq_h", key}}).code(); }
+};
+
+TEST_F(Pictures, AnUploadComesBackByteForByteInItsOrder)
+{
+    const int key = application(demo::kInstitution);
+    const QList<QByteArray> jpegs{jpegOf({120, 145}, 1), jpegOf({1200, 900}, 2), jpegOf({30, 20}, 3)};
+    ASSERT_GT(jpegs[1].size(), 1 << 20);
+    pub::server::Pictures pictures{{"sqtp", jpegs[0]}, {"sqtp", {}}, {"sqtp", jpegs[1]}, {"sqtp", jpegs[2]}};
+    requests();
+    EXPECT_EQ(svr->uploadPictures("pqzh/cgsq/uploadimage", {{"cgsq_h", key}}, &pictures), 0);
+    EXPECT_EQ(requests().last().fields,
+              Texts({concat("cgsq_h=", key), concat("sqtp=@sqtp (image/jpeg, ", jpegs[0].size(), " bytes)"),
+                     concat("sqtp=@sqtp (image/jpeg, ", jpegs[1].size(), " bytes)"),
+                     concat("sqtp=@sqtp (image/jpeg, ", jpegs[2].size(), " bytes)")}));
+
+    EXPECT_EQ(furtherCount(key), 2);
+    for (int n = 0; n < 3; ++n)
+        EXPECT_TRUE(picture(key, n) == jpegs[n]) << n;
+    EXPECT_EQ(picture(key, 3), "");
+    EXPECT_EQ(requests().last().fields, Texts({concat("cgsq_h=", key), "tph=3"}));
+
+    // A second upload replaces the first.
+    pictures = {{"sqtp", jpegs[2]}};
+    EXPECT_EQ(svr->uploadPictures("pqzh/cgsq/uploadimage", {{"cgsq_h", key}}, &pictures), 0);
+    EXPECT_EQ(furtherCount(key), 0);
+    EXPECT_TRUE(picture(key, 0) == jpegs[2]);
+    EXPECT_EQ(picture(key, 1), "");
+}
+
+TEST_F(Pictures, AnotherInstitutionsApplicationTakesAndShowsNone)
+{
+    const int other = application(demo::kOtherInstitution);
+    const pub::server::Pictures pictures{{"sqtp", jpegOf({40, 40}, 4)}};
+    EXPECT_EQ(svr->uploadPictures("pqzh/cgsq/uploadimage", {{"cgsq_h", other}}, &pictures), 10);
+    EXPECT_EQ(svr->uploadPictures("pqzh/cgsq/uploadimage", {{"cgsq_h", "x"}}, &pictures), 10);
+    EXPECT_EQ(db().value("select count(*) from s_picture").toInt(), 0);
+    for (const int key : {other, application(demo::kInstitution)}) {
+        EXPECT_EQ(picture(key, 0), "") << key;
+        EXPECT_EQ(furtherCount(key), 0) << key;
+    }
+    EXPECT_EQ(raised([] { svr->uploadPictures("pqzh/cgsq/uploadimage", {}, nullptr); }), "1: 必须提供图片");
 }
 
 using Scrambling = DesktopTest;

@@ -110,8 +110,8 @@ TEST_F(MajorTransfer, CopiesLastYearsMajorsOnce)
               QList<Texts>({{"yxres/addyxzy", "yxzy_h=138", "yxzy_nf=2026", "zylb_h=5030100", "bxcc_h=1131",
                              "zygbm=05030100", "nf=2026", "yxzy_mc=新闻学", "xz=4",
                              "zyjj=培养新闻学领域的应用型人才。", "xq_x=东校区", "x=中文系"},
-                            {"yxres/addyxzy", "yxzy_h=142", "yxzy_nf=2026", "zylb_h=98530800", "bxcc_h=1141",
-                             "zygbm=98530800", "nf=2026", "yxzy_mc=物流管理", "xz=3"}}));
+                            {"yxres/addyxzy", "yxzy_h=142", "yxzy_nf=2026", "zylb_h=98620500", "bxcc_h=1141",
+                             "zygbm=98620500", "nf=2026", "yxzy_mc=物流管理", "xz=3"}}));
     click(*form, "TeButton7");
     EXPECT_EQ(told(),
               Texts({info("选择了2个专业,成功复制的专业2个,复制失败的专业0个"),

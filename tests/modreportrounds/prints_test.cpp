@@ -5,6 +5,22 @@
 namespace kovra::test {
 namespace {
 
+/// Prints through the preview's print button into a PDF file.
+Pdf printed(DesktopTest& test, QWidget& scope, const QString& button)
+{
+    test.onDialog("打印预览", [&](QWidget& preview) {
+        test.willChoose(test.path("out.pdf"));
+        click(preview, "print");
+    });
+    click(scope, button);
+    return Pdf(test.path("out.pdf"));
+}
+
+bool standsUnder(const Pdf& pdf, const QString& figure, const QString& header)
+{
+    return std::abs(pdf.placeOf(figure).center().x() - pdf.placeOf(header).center().x()) < 1;
+}
+
 class RoundOutput : public RoundsTest
 {
 public:
@@ -23,15 +39,7 @@ public:
         report(3, 171, {1000, 1, 0, 0, 0, 0, 0}); // No band.
     }
 
-    Pdf printed(QWidget& scope, const QString& button)
-    {
-        onDialog("打印预览", [&](QWidget& preview) {
-            willChoose(path("out.pdf"));
-            click(preview, "print");
-        });
-        click(scope, button);
-        return Pdf(path("out.pdf"));
-    }
+    Pdf printed(QWidget& scope, const QString& button) { return test::printed(*this, scope, button); }
 
     /// The column names, then the rows.
     Texts exported(QWidget& scope, const QString& button)
@@ -50,11 +58,6 @@ public:
 private:
     int exports_ = 0;
 };
-
-bool standsUnder(const Pdf& pdf, const QString& figure, const QString& header)
-{
-    return std::abs(pdf.placeOf(figure).center().x() - pdf.placeOf(header).center().x()) < 1;
-}
 
 TEST_F(RoundOutput, TheInstitutionPrintAddsUpByLevel)
 {
@@ -160,6 +163,23 @@ TEST_F(RoundOutput, APastRoundIsShownPrintedAndExported)
         click(dialog, "TeButton7");
     });
     click(form, "TeButton4");
+}
+
+using SeededRounds = ClientTest;
+
+TEST_F(SeededRounds, TheUndergraduatePrintPutsEachMajorUnderItsCategory)
+{
+    // Counted by hand from the demo: the undergraduate majors reported in the open round, with the graduates
+    // who passed the review, are 法学 20; 英语 176 and 汉语言文学 231; 计算机科学与技术 132 and 机械工程 257;
+    // 会计学 209.
+    logIn("office");
+    const Pdf pdf = printed(*this, openForm("就业进展数据上报"), "TeButton7");
+    EXPECT_EQ(pdf.lines().first(2), (Texts{"2026届毕业生就业进展情况（第二期）", "云泽大学本科生"}));
+    EXPECT_EQ(pdf.lines().value(pdf.lines().size() - 9), "毕业生人数 1025 20 407 389 209");
+    const std::pair<const char*, const char*> columns[]{
+        {"1025", "合计"}, {"20", "法学"}, {"407", "文学"}, {"389", "工学"}, {"209", "管理学"}};
+    for (const auto& [figure, header] : columns)
+        EXPECT_TRUE(standsUnder(pdf, figure, header)) << figure;
 }
 
 } // namespace

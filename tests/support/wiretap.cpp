@@ -45,9 +45,46 @@ QByteArray readRequest(int socket)
     return request;
 }
 
+/// A multipart form's fields as "name=value", and its files as "name=@file name (content type, N bytes)".
+QStringList partsOf(const QByteArray& raw, const QByteArray& boundary)
+{
+    static const QRegularExpression disposition(R"re(name="([^"]*)"(?:; filename="([^"]*)")?)re");
+    static const QRegularExpression type(R"(Content-Type: (\S+))", QRegularExpression::CaseInsensitiveOption);
+    const QByteArray body = bodyOf(raw);
+    const QByteArray delimiter = "--" + boundary;
+    QList<QByteArray> pieces;
+    for (qsizetype at = body.indexOf(delimiter); at >= 0;) {
+        const qsizetype next = body.indexOf(delimiter, at + delimiter.size());
+        if (next < 0)
+            break;
+        pieces.append(body.sliced(at + delimiter.size() + 2, next - at - delimiter.size() - 2));
+        at = next;
+    }
+    QStringList parts;
+    for (const QByteArray& piece : pieces) {
+        const qsizetype end = piece.indexOf("\r\n\r\n");
+        const QString headers = gbk::decode(piece.first(end));
+        const QByteArray content = piece.sliced(end + 4).chopped(2);
+        const QRegularExpressionMatch name = disposition.match(headers);
+        parts.append(name.hasCaptured(2)
+                         ? concat(name.captured(1), "=@", name.captured(2), " (",
+                                  type.match(headers).captured(1), ", ", content.size(), " bytes)")
+                         : concat(name.captured(1), "=", gbk::decode(content)));
+    }
+    return parts;
+}
+
 SeenRequest parsed(const QByteArray& raw)
 {
     SeenRequest request{QString::fromLatin1(raw.split(' ').value(1)).section('/', 2), {}, raw};
+    static const QRegularExpression multipart(R"(Content-Type: multipart/form-data; boundary=(\S+))",
+                                              QRegularExpression::CaseInsensitiveOption);
+    if (const QRegularExpressionMatch form =
+            multipart.match(QString::fromLatin1(raw.first(raw.indexOf("\r\n\r\n"))));
+        form.hasMatch()) {
+        request.fields = partsOf(raw, form.captured(1).toLatin1());
+        return request;
+    }
     for (QByteArray pair : bodyOf(raw).split('&')) {
         if (request.action == "querySQL" && pair.startsWith("s="))
             request.fields.append("s=" + standin::queryText(standin::Request(pair)));

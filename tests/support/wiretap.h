@@ -11,7 +11,8 @@ namespace kovra::test {
 struct SeenRequest
 {
     QString action;
-    /// "name=value", in order. For a query, "s" is given unscrambled, with its "select ".
+    /// "name=value", in order. For a query, "s" is given unscrambled, with its "select ". A file of a
+    /// multipart form is "name=@file name (content type, N bytes)".
     QStringList fields;
     QByteArray raw;
 

@@ -1,0 +1,177 @@
+#include "standin/sql/database.h"
+#include "standin/sql/dialect.h"
+
+#include "platform/data/text.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <set>
+
+namespace kovra::standin {
+namespace {
+
+QRegularExpression pattern(const QString& text)
+{
+    return QRegularExpression(text, QRegularExpression::CaseInsensitiveOption
+                                        | QRegularExpression::DotMatchesEverythingOption);
+}
+
+struct Token
+{
+    qsizetype start;
+    qsizetype end;
+    QString text; ///< Lower case.
+
+    bool isWord() const { return text.front().isLetter() || text.front() == u'_'; }
+};
+
+QList<Token> tokensOf(const QString& sql)
+{
+    static const QRegularExpression token(R"('(?:[^']|'')*'|"[^"]*"|[a-z_][\w$#]*|\d+(?:\.\d*)?|\|\||\S)",
+                                          QRegularExpression::CaseInsensitiveOption);
+    QList<Token> tokens;
+    for (const QRegularExpressionMatch& match : token.globalMatch(sql))
+        tokens.append({match.capturedStart(), match.capturedEnd(), match.captured().toLower()});
+    return tokens;
+}
+
+/// The words after which a bracket opens a list or a subquery, not the arguments of a function.
+bool isKeyword(const QString& word)
+{
+    static const QSet<QString> keywords{"and", "or",   "not",    "in",    "exists", "when", "then", "else",
+                                        "on",  "from", "select", "where", "by",     "as",   "case", "is"};
+    return keywords.contains(word);
+}
+
+/// The index of the token that closes (or, going back, opens) the one at `i`.
+qsizetype matching(const QList<Token>& tokens, qsizetype i, const QString& open, const QString& close,
+                   int step)
+{
+    int depth = 0;
+    for (; i >= 0 && i < tokens.size(); i += step) {
+        depth += (tokens[i].text == open) - (tokens[i].text == close);
+        if (depth == 0)
+            return i;
+    }
+    throw SqlError("unbalanced " + open + " and " + close);
+}
+
+/// The tokens of the operand of "||" that ends at `last`.
+qsizetype operandStart(const QList<Token>& tokens, qsizetype last)
+{
+    if (tokens[last].text == ")") {
+        const qsizetype open = matching(tokens, last, ")", "(", -1);
+        return open > 0 && tokens[open - 1].isWord() && !isKeyword(tokens[open - 1].text) ? open - 1 : open;
+    }
+    if (tokens[last].text == "end")
+        return matching(tokens, last, "end", "case", -1);
+    qsizetype first = last;
+    while (first >= 2 && tokens[first - 1].text == "." && tokens[first - 2].isWord())
+        first -= 2;
+    return first;
+}
+
+/// The tokens of the operand of "||" that begins at `first`.
+qsizetype operandEnd(const QList<Token>& tokens, qsizetype first)
+{
+    if (tokens[first].text == "(")
+        return matching(tokens, first, "(", ")", 1);
+    if (tokens[first].text == "case")
+        return matching(tokens, first, "case", "end", 1);
+    qsizetype last = first;
+    while (last + 2 < tokens.size() && tokens[last + 1].text == "." && tokens[last + 2].isWord())
+        last += 2;
+    if (last + 1 < tokens.size() && tokens[last].isWord() && tokens[last + 1].text == "(")
+        return matching(tokens, last + 1, "(", ")", 1);
+    return last;
+}
+
+/// Each operand of "||" counts null as empty text, and "/" divides without dropping the fraction.
+QString withOracleOperators(const QString& sql)
+{
+    const QList<Token> tokens = tokensOf(sql);
+    std::set<std::pair<qsizetype, qsizetype>> operands;
+    // At one place the closing brackets come first, the inner before the outer, then the opening ones,
+    // the outer before the inner.
+    struct Insertion
+    {
+        qsizetype at;
+        bool opens;
+        qsizetype order;
+        QString text;
+    };
+    QList<Insertion> insertions;
+    for (qsizetype i = 0; i < tokens.size(); ++i) {
+        if (tokens[i].text == "/") {
+            insertions.append({tokens[i].start, false, 0, "*1.0"});
+        } else if (tokens[i].text == "||") {
+            if (i == 0 || i + 1 == tokens.size())
+                throw SqlError("|| without an operand");
+            operands.emplace(operandStart(tokens, i - 1), i - 1);
+            operands.emplace(i + 1, operandEnd(tokens, i + 1));
+        }
+    }
+    for (const auto& [first, last] : operands) {
+        insertions.append({tokens[last].end, false, tokens[last].end - tokens[first].start, ",'')"});
+        insertions.append({tokens[first].start, true, tokens[first].start - tokens[last].end, "ifnull("});
+    }
+    std::ranges::stable_sort(insertions, {},
+                             [](const Insertion& i) { return std::tuple(i.at, i.opens, i.order); });
+    QString result;
+    qsizetype done = 0;
+    for (const Insertion& insertion : insertions) {
+        result += sql.sliced(done, insertion.at - done) + insertion.text;
+        done = insertion.at;
+    }
+    return result + sql.sliced(done);
+}
+
+/// "… and rownum < n" at the end: the first n - 1 rows that meet the rest, before "distinct" drops any.
+QString withRowNumbers(const QString& sql)
+{
+    static const auto rownum = pattern(R"(\s+(where|and)\s+rownum\s*(<=?)\s*(\d+)\s*\z)");
+    const QRegularExpressionMatch match = rownum.match(sql);
+    if (!match.hasMatch())
+        return sql;
+    const int limit = match.captured(3).toInt() - (match.captured(2) == "<" ? 1 : 0);
+    const QString limited = concat(sql.first(match.capturedStart()), " limit ", std::max(limit, 0));
+    static const auto distinct = pattern(R"(\A\s*select\s+distinct\s+)");
+    if (const QRegularExpressionMatch d = distinct.match(limited); d.hasMatch())
+        return concat("select distinct * from (select ", limited.sliced(d.capturedEnd()), ")");
+    return limited;
+}
+
+/// "select … from … start with … connect by prior parent = child": the rows of the tree below the
+/// starting rows, depth first, each row before its children and siblings in the order of their keys.
+QString withHierarchy(const QString& sql)
+{
+    static const auto hierarchical = pattern(
+        R"(\A\s*select\s+(.+?)\s+from\s+(.+?)\s+start\s+with\s+(.+?)\s+connect\s+by\s+prior\s+([\w.]+)\s*=\s*([\w.]+)\s*\z)");
+    const QRegularExpressionMatch match = hierarchical.match(sql);
+    if (!match.hasMatch())
+        return sql;
+    const QString columns = match.captured(1);
+    const QString from = match.captured(2);
+    const QString start = match.captured(3);
+    const QString parent = match.captured(4);
+    const QString child = match.captured(5);
+    if (columns.contains('?') || from.contains('?') || from.contains(pattern(R"(\bwhere\b)")))
+        throw SqlError("the stand-in takes parameters of a hierarchical query only after \"start with\"");
+    const QString step = concat("printf('%020d',", parent, ")");
+    // A row met again on its own path is a loop in the data, which ends that branch.
+    return concat("with recursive tree__(key__,path__) as (select ", parent, ",", step, " from ", from,
+                  " where ", start, " union all select ", parent, ",tree__.path__||'/'||", step, " from ",
+                  from, " join tree__ on ", child, "=tree__.key__ where instr(tree__.path__,", step,
+                  ")=0) select ", columns, " from ", from, " join tree__ on ", parent,
+                  "=tree__.key__ order by tree__.path__");
+}
+
+} // namespace
+
+QString fromOracle(const QString& sql)
+{
+    return withHierarchy(withRowNumbers(withOracleOperators(sql)));
+}
+
+} // namespace kovra::standin

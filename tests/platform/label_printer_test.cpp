@@ -1,0 +1,114 @@
+#include "platform/report/label_printer.h"
+
+#include "platform/data/files.h"
+#include "platform/data/gbk.h"
+#include "platform/data/ini_file.h"
+#include "platform/data/settings.h"
+#include "tests/support/desktop_test.h"
+
+namespace kovra::test {
+namespace {
+
+using report::LabelPrinter;
+using report::PrinterPort;
+
+class LabelPrinting : public DesktopTest
+{
+protected:
+    void setPort(const QString& target)
+    {
+        IniFile settings(settingsFile());
+        settings.set("ports", "LPT1", target);
+        settings.save();
+    }
+
+    /// What the envelope form sends for one envelope: the set-up commands to the port while they go, then
+    /// the label. Returns the message of the first command that failed.
+    QString printEnvelope(const QString& name)
+    {
+        QString failure;
+        for (const char* command : {"N\n", "q900\n", "Q150,10\n"}) {
+            if (failure.isEmpty())
+                failure = report::sendToPort("LPT1", command);
+        }
+        LabelPrinter printer;
+        printer.createPrn(1, "pplb.txt");
+        printer.setDarkness(9);
+        printer.prnTextTrueType(60, 370, 25, gbk::encode(u"黑体"), 1, 100, 0, 0, 0, "Ac",
+                                gbk::encode("姓名:" + name));
+        printer.prnBarcode(136, 405, 0, "1", 2, 2, 80, 'b', "A0012");
+        printer.printOut(1);
+        printer.closePrn();
+        return failure;
+    }
+};
+
+QByteArray envelope(const QString& name)
+{
+    return gbk::encode(R"(N
+q900
+Q150,10
+D9
+T60,370,25,"黑体",1,100,0,0,0,"Ac","姓名:)"
+                       + name + R"("
+B136,405,0,"1",2,2,80,b,"A0012"
+P1
+)");
+}
+
+TEST_F(LabelPrinting, WritesEachEnvelopeAfterTheLastWhereThePortGoes)
+{
+    // Unset or empty, the port is the file that the printer is given, in the program folder.
+    EXPECT_EQ(printEnvelope("张三"), "");
+    setPort("");
+    EXPECT_EQ(printEnvelope("李\"四"), "");
+    EXPECT_EQ(readFile(path("pplb.txt")), envelope("张三") + envelope("李\"\"四"));
+
+    setPort(path("printer.out"));
+    EXPECT_EQ(printEnvelope("王五"), "");
+    EXPECT_EQ(readFile(path("printer.out")), envelope("王五"));
+    setPort("labels.txt");
+    EXPECT_EQ(printEnvelope("赵六"), "");
+    EXPECT_EQ(readFile(path("labels.txt")), envelope("赵六"));
+    EXPECT_EQ(readFile(path("pplb.txt")), envelope("张三") + envelope("李\"\"四"));
+}
+
+TEST_F(LabelPrinting, APortThatCannotBeOpenedOrWrittenSaysSoAndNothingBreaks)
+{
+    for (const QString& device : {QString("/dev/fendrel-no-printer"), path("no-folder/printer.out")}) {
+        SCOPED_TRACE(qPrintable(device));
+        setPort(device);
+        PrinterPort port("LPT1");
+        EXPECT_FALSE(port.open());
+        EXPECT_FALSE(port.write("N\n"));
+        EXPECT_EQ(printEnvelope("张三"), "不能打开LPT1");
+        LabelPrinter printer;
+        EXPECT_FALSE(printer.createPrn(1, "pplb.txt"));
+        EXPECT_FALSE(printer.setDarkness(9));
+        EXPECT_FALSE(printer.printOut(1));
+        EXPECT_FALSE(QFile::exists(device));
+    }
+    EXPECT_FALSE(QFile::exists(path("pplb.txt")));
+
+    // A device that takes nothing.
+    setPort("/dev/full");
+    EXPECT_EQ(report::sendToPort("LPT1", "N\n"), "不能写LPT1");
+    LabelPrinter printer;
+    EXPECT_TRUE(printer.createPrn(1, "pplb.txt"));
+    EXPECT_FALSE(printer.setDarkness(9));
+    EXPECT_FALSE(printer.printOut(1));
+}
+
+TEST_F(LabelPrinting, APictureGoesWithItsSize)
+{
+    writeFile(path("logo.pcx"), QByteArray("\x0A\x05\x01\x08", 4));
+    LabelPrinter printer;
+    ASSERT_TRUE(printer.createPrn(1, "pplb.txt"));
+    EXPECT_TRUE(printer.getPcx(10, 20, path("logo.pcx")));
+    EXPECT_FALSE(printer.getPcx(10, 20, path("missing.pcx")));
+    printer.closePrn();
+    EXPECT_EQ(readFile(path("pplb.txt")), QByteArray("G10,20,4\n\x0A\x05\x01\x08", 13));
+}
+
+} // namespace
+} // namespace kovra::test

@@ -1,0 +1,177 @@
+#include "standin/areas/area.h"
+#include "standin/sql/database.h"
+
+#include <gtest/gtest.h>
+
+namespace kovra::test {
+namespace {
+
+using standin::Database;
+
+/// A cell as the client reads it; "<null>" for none.
+QString cellText(const Row& row, int column)
+{
+    return row.isNull(column) ? "<null>" : row.text(column);
+}
+
+/// Equal texts, or numbers equal to the 15 digits that a double keeps of the server's 38.
+bool sameResult(const QString& got, const QString& oracle)
+{
+    bool isNumber = false;
+    bool isExpectedNumber = false;
+    const double number = got.toDouble(&isNumber);
+    const double expected = oracle.toDouble(&isExpectedNumber);
+    if (isNumber && isExpectedNumber)
+        return std::abs(number - expected) <= 1e-14 * std::max(1.0, std::abs(expected));
+    return got == oracle;
+}
+
+class Dialect : public ::testing::Test
+{
+protected:
+    Dialect()
+    {
+        db.script(R"(
+create table t(k integer, a varchar(10), b varchar(10), n integer);
+insert into t values(1,'甲',null,6),(2,null,null,7),(3,'丙','丁',0);
+create table d(shsj date);
+insert into d values('2026-07-01 10:00:00'),('2026-07-01 23:59:59'),('2026-07-02 00:00:00');
+create table r(k integer, v varchar(10));
+insert into r values(1,'a'),(2,'a'),(3,'b'),(4,'c'),(5,'c');
+create table y_yxuser(yx_uid integer primary key, xm varchar(30), owner integer);
+insert into y_yxuser values(1,'主任',null),(2,'李',1),(3,'王',1),(4,'赵',2),(5,'外校',9),(6,'钱',4),(7,'孙',3);
+create table tarvex.q_cpzy(cpzy_h integer, zwmc varchar(40));
+insert into tarvex.q_cpzy values(1,'会计');
+)");
+    }
+
+    /// Each row's cells joined by "|", rows by "; "; or the database's message.
+    QString results(const QString& sql, const QVariantList& params = {})
+    {
+        RowSet rows;
+        try {
+            rows = db.selectForClient(sql, params, 0);
+        } catch (const Error& failure) {
+            return failure.message();
+        }
+        QStringList lines;
+        for (const Row& row : rows) {
+            QStringList cells;
+            for (int column = 0; column < rows.fields().size(); ++column)
+                cells.append(cellText(row, column));
+            lines.append(cells.join('|'));
+        }
+        return lines.join("; ");
+    }
+
+    Database db{{}, {2026, 7, 1}};
+};
+
+TEST_F(Dialect, EachExpressionGivesWhatTheServerGives)
+{
+    struct Case
+    {
+        const char* sql;
+        const char* oracle; ///< What the real server answers.
+    };
+    const Case cases[]{
+        // Whole numbers divide with their fraction.
+        {"select 6/7 from dual", "0.857142857142857142857142857142857142857"},
+        {"select 6/3, 7/2, -7/2 from dual", "2|3.5|-3.5"},
+        {"select n/2 from t order by k", "3; 3.5; 0"},
+        {"select (1+2)/4*100 from dual", "75"},
+        {"select count(*)/2 from t", "1.5"},
+        // trunc goes toward zero, to as many decimals as asked; before the point when negative.
+        {"select trunc(6/7,2), trunc(-6/7,2), trunc(7/2) from dual", "0.85|-0.85|3"},
+        {"select trunc(17/3,2)*100 from dual", "566"},
+        {"select trunc(0.58*100), trunc(12023456,-4), trunc(null,2) from dual", "58|12020000|<null>"},
+        {"select lpad(trunc(12020300/1000000),2,'0') from dual", "12"},
+        // Number formats: no leading blank after "fm", a digit before the point, two after it.
+        {"select to_char(6/7*100,'fm9999999990.00') from dual", "85.71"},
+        {"select to_char(1/2,'fm9999999990.00'), to_char(0,'fm9999999990.00') from dual", "0.50|0.00"},
+        {"select to_char(round(2/3*100,2),'fm9999999990.00'), to_char(100,'fm9999999990.00') from dual",
+         "66.67|100.00"},
+        {"select to_char(1.005,'fm9999999990.00'), to_char(-2.5,'fm9999999990.00') from dual", "1.01|-2.50"},
+        {"select to_char(0.5,'9990.00'), to_char(12345,'fm990.00') from dual", "    0.50|#######"},
+        {"select to_char(null,'fm9999999990.00') from dual", "<null>"},
+        // A null operand of || counts as empty text; all of them null is null.
+        {"select 'a'||null||'b' from dual", "ab"},
+        {"select null||null from dual", "<null>"},
+        {"select t.a||'-'||t.b||'-'||k from t order by k", "甲--1; --2; 丙-丁-3"},
+        {"select a||case when k>1 then null else '!' end||nvl(b,'?') from t order by k", "甲!?; ?; 丙丁"},
+        {"select upper('x'||b)||(a||'.') from t order by k", "X甲.; X.; X丁丙."},
+        {"select '['||to_char(n)||'年]' from t where k=1", "[6年]"},
+        // Dates in the server's format.
+        {"select to_char(to_date('2026-07-01 23:59:59','yyyy-MM-dd HH24:MI:SS'),'yyyy-MM-dd HH24:MI:SS')"
+         " from dual",
+         "2026-07-01 23:59:59"},
+        {"select count(*) from d where shsj<=to_date('2026-07-01 23:59:59','yyyy-MM-dd HH24:MI:SS')", "2"},
+        // The stored function that writes base 2.
+        {"select to_bin(5), to_bin(0), to_bin(20), to_bin(null) from dual", "101|0|10100|<null>"},
+        // rownum counts the rows read, before distinct drops any.
+        {"select distinct v from r where k>0 and rownum < 4", "a; b"},
+        {"select k from r where rownum<=2", "1; 2"},
+        {"select distinct v from r where rownum < 100", "a; b; c"},
+        // The tree below a user, depth first, each user before those it owns.
+        {"select y1.yx_uid,y1.xm,y2.xm myowner from y_yxuser y1 left join y_yxuser y2 on y1.owner=y2.yx_uid"
+         " start with y1.yx_uid=1 connect by prior y1.yx_uid=y1.owner",
+         "1|主任|<null>; 2|李|主任; 4|赵|李; 6|钱|赵; 3|王|主任; 7|孙|王"},
+        {"select y1.yx_uid from y_yxuser y1 start with y1.yx_uid=4 connect by prior y1.yx_uid=y1.owner",
+         "4; 6"},
+        // The job web site's schema.
+        {"select c.zwmc from tarvex.q_cpzy c where c.cpzy_h=1", "会计"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        const QString got = results(c.sql);
+        EXPECT_TRUE(sameResult(got, c.oracle)) << qPrintable(got);
+    }
+}
+
+TEST_F(Dialect, ParametersOfTheTreeAndTheDatesBindInTheirPlaces)
+{
+    EXPECT_EQ(results("select y1.yx_uid,y1.xm,y1.owner,y2.xm myowner from y_yxuser y1"
+                      " left join y_yxuser y2 on y1.owner=y2.yx_uid"
+                      " start with y1.yx_uid=? connect by prior y1.yx_uid=y1.owner",
+                      {2}),
+              "2|李|1|主任; 4|赵|2|李; 6|钱|4|赵");
+    EXPECT_EQ(results("select count(*) from d where shsj>=to_date(?,'yyyy-MM-dd HH24:MI:SS')"
+                      " and shsj<=to_date(?,'yyyy-MM-dd HH24:MI:SS')",
+                      {"2026-07-01 00:00:00", "2026-07-01 23:59:59"}),
+              "2");
+}
+
+TEST_F(Dialect, ALoopInTheTreeEndsItsBranch)
+{
+    db.exec("update y_yxuser set owner=6 where yx_uid=2");
+    EXPECT_EQ(
+        results(
+            "select y1.yx_uid from y_yxuser y1 start with y1.yx_uid=2 connect by prior y1.yx_uid=y1.owner"),
+        "2; 4; 6");
+}
+
+TEST(DemoSchema, TheResumeViewAndTheJobSiteTablesAreThere)
+{
+    Database db({}, {2026, 7, 1});
+    db.transaction([&] { standin::createDemoData(db); });
+    const RowSet resume = db.selectForClient("select * from show_resume", {}, 0);
+    QStringList columns;
+    for (const Field& field : resume.fields())
+        columns.append(field.name);
+    EXPECT_EQ(columns.join(','),
+              "sign,xsjl_h,hy_mc,zwmc1,zwmc2,dqmc1,dqmc2,yxyq,xm,xb,zwxz_h,bynf,zylb_mc,yx_mc,shyj,xsly,"
+              "ZXQK_SH,SJJL_SH,YYNL_SH,zzmm_mc,csny,bxcc_mc,mqdqmc,hkdqmc,email,mobile,lxdh,qq,bylxr,bylxrdh,"
+              "sg,tz,yzbm,txdd,ahtc,hjqk,rzqk,zsqk,zxkc,jyjzl,yynl1,yysp1,yynl2,yysp2,yynl3,yysp3,yydj,yyky,"
+              "itjn,llzwmc,llhymc,kssj,jssj,dwmc,xxgz,comm,ext_int1,ext_int2,ext_int3,ext_char1,ext_char2,"
+              "zp_url,jllx");
+    EXPECT_GT(resume.size(), 0);
+    EXPECT_GT(db.selectForClient("select count(*) from tarvex.q_yyms y left join tarvex.q_cpzy c"
+                                 " on c.cpzy_h=y.zy_h where c.yxrq_start is not null",
+                                 {}, 0)
+                  .first()
+                  .integer(0),
+              0);
+}
+
+} // namespace
+} // namespace kovra::test
