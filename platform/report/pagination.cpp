@@ -338,20 +338,18 @@ private:
             pad(band);
     }
 
-    /// Counts the current row in or out of the sheet's tallies; a detail band's rows are not counted.
+    /// Counts the current row in, or out again; a detail band's rows are not counted.
     void countRow(const Band& band, int sign)
     {
         tally_.sheetRow += sign;
         if (band.kind != Band::Kind::Data)
             return;
+        tally_.count += sign;
         tally_.sheetCount += sign;
-        if (sign > 0)
-            ++tally_.count;
         for (const QString& field : summed_) {
             const double value = cursor_.number(field, band.dataset) * sign;
+            tally_.sums[field] += value;
             tally_.sheetSums[field] += value;
-            if (sign > 0)
-                tally_.sums[field] += value;
         }
     }
 

@@ -1,5 +1,6 @@
 #include "platform/report/painting.h"
 
+#include "platform/data/error.h"
 #include "platform/report/barcode.h"
 
 #include <QPainter>
@@ -225,8 +226,12 @@ void paintBarcode(QPainter& painter, const Object& object)
         paintText(painter,
                   textIn({bars.bottomLeft(), object.rect.bottomRight()}, data, object, Qt::AlignHCenter));
     }
-    for (const QRectF& bar : barsOf(object.symbology, data, bars))
-        painter.fillRect(bar, object.colour);
+    try {
+        for (const QRectF& bar : barsOf(object.symbology, data, bars))
+            painter.fillRect(bar, object.colour);
+    } catch (const Error&) {
+        // A template in the designer names its data, which has no bars: its text stands alone.
+    }
 }
 
 struct Series

@@ -272,7 +272,7 @@ private:
         object.kind = *kind;
         requireAllTaken();
         const QString contents = xml_.readElementText();
-        if (kind == Object::Kind::Text)
+        if (kind == Object::Kind::Text || kind == Object::Kind::Barcode || kind == Object::Kind::Chart)
             object.text = contents;
         else if (kind == Object::Kind::Picture)
             object.picture = QByteArray::fromBase64(contents.toLatin1());
