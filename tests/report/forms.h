@@ -43,7 +43,7 @@ inline const QByteArray kEnvelopes = R"(<fendrel-report version="1" dataset="stu
   <page margin="10">
     <data height="88">
       <text width="80" height="8">邮政编码  [daqxyzbm]</text>
-      <text x="110" width="80" height="8" align="right">档案号  [bh]号</text>
+      <text x="110" y="0" width="80" height="8" align="right">档案号  [bh]号</text>
       <text y="12" width="115" height="8" valign="top" grow="true">[daqxyjdz]</text>
       <barcode x="120" y="10" width="70" height="18">[bdz_h]</barcode>
       <text y="32" width="190" height="14" size="20" align="centre">[daqx]负责人（收）</text>
