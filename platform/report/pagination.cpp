@@ -98,9 +98,11 @@ public:
         if (!object.when.isEmpty() && !holds(object.when, dataset))
             return std::nullopt;
         object.when.clear();
-        if (object.kind == Object::Kind::Chart && !object.dataset.isEmpty())
+        if (object.kind == Object::Kind::Chart && !object.dataset.isEmpty()) {
             object.text = chartLines(object, dataset);
-        else if (object.text.contains('['))
+            object.dataset.clear(); // It holds its numbers now, and saved sheets draw it without data.
+            object.key.clear();
+        } else if (object.text.contains('['))
             object.text = expanded(object, dataset);
         if (!object.source.isEmpty()) {
             if (!data_.pictures.contains(object.source))
@@ -356,9 +358,9 @@ private:
     void pad(const Band& band)
     {
         double following = 0;
-        for (const Band& other : page_.bands) {
-            if (other.kind == Band::Kind::Summary && &other > &band)
-                following += other.height;
+        for (const Band& after : page_.bands.sliced(&band - page_.bands.constData() + 1)) {
+            if (after.kind == Band::Kind::Summary)
+                following += after.height;
         }
         Filled empty{{}, band.height};
         for (Object object : band.objects) {

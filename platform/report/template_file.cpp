@@ -215,9 +215,14 @@ private:
 
         QPointF next;
         while (nextChild()) {
-            if (const auto kind = meaning(kBandKinds, xml_.name()))
+            if (const auto kind = meaning(kBandKinds, xml_.name())) {
+                const bool follows = !page.bands.isEmpty()
+                                     && (page.bands.last().kind == Band::Kind::Data
+                                         || page.bands.last().kind == Band::Kind::Detail);
+                if (kind == Band::Kind::Detail && !follows)
+                    fail("明细数据带要紧跟在数据带之后");
                 page.bands.append(readBand(*kind));
-            else
+            } else
                 next.ry() = readItem(page.objects, {.rect{next, QSizeF(0, 0)}}, 0).bottom();
         }
         return page;

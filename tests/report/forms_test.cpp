@@ -378,6 +378,9 @@ TEST_F(Forms, AMasterWithTwoDetailBandsAndABarChartOfEach)
     const auto chart = std::ranges::find(sheets[0].objects, Object::Kind::Chart, &Object::kind);
     ASSERT_NE(chart, sheets[0].objects.end());
     EXPECT_EQ(chart->text, "逻辑\t80\t60\n表达\t50\t55") << "the rows of its master's key";
+    writeSheets(path("kept.sheets"), sheets);
+    EXPECT_EQ(paginate(readTemplate(path("kept.sheets")), {}), sheets)
+        << "saved sheets draw the chart without data";
     const QRectF bars = chart->rect;
     const QImage page = pageImage(path("report-personal.pdf"), 1, 100);
     QSet<QRgb> colours;
