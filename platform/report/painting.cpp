@@ -347,8 +347,7 @@ void paint(QPainter& painter, const Objects& objects)
             paintBarcode(painter, object);
         else if (object.kind == Object::Kind::Chart)
             paintChart(painter, object);
-        if (object.kind != Object::Kind::Barcode && object.kind != Object::Kind::Chart)
-            paintLines(painter, object);
+        paintLines(painter, object);
     }
     painter.restore();
 }

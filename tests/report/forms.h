@@ -95,11 +95,11 @@ inline const QByteArray kRedispatchList = R"(<fendrel-report version="1" dataset
     </data>
     <page-footer height="40">
       <text width="10" height="40" frame="all" vertical="true">审核意见</text>
-      <text x="10" width="130" height="10" frame="all" align="centre">岚海省高校毕业生就业指导中心</text>
+      <text x="10" y="0" width="130" height="10" frame="all" align="centre">岚海省高校毕业生就业指导中心</text>
       <row x="10" y="10" height="30" frame="all" valign="top">
         <text width="40">审批人：</text><text width="40">审核人：</text><text width="50">经办人：</text>
       </row>
-      <text x="140" width="137" height="10" frame="all" align="centre">学校就业工作部门（公章）</text>
+      <text x="140" y="0" width="137" height="10" frame="all" align="centre">学校就业工作部门（公章）</text>
       <row x="140" y="10" height="30" frame="all" valign="top"><text width="70">审核人：</text><text width="67">经办人：</text></row>
     </page-footer>
   </page>

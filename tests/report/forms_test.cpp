@@ -351,6 +351,19 @@ TEST_F(Forms, ACrossTabSumsOriginsAgainstMajorsAndGoesToExcelFromThePreview)
     EXPECT_EQ(cells.value(2, 0), "岚海市");
     EXPECT_EQ(cells.value(2, 1).toDouble(), 7);
     EXPECT_EQ(cells.value(5, 4).toDouble(), 15);
+
+    QList<QVariantList> wide;
+    for (int major = 10; major < 25; ++major)
+        wide.append({"岚海市", concat("专业", major), 1});
+    const Sheets sheets = paginate(
+        parseTemplate(forms::kOriginCrossTab),
+        {.datasets{{"origins", table({"dq_mc", "yxzy_mc", "cnt"}, wide)}}, .variables = origins.variables});
+    writePdf(path("wide.pdf"), sheets);
+    EXPECT_EQ(Pdf(path("wide.pdf")).lines().sliced(1, 6),
+              (Texts{"生源地 专业10 专业11 专业12 专业13 专业14 专业15 专业16 专业17 专业18 专业19 专业20",
+                     "岚海市 1 1 1 1 1 1 1 1 1 1 1", "合计 1 1 1 1 1 1 1 1 1 1 1",
+                     "生源地 专业21 专业22 专业23 专业24 合 计", "岚海市 1 1 1 1 15", "合计 1 1 1 1 15"}))
+        << "the columns that do not fit go on below, with their headings";
 }
 
 TEST_F(Forms, AMasterWithTwoDetailBandsAndABarChartOfEach)
