@@ -133,9 +133,9 @@ public:
         throw unknownName(name);
     }
 
-private:
     QString nameOf(const QString& dataset) const { return dataset.isEmpty() ? mainDataset_ : dataset; }
 
+private:
     bool holds(const QString& condition, const QString& dataset) const
     {
         const qsizetype equals = condition.indexOf('=');
@@ -327,10 +327,11 @@ private:
                 const Tally before = tally_;
                 for (const Band* detail : details) {
                     const QString masterKey = cursor_.value(detail->key, band.dataset);
-                    rows(*detail, {}, [&](const Row& candidate) {
-                        const int index = candidate.fields().find(detail->key);
-                        return index >= 0 && candidate.text(index) == masterKey;
-                    });
+                    const int index = cursor_.rowsOf(detail->dataset).fields().find(detail->key);
+                    if (index < 0)
+                        throw unknownName(cursor_.nameOf(detail->dataset) + '.' + detail->key);
+                    rows(*detail, {},
+                         [&](const Row& candidate) { return candidate.text(index) == masterKey; });
                 }
                 tally_.row = before.row;
                 tally_.sheetRow = tally_.sheet == before.sheet ? before.sheetRow : 0;
@@ -390,7 +391,7 @@ private:
                                           {columnField, band.columnField},
                                           {cellField, band.cellField}}) {
             if (index < 0)
-                throw unknownName(band.dataset + '.' + name);
+                throw unknownName(cursor_.nameOf(band.dataset) + '.' + name);
         }
         QStringList rowKeys;
         QStringList columnKeys;

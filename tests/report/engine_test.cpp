@@ -66,10 +66,18 @@ TEST_F(Engine, ABandTallerThanThePaperGetsASheetOfItsOwn)
 
 TEST_F(Engine, ANameWithoutDataIsAnError)
 {
-    const std::pair<QByteArray, QString> cases[]{{"<text>[xm1]</text>", "xm1"},
-                                                 {"<text>[others.xm]</text>", "others.xm"},
-                                                 {"<data dataset='others'/>", "others"},
-                                                 {"<picture source='photo'/>", "photo"}};
+    const std::pair<QByteArray, QString> cases[]{
+        {"<text>[xm1]</text>", "xm1"},
+        {"<text>[others.xm]</text>", "others.xm"},
+        {"<data dataset='others'/>", "others"},
+        {"<picture source='photo'/>", "photo"},
+        {"<text>[#sheet]</text>", "#sheet"},
+        {"<text when='xm1=1'/>", "xm1"},
+        {"<data/><detail dataset='students' key='xb'/>", "xb"},
+        {"<chart dataset='students' labels='xm' series='xh1'/>", "students.xh1"},
+        {"<cross-tab row-field='xm' column-field='xh' cell-field='fee'>"
+         "<text/></cross-tab>",
+         "students.fee"}};
     for (const auto& [contents, name] : cases) {
         const Template design = withPages("<page>" + contents + "</page>", "dataset='students'");
         EXPECT_EQ(failureOf([&] { paginate(design, students(1)); }),
