@@ -334,6 +334,9 @@ TEST_F(Forms, ACrossTabSumsOriginsAgainstMajorsAndGoesToExcelFromThePreview)
         click(preview, "print");
         willChoose(path("cross"));
         click(preview, "exportExcel");
+        willChoose(path("missing/cross"));
+        click(preview, "exportExcel");
+        EXPECT_EQ(told().size(), 1) << "a file that cannot be written is told";
     });
     report.showPreview();
 
