@@ -106,7 +106,7 @@ inline const QByteArray kRedispatchList = R"(<fendrel-report version="1" dataset
 </fendrel-report>)";
 
 /// An agreement printed into the blanks of a pre-printed form: Letter, no margins.
-inline const QByteArray kAgreement = R"(<fendrel-report version="1" dataset="frxDBDataset1" repeat="true">
+inline const QByteArray kAgreement = R"(<fendrel-report version="1" dataset="agreements" repeat="true">
   <page width="215.9" height="279.4" margin="0">
     <text x="47" y="98" width="40" height="5" spacing="0.26">[XM]</text>
     <text x="179.76" y="98" width="30" height="5" spacing="0.26">[YXZY_NF1]     7</text>

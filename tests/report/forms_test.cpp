@@ -302,7 +302,7 @@ TEST_F(Forms, TextsGrowTurnSpaceOutHideAndTakeAFewTags)
 TEST_F(Forms, AnAgreementIsOverprintedOnLetterPaperFromItsCorner)
 {
     const Data agreements{
-        .datasets{{"frxDBDataset1", table({"XM", "YXZY_NF1", "YX_MC", "SFZ_H"},
+        .datasets{{"agreements", table({"XM", "YXZY_NF1", "YX_MC", "SFZ_H"},
                                           {{"林岚", 2026, "青岚大学", "370202200001011234"},
                                            {"王海", 2026, "青岚大学", "37020219990101123X"}})}}};
     const Pdf pdf = printed(forms::kAgreement, agreements, "report-agreement");
