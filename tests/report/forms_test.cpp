@@ -303,8 +303,8 @@ TEST_F(Forms, AnAgreementIsOverprintedOnLetterPaperFromItsCorner)
 {
     const Data agreements{
         .datasets{{"agreements", table({"XM", "YXZY_NF1", "YX_MC", "SFZ_H"},
-                                          {{"林岚", 2026, "青岚大学", "370202200001011234"},
-                                           {"王海", 2026, "青岚大学", "37020219990101123X"}})}}};
+                                       {{"林岚", 2026, "青岚大学", "370202200001011234"},
+                                        {"王海", 2026, "青岚大学", "37020219990101123X"}})}}};
     const Pdf pdf = printed(forms::kAgreement, agreements, "report-agreement");
     ASSERT_EQ(pdf.pageCount(), 2);
     EXPECT_EQ(pdf.paper(2), QSize(216, 279));
