@@ -14,7 +14,7 @@ constexpr double kReach = 4;  // In pixels: how near counts as a hit.
 constexpr double kNudge = 0.5;
 constexpr double kFineStep = 0.1;
 
-const char* const kBandNames[]{"标题", "页眉", "数据", "总结", "页脚"};
+const char* const kBandNames[]{"标题", "页眉", "数据", "明细", "总结", "页脚", "交叉表"};
 
 double snapped(double length)
 {

@@ -14,6 +14,15 @@
 #include <QScrollArea>
 
 namespace kovra::report {
+namespace {
+
+/// The file that the template came from, or else the one that the form keeps its user's own in.
+QString fileToSave(const Report& report)
+{
+    return report.fileName().isEmpty() ? report.userFile : report.fileName();
+}
+
+} // namespace
 
 Designer::Designer(Report& report, QWidget* parent)
     : QDialog(parent)
@@ -32,7 +41,7 @@ Designer::Designer(Report& report, QWidget* parent)
     Column{
         Line{
             button("open", "打开", [this] { openFile(); }),
-            button("save", "保存", [this] { save(report_.fileName()); }),
+            button("save", "保存", [this] { save(fileToSave(report_)); }),
             button("saveAs", "另存为", [this] { save({}); }),
             stretch,
             button("addText", "添加文字",
@@ -111,7 +120,7 @@ bool Designer::mayClose()
     const Answer answer = desktop().show({.kind = Prompt::Kind::Question,
                                           .text = "报表设计已修改，是否保存到文件？",
                                           .buttons{{Answer::Yes}, {Answer::No}, {Answer::Cancel}}});
-    return answer == Answer::No || (answer == Answer::Yes && save(report_.fileName()));
+    return answer == Answer::No || (answer == Answer::Yes && save(fileToSave(report_)));
 }
 
 void Designer::add(const Object& object)

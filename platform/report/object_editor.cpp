@@ -177,7 +177,8 @@ void ObjectEditor::showSelection()
     for (const auto& show : std::as_const(showers_))
         show(object ? *object : Object());
     place_->setEnabled(object);
-    text_->setEnabled(object && object->kind == Object::Kind::Text);
+    text_->setEnabled(object
+                      && (object->kind == Object::Kind::Text || object->kind == Object::Kind::Barcode));
     const Band* band = canvas_.selectedBand();
     bandHeight_->setValue(band ? band->height : 0);
     bandHeight_->setEnabled(band);

@@ -12,4 +12,7 @@ inline constexpr double kMillimetresPerInch = 25.4;
 /// that is too long for its rectangle is set smaller: nothing is ever cut off.
 void paint(QPainter& painter, const Objects& objects);
 
+/// How high a text's lines are at its width and size.
+double heightOfText(const Object& object);
+
 } // namespace kovra::report

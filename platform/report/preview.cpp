@@ -2,6 +2,7 @@
 
 #include "platform/data/text.h"
 #include "platform/report/designer.h"
+#include "platform/report/excel_export.h"
 #include "platform/report/output.h"
 #include "platform/report/page_setup.h"
 #include "platform/report/template_file.h"
@@ -52,6 +53,7 @@ Preview::Preview(Report& report, PreviewButtons buttons, QWidget* parent)
             offered(Open, button("open", "打开", [this] { openSheets(); })),
             offered(Save, button("save", "保存", [this] { saveSheets(); })),
             offered(Export, button("export", "导出PDF", [this] { exportPdf(); })),
+            offered(Export, button("exportExcel", "导出Excel", [this] { exportExcel(); })),
             offered(PageSetup, button("pageSetup", "页面设置", [this] { setUpPage(); })),
             offered(Edit, button("edit", "编辑", [this] { edit(); })),
             stretch,
@@ -137,7 +139,7 @@ void Preview::showSheets(Sheets sheets)
         outline_->addItem(concat("第", number, "页"));
     number_->setRange(std::min(1, count), count);
     count_->setText(concat("共", count, "页"));
-    for (const char* name : {"print", "save", "export"})
+    for (const char* name : {"print", "save", "export", "exportExcel"})
         findChild<QPushButton*>(name)->setEnabled(count > 0);
     view_->setSheets(std::move(sheets));
 }
@@ -170,6 +172,12 @@ void Preview::exportPdf()
 {
     if (const QString path = chooseFileToSave("PDF文件(*.pdf)|*.pdf", ".pdf"); !path.isEmpty())
         writePdf(path, view_->sheets());
+}
+
+void Preview::exportExcel()
+{
+    if (const QString path = chooseFileToSave("Excel文件(*.xlsx)|*.xlsx", ".xlsx"); !path.isEmpty())
+        writeWorkbook(path, view_->sheets());
 }
 
 void Preview::setUpPage()

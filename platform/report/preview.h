@@ -28,6 +28,7 @@ private:
     void openSheets();
     void saveSheets();
     void exportPdf();
+    void exportExcel();
     void setUpPage();
     void edit();
 

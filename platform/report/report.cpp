@@ -1,5 +1,6 @@
 #include "platform/report/report.h"
 
+#include "platform/data/error.h"
 #include "platform/report/designer.h"
 #include "platform/report/preview.h"
 #include "platform/report/template_file.h"
@@ -22,6 +23,19 @@ void Report::save(const QString& path)
 {
     writeTemplate(path, design);
     fileName_ = path;
+}
+
+bool Report::loadUserTemplate(const QString& path)
+{
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return false;
+    try {
+        load(path);
+        return true;
+    } catch (const Error& failure) {
+        desktop().show({.kind = Prompt::Kind::Error, .text = failure.message() + "\n将使用内置的报表设计。"});
+        return false;
+    }
 }
 
 void Report::showPreview()

@@ -45,6 +45,10 @@ public:
     void load(const QString& path);
     void save(const QString& path);
 
+    /// Loads the user's own template when `path` names a file. One that cannot be used is shown, naming
+    /// the file and why, and the template in force stays. True when the file's template is in force.
+    bool loadUserTemplate(const QString& path);
+
     /// Lays the sheets out anew and shows them, modally.
     void showPreview();
     /// Modal. What is changed there stays in force while this object lives, saved or not.
@@ -54,6 +58,8 @@ public:
     Data data;
     PreviewButtons previewButtons = PreviewButton::All;
     bool designerAsksToSave = true;
+    /// Where the designer saves a template that has no file yet; empty to ask the user.
+    QString userFile;
 
 private:
     QWidget* owner_;

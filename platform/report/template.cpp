@@ -16,7 +16,7 @@ QList<QRectF> bandPlaces(const Page& page)
         }
         return top;
     };
-    stack(stack(stack(room.top(), {Title}), {PageHeader}), {Data, Summary});
+    stack(stack(stack(room.top(), {Title}), {PageHeader}), {Data, Detail, Summary, CrossTab});
     const double footerHeight = stack(0, {PageFooter});
     stack(room.bottom() - footerHeight, {PageFooter});
     return places;

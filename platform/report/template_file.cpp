@@ -15,15 +15,15 @@ constexpr int kDeepestGroup = 16;
 template <typename Value>
 using Words = QList<std::pair<QString, Value>>;
 
-const Words<Object::Kind> kObjectKinds{{"text", Object::Kind::Text},
-                                       {"line", Object::Kind::Line},
-                                       {"box", Object::Kind::Box},
-                                       {"picture", Object::Kind::Picture}};
-const Words<Band::Kind> kBandKinds{{"title", Band::Kind::Title},
-                                   {"page-header", Band::Kind::PageHeader},
-                                   {"data", Band::Kind::Data},
-                                   {"summary", Band::Kind::Summary},
-                                   {"page-footer", Band::Kind::PageFooter}};
+const Words<Object::Kind> kObjectKinds{{"text", Object::Kind::Text},     {"line", Object::Kind::Line},
+                                       {"box", Object::Kind::Box},       {"picture", Object::Kind::Picture},
+                                       {"circle", Object::Kind::Circle}, {"barcode", Object::Kind::Barcode},
+                                       {"chart", Object::Kind::Chart}};
+const Words<Band::Kind> kBandKinds{
+    {"title", Band::Kind::Title},       {"page-header", Band::Kind::PageHeader},
+    {"data", Band::Kind::Data},         {"detail", Band::Kind::Detail},
+    {"summary", Band::Kind::Summary},   {"page-footer", Band::Kind::PageFooter},
+    {"cross-tab", Band::Kind::CrossTab}};
 const Words<Qt::AlignmentFlag> kAligns{
     {"left", Qt::AlignLeft}, {"centre", Qt::AlignHCenter}, {"right", Qt::AlignRight}};
 const Words<Qt::AlignmentFlag> kVerticalAligns{
@@ -33,6 +33,9 @@ const Words<Qt::PenStyle> kLineStyles{
 const Words<Qt::Edge> kEdges{
     {"left", Qt::LeftEdge}, {"top", Qt::TopEdge}, {"right", Qt::RightEdge}, {"bottom", Qt::BottomEdge}};
 const Words<bool> kBooleans{{"false", false}, {"true", true}};
+const Words<Symbology> kSymbologies{{"code39", Symbology::Code39}, {"gs1-128", Symbology::Gs1_128}};
+constexpr int kMostRows = 10000;
+constexpr int kMostCopies = 100;
 
 template <typename Value>
 std::optional<Value> meaning(const Words<Value>& words, QStringView word)
@@ -72,6 +75,37 @@ void visitStyle(Visitor& visitor, AnObject& object)
     visitor.attribute("colour", object.colour, usual.colour);
     visitor.attribute("fill", object.fill, usual.fill);
     visitor.attribute("source", object.source, usual.source);
+    visitor.attribute("grow", object.grows, usual.grows, kBooleans);
+    visitor.attribute("vertical", object.vertical, usual.vertical, kBooleans);
+    visitor.attribute("spacing", object.spacing, usual.spacing, 0.0, 50.0);
+    visitor.attribute("html", object.html, usual.html, kBooleans);
+    visitor.attribute("when", object.when, usual.when);
+    visitor.attribute("symbology", object.symbology, usual.symbology, kSymbologies);
+    visitor.attribute("human-readable", object.humanReadable, usual.humanReadable, kBooleans);
+    visitor.attribute("dataset", object.dataset, usual.dataset);
+    visitor.attribute("key", object.key, usual.key);
+    visitor.attribute("labels", object.labels, usual.labels);
+    visitor.attribute("series", object.series, usual.series);
+    visitor.attribute("maximum", object.maximum, usual.maximum, 0.0, 1e12);
+}
+
+/// Names each attribute of a band but its height once, for the reader and the writer alike.
+template <typename Visitor, typename ABand>
+void visitBand(Visitor& visitor, ABand& band)
+{
+    const Band usual;
+    visitor.attribute("dataset", band.dataset, usual.dataset);
+    visitor.attribute("rows-per-sheet", band.rowsPerSheet, usual.rowsPerSheet, 0, kMostRows);
+    visitor.attribute("pad", band.pads, usual.pads, kBooleans);
+    visitor.attribute("zebra", band.zebra, usual.zebra);
+    visitor.attribute("key", band.key, usual.key);
+    visitor.attribute("row-field", band.rowField, usual.rowField);
+    visitor.attribute("column-field", band.columnField, usual.columnField);
+    visitor.attribute("cell-field", band.cellField, usual.cellField);
+    visitor.attribute("corner", band.corner, usual.corner);
+    visitor.attribute("row-total", band.rowTotal, usual.rowTotal);
+    visitor.attribute("column-total", band.columnTotal, usual.columnTotal);
+    visitor.attribute("header-width", band.headerWidth, usual.headerWidth, 0.0, kLongest);
 }
 
 class Reader
@@ -91,6 +125,7 @@ public:
             fail("不支持这个版本的设计文件");
         attribute("dataset", design.dataset, {});
         attribute("repeat", design.repeats, false, kBooleans);
+        attribute("copies", design.copies, 1, 1, kMostCopies);
         while (nextChild()) {
             if (xml_.name() != u"page")
                 failOnElement();
@@ -115,6 +150,13 @@ private:
     {
         value = text;
         return true;
+    }
+
+    static bool parse(const QString& text, int& value, int least, int most)
+    {
+        bool isNumber = false;
+        value = text.toInt(&isNumber);
+        return isNumber && value >= least && value <= most;
     }
 
     static bool parse(const QString& text, double& value, double least, double most)
@@ -173,9 +215,14 @@ private:
 
         QPointF next;
         while (nextChild()) {
-            if (const auto kind = meaning(kBandKinds, xml_.name()))
+            if (const auto kind = meaning(kBandKinds, xml_.name())) {
+                const bool follows = !page.bands.isEmpty()
+                                     && (page.bands.last().kind == Band::Kind::Data
+                                         || page.bands.last().kind == Band::Kind::Detail);
+                if (kind == Band::Kind::Detail && !follows)
+                    fail("明细数据带要紧跟在数据带之后");
                 page.bands.append(readBand(*kind));
-            else
+            } else
                 next.ry() = readItem(page.objects, {.rect{next, QSizeF(0, 0)}}, 0).bottom();
         }
         return page;
@@ -184,8 +231,14 @@ private:
     Band readBand(Band::Kind kind)
     {
         Band band{kind, length("height", 0)};
-        attribute("dataset", band.dataset, {});
+        visitBand(*this, band);
         readItems(band.objects, {}, Qt::Vertical, 0);
+        if (kind == Band::Kind::CrossTab
+            && (band.objects.size() != 1 || band.rowField.isEmpty() || band.columnField.isEmpty()
+                || band.cellField.isEmpty()))
+            fail("交叉表要有行、列、单元格的字段和一个单元格样式");
+        if (kind == Band::Kind::Detail && band.key.isEmpty())
+            fail("明细数据带没有key");
         return band;
     }
 
@@ -224,7 +277,7 @@ private:
         object.kind = *kind;
         requireAllTaken();
         const QString contents = xml_.readElementText();
-        if (kind == Object::Kind::Text)
+        if (kind == Object::Kind::Text || kind == Object::Kind::Barcode || kind == Object::Kind::Chart)
             object.text = contents;
         else if (kind == Object::Kind::Picture)
             object.picture = QByteArray::fromBase64(contents.toLatin1());
@@ -287,6 +340,7 @@ public:
         xml_.writeAttribute("version", "1");
         attribute("dataset", design.dataset, {});
         attribute("repeat", design.repeats, false, kBooleans);
+        attribute("copies", design.copies, 1, 1, kMostCopies);
         for (const Page& page : design.pages)
             write(page);
         xml_.writeEndDocument();
@@ -303,6 +357,7 @@ public:
 private:
     static QString spell(const QString& text) { return printable(text); }
     static QString spell(double number, double, double) { return spelled(number); }
+    static QString spell(int number, int, int) { return QString::number(number); }
     static QString spell(const QColor& colour) { return colour.name(); }
 
     template <typename Value>
@@ -349,7 +404,7 @@ private:
         for (const Band& band : page.bands) {
             xml_.writeStartElement(wordFor(kBandKinds, band.kind));
             lengths({{"height", band.height}});
-            attribute("dataset", band.dataset, {});
+            visitBand(*this, band);
             write(band.objects);
             xml_.writeEndElement();
         }

@@ -66,10 +66,18 @@ TEST_F(Engine, ABandTallerThanThePaperGetsASheetOfItsOwn)
 
 TEST_F(Engine, ANameWithoutDataIsAnError)
 {
-    const std::pair<QByteArray, QString> cases[]{{"<text>[xm1]</text>", "xm1"},
-                                                 {"<text>[others.xm]</text>", "others.xm"},
-                                                 {"<data dataset='others'/>", "others"},
-                                                 {"<picture source='photo'/>", "photo"}};
+    const std::pair<QByteArray, QString> cases[]{
+        {"<text>[xm1]</text>", "xm1"},
+        {"<text>[others.xm]</text>", "others.xm"},
+        {"<data dataset='others'/>", "others"},
+        {"<picture source='photo'/>", "photo"},
+        {"<text>[#sheet]</text>", "#sheet"},
+        {"<text when='xm1=1'/>", "xm1"},
+        {"<data/><detail dataset='students' key='xb'/>", "xb"},
+        {"<chart dataset='students' labels='xm' series='xh1'/>", "students.xh1"},
+        {"<cross-tab row-field='xm' column-field='xh' cell-field='fee'>"
+         "<text/></cross-tab>",
+         "students.fee"}};
     for (const auto& [contents, name] : cases) {
         const Template design = withPages("<page>" + contents + "</page>", "dataset='students'");
         EXPECT_EQ(failureOf([&] { paginate(design, students(1)); }),
@@ -90,7 +98,40 @@ TEST_F(Engine, ATemplateSurvivesItsFile)
                            .frame = Qt::LeftEdge | Qt::BottomEdge,
                            .lineWidth = 0.5,
                            .colour = Qt::red},
-                          {.kind = Object::Kind::Picture, .picture = QByteArray("\0\xff", 2)}}});
+                          {.kind = Object::Kind::Picture, .picture = QByteArray("\0\xff", 2)},
+                          {.kind = Object::Kind::Barcode,
+                           .text = "[bdz_h]",
+                           .symbology = Symbology::Gs1_128,
+                           .humanReadable = false},
+                          {.kind = Object::Kind::Circle, .lineStyle = Qt::DotLine},
+                          {.kind = Object::Kind::Chart,
+                           .dataset = "charts",
+                           .key = "fct_h",
+                           .labels = "cfct_mc",
+                           .series = "xs:个人:#ff0000;qs:参模:#90ee90",
+                           .maximum = 100},
+                          {.text = "[py]",
+                           .grows = true,
+                           .vertical = true,
+                           .spacing = 4.23,
+                           .html = true,
+                           .when = "cg_zl!=20|30"}}});
+    design.copies = 4;
+    Page& list = design.pages.first();
+    list.bands[2].rowsPerSheet = 20;
+    list.bands[2].pads = true;
+    list.bands[2].zebra = QColor("#f2f2f2");
+    list.bands.insert(3, {.kind = Band::Kind::Detail, .height = 5, .dataset = "fees", .key = "xh"});
+    list.bands.append({.kind = Band::Kind::CrossTab,
+                       .dataset = "origins",
+                       .objects{{.rect{0, 0, 20, 8}}},
+                       .rowField = "dq_mc",
+                       .columnField = "yxzy_mc",
+                       .cellField = "cnt",
+                       .corner = "生源地",
+                       .rowTotal = "合计",
+                       .columnTotal = " 合  计 ",
+                       .headerWidth = 30});
     EXPECT_TRUE(parseTemplate(toBytes(design)) == design);
 }
 
@@ -108,6 +149,13 @@ TEST_F(Engine, AnyOtherContentIsRefusedWithItsReason)
         {head + "<page><text widht='3'/>", "第2行：不认识的属性widht。"},
         {head + "<page><text x='nan'/>", "第2行：x不能是“nan”。"},
         {head + "<page>" + QByteArray("<row>").repeated(5000), "第2行：嵌套太深。"},
+        {"<fendrel-report version='1' copies='0'/>", "第1行：copies不能是“0”。"},
+        {head + "<page><data rows-per-sheet='-1'/>", "第2行：rows-per-sheet不能是“-1”。"},
+        {head + "<page><barcode symbology='qr'/>", "第2行：symbology不能是“qr”。"},
+        {head + "<page><summary/><detail key='k'/>", "第2行：明细数据带要紧跟在数据带之后。"},
+        {head + "<page><data/><detail/>", "第2行：明细数据带没有key。"},
+        {head + "<page><cross-tab row-field='a' column-field='b'><text/></cross-tab>",
+         "第2行：交叉表要有行、列、单元格的字段和一个单元格样式。"},
     };
     for (const auto& [bytes, reason] : cases) {
         writeFile(path("a.fr3"), bytes);
