@@ -1,31 +1,14 @@
 #include "modules/common/majors.h"
 
 namespace kovra {
-namespace {
 
-QString levelName(const Row& major)
+Sql governedMajors(const Scope& scope, const QString& order)
 {
-    static const QHash<int, QString> names{{1101, "博士研究生"}, {1111, "硕士研究生"},  {1121, "研班"},
-                                           {1125, "双学位"},     {1131, "本科生"},      {1141, "专科生"},
-                                           {1161, "高职"},       {1171, "中等职业教育"}};
-    return names.value(major.integer("bxcc_h"), major.text("bxcc_mc"));
-}
-
-/// A major is a node two below the top, whose name is its text up to the first "[".
-bool isMajorNamed(const TreeNode* node, const QString& part)
-{
-    const bool isMajor = node->parent() && node->parent()->parent() && !node->parent()->parent()->parent();
-    return isMajor && node->text(0).section('[', 0, 0).contains(part);
-}
-
-} // namespace
-
-Sql governedMajors(const Scope& scope)
-{
-    return {"select z.yxzy_h,z.yxzy_mc,bx.bxcc_mc,z.yxzy_nf,z.xz,z.xq_x,z.bxcc_h,z.x from y_yxzy z"
+    return {"select z.yxzy_h,z.yxzy_mc,bx.bxcc_mc,z.yxzy_nf,z.xz,z.xq_x,z.bxcc_h,z.xy,z.x from y_yxzy z"
             " join y_user_zy uz on uz.yx_h=z.yx_h and uz.yxzy_nf=z.yxzy_nf and uz.yxzy_h=z.yxzy_h"
             " left join c_bxcc bx on bx.bxcc_h=z.bxcc_h"
-            " where z.yx_h=? and z.yxzy_nf=? and uz.yx_uid=? order by z.bxcc_h,z.yxzy_mc",
+            " where z.yx_h=? and z.yxzy_nf=? and uz.yx_uid=? order by "
+                + order,
             {scope.institution, scope.year, scope.user}};
 }
 
@@ -37,14 +20,17 @@ Sql isGoverned(const QString& alias, const Scope& scope)
             {scope.institution, scope.year, scope.user}};
 }
 
-QString bracketed(const QString& text)
+QString majorTitle(const Row& major, const MajorTitle& title)
 {
-    return text.isEmpty() ? text : '[' + text + ']';
-}
-
-QString majorDetails(const Row& major)
-{
-    return bracketed(major.text("xz") + "年") + bracketed(major.text("xq_x")) + bracketed(major.text("x"));
+    QString text = major.text("yxzy_mc");
+    if (title.level)
+        text += concat("[", major.text("bxcc_mc"), "]");
+    text += concat("[", major.text("xz"), "年]");
+    for (const QString& place : title.places) {
+        if (!major.text(place).isEmpty())
+            text += concat("[", major.text(place), "]");
+    }
+    return text;
 }
 
 void fillMajorTree(TreeCombo* combo, const RowSet& majors)
@@ -57,57 +43,6 @@ void fillRegionTree(TreeCombo* combo)
 {
     tools::makeTreeFromTable(combo->GetTreeNodes(), svr->getDataCache()->cachedData("c_dq"), "dq_h", "dq_mc",
                              "222");
-}
-
-void BuildGovernedMajorTree(TreeNode* root, const RowSet& majors, const MajorSummary& summary)
-{
-    removeChildren(root);
-    for (int next = 0; next < majors.size();) {
-        const RowSet ofLevel = majors.where("bxcc_h", majors[next].value("bxcc_h"));
-        TreeNode* level = addNode(
-            root, concat(levelName(ofLevel[0]), "(", ofLevel.size(), "个专业，", summary(ofLevel), ")"));
-        for (const Row& major : ofLevel) {
-            const QString figures = summary(ofLevel.where("yxzy_h", major.value("yxzy_h")));
-            addNode(level, concat(major.text("yxzy_mc"), majorDetails(major), "(", figures, ")"),
-                    major.integer("yxzy_h"));
-        }
-        level->setExpanded(true);
-        next += ofLevel.size();
-    }
-    root->setExpanded(true);
-}
-
-MajorFinder::MajorFinder(TreeView* tree)
-    : tree_(tree)
-{
-    layout::Line{
-        "查找专业      ",
-        text_,
-        arrowButton("BitBtn2", Qt::DownArrow, "查找下一个", [this] { FindMajorInTree(Direction::Forwards); }),
-        arrowButton("BitBtn1", Qt::UpArrow, "查找上一个", [this] { FindMajorInTree(Direction::Backwards); }),
-    }
-        .fill(this);
-    connect(text_, &QLineEdit::textChanged, this, [this] { findFromStart_ = true; });
-}
-
-void MajorFinder::FindMajorInTree(Direction direction)
-{
-    const QString part = trim(text_->text());
-    if (part.isEmpty())
-        return showWarning("请输入要查找的专业名称！");
-
-    QList<TreeNode*> nodes = nodesBelow(tree_->nodes());
-    const bool fromStart = direction == Direction::Forwards && std::exchange(findFromStart_, false);
-    if (direction == Direction::Backwards)
-        std::ranges::reverse(nodes);
-    const auto start = fromStart ? nodes.begin() : std::ranges::find(nodes, tree_->selectedNode());
-    const auto found = std::find_if(
-        start, nodes.end(), [&](const TreeNode* node) { return node != *start && isMajorNamed(node, part); });
-    if (found == nodes.end())
-        showWarning("找不到专业：" + part);
-    else
-        tree_->selectNode(*found);
-    tree_->setFocus();
 }
 
 } // namespace kovra

@@ -5,43 +5,29 @@
 /// The majors that a user governs, and their tree.
 namespace kovra {
 
-/// yxzy_h, yxzy_mc, bxcc_mc, yxzy_nf, xz, xq_x, bxcc_h and x, by education level and name.
-Sql governedMajors(const Scope& scope);
+/// yxzy_h, yxzy_mc, bxcc_mc, yxzy_nf, xz, xq_x, bxcc_h, xy and x of the majors that the scope's user
+/// governs, in `order`.
+Sql governedMajors(const Scope& scope, const QString& order = "z.bxcc_h,z.yxzy_mc");
 
 /// The condition that the dispatch record `alias` belongs to the scope's institution and year, and to a
 /// major that its user governs.
 Sql isGoverned(const QString& alias, const Scope& scope);
 
-/// "[text]", or nothing for an empty text.
-QString bracketed(const QString& text);
-/// What follows a major's name: "[4年][东校区][计算机系]".
-QString majorDetails(const Row& major);
+/// What follows a major's name where it is listed, each part in brackets.
+struct MajorTitle
+{
+    /// The education level "[本科生]", which stands even when it is empty.
+    bool level = false;
+    /// Of the fields `xq_x`, `xy` and `x`, those to show after the length "[4年]", each when it is not empty.
+    QStringList places;
+};
+
+/// "计算机科学与技术[本科生][4年][东校区]", as `title` says.
+QString majorTitle(const Row& major, const MajorTitle& title);
 
 /// Fills a tree combo from one of the cache's lists of majors.
 void fillMajorTree(TreeCombo* combo, const RowSet& majors);
 /// Fills a tree combo from the cached regions.
 void fillRegionTree(TreeCombo* combo);
-
-/// Words the figures of some majors, for the end of a node's text.
-using MajorSummary = std::function<QString(const RowSet& majors)>;
-
-/// Replaces the nodes below `root` by one for each education level, and below each level one for each
-/// major, which has the major's key. `majors` are those of governedMajors().
-void BuildGovernedMajorTree(TreeNode* root, const RowSet& majors, const MajorSummary& summary);
-
-/// The box and the two buttons that find a major by part of its name, in a tree of levels and majors.
-class MajorFinder : public QWidget
-{
-public:
-    explicit MajorFinder(TreeView* tree);
-
-private:
-    enum class Direction { Forwards, Backwards };
-    void FindMajorInTree(Direction direction);
-
-    TreeView* const tree_;
-    LineEdit* const text_ = new LineEdit("AdvEdit2");
-    bool findFromStart_ = true;
-};
 
 } // namespace kovra

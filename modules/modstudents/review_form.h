@@ -13,9 +13,6 @@ public:
     void FormPaint() override;
 
 private:
-    bool LoadGovernedMajorCounts();
-    void BuildGovernedMajorTree();
-    void refreshTree();
     void listRequests();
     void reload();
     void showRequests();
@@ -27,9 +24,8 @@ private:
     int workStage_ = 0;
     bool inPreparation_ = false;
     Sql reviewQuery_;
-    std::optional<GovernedMajors> majors_;
     MemTable requests_{"kbmMemTable3"};
-    TreeView* const tree_ = new TreeView("TreeView1");
+    MajorTree* const majors_;
     Grid* const grid_;
 };
 

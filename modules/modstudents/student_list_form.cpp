@@ -101,18 +101,18 @@ QList<TSearchItem> searchItems(const RowSet& states)
 } // namespace
 
 StudentListForm::StudentListForm()
-    : tree_(new TreeView("TreeView1"))
+    : majors_(new MajorTree(registerMajors(scope_)))
     , grid_(new Grid("DBAdvStringGrid1", students_, kStudentColumns))
 {
-    tree_->setToolTip("双击专业查看数据");
-    addNode(tree_->nodes(), "管辖专业");
+    TreeView* tree = majors_->tree();
+    tree->setToolTip("双击专业查看数据");
     grid_->setToolTip("右键弹出菜单。在\"选择\"列打勾，进行批量操作。双击修改学生信息。");
     grid_->setSelectionMode(QAbstractItemView::ContiguousSelection);
     grid_->sortOnTitleClick();
 
     using namespace layout;
     Splitter{
-        Column{new MajorFinder(tree_), grow(tree_)},
+        majors_,
         grow(Column{
             Line{"姓名", sized(nameBox_, 12), button("Button1", "搜索(&S)", [this] { searchByName(); }),
                  stretch},
@@ -122,8 +122,8 @@ StudentListForm::StudentListForm()
     }
         .attachTo(this);
 
-    popupMenu(tree_, "PopupMenu1", {{"N1", "刷新", [this] { refreshTree(); }}});
-    on(tree_, &TreeView::nodeActivated, this, [this] { listMajor(); });
+    popupMenu(tree, "PopupMenu1", {{"N1", "刷新", [this] { refreshTree(); }}});
+    on(tree, &TreeView::nodeActivated, this, [this] { listMajor(); });
     on(grid_, &Grid::rowActivated, this, [this] {
         if (roleMode_ < 2) // The binding staff may change no record.
             modify();
@@ -228,21 +228,25 @@ void StudentListForm::FormPaint()
 void StudentListForm::refreshTree()
 {
     // A failed load leaves the tree as it was, and the majors that adds and batch changes read with it.
-    std::optional<GovernedMajors> loaded =
-        loadGovernedMajors(scope_, studentCounts(scope_), "获取学生信息失败！");
-    showStudentMajors(tree_->topLevelItem(0), scope_.year, loaded);
-    if (loaded)
-        majors_ = std::move(loaded);
+    majors_->refresh();
 }
 
 void StudentListForm::listMajor()
 {
-    const qint64 major = nodeKey(tree_->selectedNode());
+    const qint64 major = nodeKey(majors_->tree()->selectedNode());
     if (major > 0)
-        loadList(studentsOfMajor(scope_, int(major)));
+        majors_->listSelected([&] { return load(studentsOfMajor(scope_, int(major))); });
 }
 
 bool StudentListForm::loadList(const Sql& query)
+{
+    if (!load(query))
+        return false;
+    majors_->listedElsewhere();
+    return true;
+}
+
+bool StudentListForm::load(const Sql& query)
 {
     if (!attempt("查询失败！", [&] { svr->execQuery(query, students_); }))
         return false;
@@ -331,14 +335,15 @@ FieldValues StudentListForm::rowValues(const StudentDialog& editor) const
     const bool hasSecond = editor.secondMajorKey() > 0;
     values += {{"yxzy_h2", hasSecond ? QVariant(editor.secondMajorKey()) : QVariant()},
                {"yxzy_mc2", hasSecond ? QVariant(editor.secondMajorName()) : QVariant()}};
-    return values + majorDetails(editor.majorKey());
+    return values + majorFields(editor.majorKey());
 }
 
-FieldValues StudentListForm::majorDetails(qint64 major) const
+FieldValues StudentListForm::majorFields(qint64 major) const
 {
-    if (!majors_)
+    const std::optional<MajorFigures>& loaded = majors_->figures();
+    if (!loaded)
         return {};
-    const Row found = majors_->majors.find("yxzy_h", major).value_or(Row(majors_->majors.fields()));
+    const Row found = loaded->majors.find("yxzy_h", major).value_or(Row(loaded->majors.fields()));
     return {{"xl", found.value("bxcc_mc")},
             {"xz", found.value("xz")},
             {"xq_x", found.value("xq_x")},
@@ -385,7 +390,7 @@ void StudentListForm::modifyTicked()
         const BatchKind& changed = batchKind(*kind);
         FieldValues values = batchRowValues(changed, batch.result());
         if (changed.valueField == "yxzy_h1")
-            values += majorDetails(batch.result().newValue);
+            values += majorFields(batch.result().newValue);
         for (int i = 0; i < keys.size(); ++i) {
             if (batch.changed().value(i))
                 students_.updateWhere(fieldEquals("xsda_h", keys[i]), values);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "framework/forms/searcher.h"
-#include "modules/common/majors.h"
 #include "modules/modstudents/governed_majors.h"
 
 namespace kovra::students {
@@ -37,6 +36,8 @@ public:
     void refreshTree();
 
 private:
+    /// loadList() without forgetting the node that the rows came from.
+    bool load(const Sql& query);
     void buildMenu();
     void listMajor();
     void offerMenu();
@@ -49,7 +50,7 @@ private:
 
     FieldValues rowValues(const StudentDialog& editor) const;
     /// What the list shows of a major: its level, length, campus and department.
-    FieldValues majorDetails(qint64 major) const;
+    FieldValues majorFields(qint64 major) const;
 
     void exportList();
     void exportFetched(const Sql& query);
@@ -76,12 +77,11 @@ private:
     bool canAddStudents_ = false;
     int regionPrefix_ = 0;
     bool filterOffered_ = false;
-    std::optional<GovernedMajors> majors_;
 
     MemTable students_{"kbmMemTable1"};
     MemTable exported_{"kbmMemTable4"};
     MemTable states_{"kbmMemTable7"};
-    TreeView* const tree_;
+    MajorTree* const majors_;
     Grid* const grid_;
     LineEdit* const nameBox_ = new LineEdit("AdvEdit1");
     QLabel* const count_ = label({}, "TeLabel1");
