@@ -343,5 +343,42 @@ TEST_F(Demo, HasStudentsInEveryState)
     shot(form, "plan-review");
 }
 
+TEST_F(Demo, AFailedLoadKeepsTheRowsUnderTheirOwnMajor)
+{
+    logIn();
+    QWidget& form = openForm("上报就业方案", "就业方案");
+    struct Tab
+    {
+        const char *tree, *grid, *count;
+    };
+    for (const auto& [index, names] : {std::pair{0, Tab{"TreeView1", "DBAdvStringGrid2", "Label2"}},
+                                       std::pair{1, Tab{"TreeView2", "DBAdvStringGrid1", "Label7"}}}) {
+        SCOPED_TRACE(names.tree);
+        find<QTabWidget>(form, "PageControl1").setCurrentIndex(index);
+        TreeView& tree = find<TreeView>(form, names.tree);
+        Grid& grid = find<Grid>(form, names.grid);
+        TreeNode& shown = node(tree, "软件工程");
+        doubleClickNode(shown);
+        const Texts rows = columnTexts(grid, "姓名");
+        const QString count = textOf(form, names.count);
+        ASSERT_FALSE(rows.isEmpty());
+        TreeNode* other = tree.topLevelItem(0)->child(0) == &shown ? tree.topLevelItem(0)->child(1)
+                                                                   : tree.topLevelItem(0)->child(0);
+        ASSERT_NE(other, nullptr);
+
+        wire.breakRequest(1, Fault::ServerError);
+        doubleClickNode(*other);
+        EXPECT_TRUE(told().join("").startsWith(error("查询失败！")));
+        EXPECT_EQ(columnTexts(grid, "姓名"), rows);
+        EXPECT_EQ(textOf(form, names.count), count);
+        EXPECT_EQ(tree.selectedNode(), &shown);
+        if (index == 0)
+            shot(form, "plan-failed-load");
+
+        choose(grid, "刷新"); // The rows' own query, not the one that failed.
+        EXPECT_EQ(columnTexts(grid, "姓名"), rows);
+    }
+}
+
 } // namespace
 } // namespace kovra::test

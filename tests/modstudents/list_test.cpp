@@ -97,6 +97,34 @@ TEST_F(StudentList, AFailedRefreshKeepsTheMajorsThatTheListWrites)
               QStringList({"本科生", "4", "", "外语系"}));
 }
 
+TEST_F(StudentList, AFailedLoadKeepsTheRowsUnderTheirOwnMajor)
+{
+    openList();
+    doubleClickNode(*tree, "英语");
+    const Texts english = columnTexts(*grid, "姓名");
+    const QString count = status();
+    ASSERT_FALSE(english.isEmpty());
+
+    wire.breakRequest(1, Fault::ServerError);
+    doubleClickNode(*tree, "机械工程");
+    const Texts messages = told();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(error("查询失败！"))) << messages[0].toStdString();
+    EXPECT_EQ(columnTexts(*grid, "姓名"), english);
+    EXPECT_EQ(status(), count);
+    ASSERT_NE(tree->selectedNode(), nullptr);
+    EXPECT_TRUE(tree->selectedNode()->text(0).startsWith("英语["));
+    shot(*form, "students-failed-load");
+
+    // Rows that no major stands for leave no major selected.
+    type(*form, "AdvEdit1", "林");
+    click(*form, "Button1");
+    wire.breakRequest(1, Fault::Refused);
+    doubleClickNode(*tree, "机械工程");
+    EXPECT_EQ(told().size(), 1);
+    EXPECT_EQ(tree->selectedNode(), nullptr);
+}
+
 TEST_F(StudentList, FindsAMajorByPartOfItsName)
 {
     openList();
