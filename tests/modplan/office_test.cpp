@@ -107,7 +107,7 @@ TEST_F(Office, CountsByStateAndFindsByNumber)
 
     // The origin is what "生源地" filters on, not the place of reporting.
     doubleClickNode(states(form), kMajor);
-    willSearch("生源地", "like", "湖南");
+    searchFor("生源地", "like", "湖南");
     choose(students(form), "筛选学生");
     EXPECT_EQ(columnTexts(students(form), "姓名"), Texts{"白露"});
     EXPECT_EQ(textOf(form, "Label2"), "人数：1");
@@ -133,10 +133,10 @@ TEST_F(Office, DecidesOnTheDepartmentsApplications)
     EXPECT_EQ(columnTexts(list, "状态"), (Texts{"改派  ", "改派  ", "改派  "}));
 
     // The record's nature is what "原来派遣性质" filters on, not the one applied for.
-    willSearch("原来派遣性质", "=", "正常派遣");
+    searchFor("原来派遣性质", "=", "正常派遣");
     choose(list, "筛选学生");
     EXPECT_EQ(textOf(form, "Label7"), "人数：3");
-    willSearch("等待审核派遣性质", "=", "暂缓就业");
+    searchFor("等待审核派遣性质", "=", "暂缓就业");
     choose(list, "筛选学生");
     EXPECT_EQ(columnTexts(list, "姓名"), Texts{"洪涛"});
     choose(list, "刷新");
@@ -190,7 +190,7 @@ TEST_F(Office, TicksAllThatTheFilterLetsThrough)
     QWidget& form = openAs("office", "上报就业方案");
     doubleClickNode(find<TreeView>(form, "TreeView2"), "计算机科学与技术");
     Grid& list = waiting(form);
-    willSearch("等待审核派遣性质", "=", "正常派遣");
+    searchFor("等待审核派遣性质", "=", "正常派遣");
     choose(list, "筛选学生");
     choose(list, "全选");
     requests();

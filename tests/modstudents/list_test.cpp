@@ -370,12 +370,7 @@ TEST_F(StudentList, SearchesAllGovernedMajorsAndFiltersTheLoadedRows)
     click(*form, "Button1");
     EXPECT_EQ(students().recordCount(), named);
 
-    onDialog("搜索记录", [](QWidget& dialog) {
-        pick(dialog, "AdvComboBox1", "派遣状态");
-        pick(dialog, "AdvComboBox2", "=");
-        pick(dialog, "AdvComboBox3", "申请暂缓就业");
-        click(dialog, "Button2");
-    });
+    searchFor("派遣状态", "=", "申请暂缓就业", "搜索记录");
     choose(*grid, "搜索记录");
     const int deferring =
         db().value("select count(*) from p_pq where yx_h1=101 and yxzy_nf1=2026 and dazt_h=20").toInt();
@@ -384,12 +379,7 @@ TEST_F(StudentList, SearchesAllGovernedMajorsAndFiltersTheLoadedRows)
 
     doubleClickNode(*tree, "英语");
     const int english = students().recordCount();
-    onDialog("筛选记录", [](QWidget& dialog) {
-        pick(dialog, "AdvComboBox1", "性别");
-        pick(dialog, "AdvComboBox2", "=");
-        pick(dialog, "AdvComboBox3", "女");
-        click(dialog, "Button2");
-    });
+    searchFor("性别", "=", "女", "筛选记录");
     choose(*grid, "筛选记录");
     const int women = int(std::ranges::count(columnTexts(*grid, "性别"), QString("女")));
     EXPECT_EQ(students().recordCount(), women);
