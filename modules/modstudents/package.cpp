@@ -6,6 +6,6 @@ FENDREL_PACKAGE(registrar)
 {
     using namespace kovra::students;
     registrar.add("Tkovra_university_xszl_zlInputForm", newStudentList);
-    registrar.add<ReviewForm>("Tkovra_university_xszl_zlVerifyForm");
+    registrar.add("Tkovra_university_xszl_zlVerifyForm", newReviewForm);
     registrar.add<PasswordsForm>("Tkovra_university_xszl_xsPasswdForm");
 }

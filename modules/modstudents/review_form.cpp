@@ -1,6 +1,7 @@
 #include "modules/modstudents/review_form.h"
 
 #include "modules/common/words.h"
+#include "modules/modstudents/governed_majors.h"
 #include "modules/modstudents/member_rules.h"
 #include "modules/modstudents/review_dialog.h"
 #include "modules/modstudents/review_queries.h"
@@ -19,6 +20,31 @@ QLabel* heading()
     title->setAlignment(Qt::AlignCenter);
     return title;
 }
+
+/// The students' waiting change requests, by governed major; each is granted or refused by the institution.
+class ReviewForm : public TbaseModuleForm
+{
+public:
+    ReviewForm();
+    void FormCreate() override;
+    void FormPaint() override;
+
+private:
+    void listRequests();
+    void reload();
+    void showRequests();
+    void review();
+    /// Decides the ticked requests at once.
+    void decide(bool agree);
+
+    Scope scope_;
+    int workStage_ = 0;
+    bool inPreparation_ = false;
+    Sql reviewQuery_;
+    MemTable requests_{"kbmMemTable3"};
+    MajorTree* const majors_;
+    Grid* const grid_;
+};
 
 } // namespace
 
@@ -126,6 +152,11 @@ void ReviewForm::decide(bool agree)
             showInfo("审核成功！");
     }
     reload();
+}
+
+QWidget* newReviewForm()
+{
+    return new ReviewForm;
 }
 
 } // namespace kovra::students
