@@ -106,32 +106,27 @@ QList<TreeNode*> MajorFinder::candidates(Direction direction)
     if (!from || !root)
         return {};
 
-    QList<TreeNode*> nodes = nodesBelow(tree_->nodes());
-    QList<TreeNode*> majors;
-    for (TreeNode* node : nodes) {
-        if (depthOf(node) == depth_)
-            majors.append(node);
-    }
     // A node below a major starts at that major itself; a major at its neighbour; a node above the majors
-    // at the first major after it, and backwards at the last before it.
+    // at the first major after it, and backwards at the last before it. Where the root starts at the first
+    // major, a backward walk from it tries that major alone.
     bool inclusive = true;
     if (depthOf(from) >= depth_) {
         inclusive = depthOf(from) > depth_;
         from = ancestorAt(from, depth_);
-    } else if (from == root && profile_.rootStartsAtFirst) {
-        return majors.mid(0, forwards ? majors.size() : 1);
     }
+    const bool fromTop = from == root && profile_.rootStartsAtFirst;
+    const bool downwards = forwards || fromTop;
+    const QList<TreeNode*> nodes = nodesBelow(tree_->nodes());
     const qsizetype at = nodes.indexOf(from);
     QList<TreeNode*> walk;
-    for (TreeNode* major : majors) {
-        const qsizetype position = nodes.indexOf(major);
-        const bool ahead = forwards ? position > at : position < at;
-        if (ahead || (inclusive && major == from))
-            walk.append(major);
+    for (qsizetype position = 0; position < nodes.size(); ++position) {
+        const bool ahead = downwards ? position > at : position < at;
+        if (depthOf(nodes[position]) == depth_ && (ahead || (inclusive && position == at)))
+            walk.append(nodes[position]);
     }
-    if (!forwards)
+    if (!downwards)
         std::ranges::reverse(walk);
-    return walk;
+    return fromTop && !forwards ? walk.mid(0, 1) : walk;
 }
 
 MajorTree::MajorTree(MajorTreeProfile profile, QWidget* header)
