@@ -5,10 +5,6 @@
 /// The trees of governed majors that the student list and the review of change requests show.
 namespace kovra::students {
 
-/// Records per governed major (`cnt`), of those bound to a member (`cnt1`) and passed the review
-/// (`cnt2`, null for none).
-Sql studentCounts(const Scope& scope);
-
 /// The student list's tree: levels and majors, with records, passed and bound. Without majors it is
 /// the root alone, "<year>年管辖专业(0个专业)". `scope` is read at each refresh.
 MajorTreeProfile registerMajors(const Scope& scope);
