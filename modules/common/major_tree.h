@@ -53,7 +53,7 @@ struct MajorTreeProfile
     /// Whether the majors stand below a node per education level, or right below the root.
     bool byLevel = false;
 
-    /// The governed majors, or majors with figures of their own; `figures.key` names their key.
+    /// The governed majors, or majors with figures of their own; `key` names their key field.
     std::function<Sql()> majors;
     /// Queries whose rows name their major in `yxzy_h1`, asked after the majors.
     QList<std::function<Sql()>> counts;
