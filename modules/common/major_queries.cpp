@@ -1,13 +1,16 @@
 #include "modules/common/major_queries.h"
 
+#include "platform/data/text.h"
+
 namespace kovra {
 
-Sql governedMajors(const Scope& scope)
+Sql governedMajors(const Scope& scope, const QString& order)
 {
-    return {"select z.yxzy_h,z.yxzy_mc,bx.bxcc_mc,z.yxzy_nf,z.xz,z.xq_x,z.bxcc_h,z.x from y_yxzy z"
+    return {"select z.yxzy_h,z.yxzy_mc,bx.bxcc_mc,z.yxzy_nf,z.xz,z.xq_x,z.bxcc_h,z.xy,z.x from y_yxzy z"
             " join y_user_zy uz on uz.yx_h=z.yx_h and uz.yxzy_nf=z.yxzy_nf and uz.yxzy_h=z.yxzy_h"
             " left join c_bxcc bx on bx.bxcc_h=z.bxcc_h"
-            " where z.yx_h=? and z.yxzy_nf=? and uz.yx_uid=? order by z.bxcc_h,z.yxzy_mc",
+            " where z.yx_h=? and z.yxzy_nf=? and uz.yx_uid=? order by "
+                + order,
             {scope.institution, scope.year, scope.user}};
 }
 
@@ -19,14 +22,17 @@ Sql isGoverned(const QString& alias, const Scope& scope)
             {scope.institution, scope.year, scope.user}};
 }
 
-QString bracketed(const QString& text)
+QString majorTitle(const Row& major, const MajorTitle& title)
 {
-    return text.isEmpty() ? text : '[' + text + ']';
-}
-
-QString majorDetails(const Row& major)
-{
-    return bracketed(major.text("xz") + "年") + bracketed(major.text("xq_x")) + bracketed(major.text("x"));
+    QString text = major.text("yxzy_mc");
+    if (title.level)
+        text += concat("[", major.text("bxcc_mc"), "]");
+    text += concat("[", major.text("xz"), "年]");
+    for (const QString& place : title.places) {
+        if (!major.text(place).isEmpty())
+            text += concat("[", major.text(place), "]");
+    }
+    return text;
 }
 
 } // namespace kovra

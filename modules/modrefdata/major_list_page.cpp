@@ -118,11 +118,16 @@ void MajorListPage::showLevel()
     const auto level = int(nodeKey(tree_->selectedNode()));
     if (level <= 0)
         return;
-    attempt("查询失败！", [&] {
+    const bool loaded = attempt("查询失败！", [&] {
         svr->execQuery(majorsOfLevel(scope_, level), majors_);
         majors_.clearFilter();
         showCount();
     });
+    // A failure keeps the rows, and the selection goes back to their level.
+    if (loaded)
+        listedLevel_ = level;
+    else
+        tree_->selectNode(findNode(root_, listedLevel_));
 }
 
 void MajorListPage::showCount()

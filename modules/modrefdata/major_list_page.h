@@ -40,6 +40,8 @@ private:
     MajorDialog* const dialog_;
     TreeView* const tree_ = new TreeView("TreeView1");
     TreeNode* const root_ = addNode(tree_->nodes(), "院校专业", 0);
+    /// The level whose majors the list shows.
+    qint64 listedLevel_ = kNoKey;
     LineEdit* const name_ = new LineEdit("nameFilter");
     LineEdit* const campus_ = new LineEdit("campusFilter");
     LineEdit* const department_ = new LineEdit("departmentFilter");

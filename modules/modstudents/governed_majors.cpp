@@ -1,7 +1,13 @@
 #include "modules/modstudents/governed_majors.h"
 
+#include "modules/modstudents/review_queries.h"
+#include "modules/modstudents/student_list_queries.h"
+
 namespace kovra::students {
 namespace {
+
+/// With this many waiting requests there is no node for all of them.
+constexpr int kAllRequestsLimit = 200;
 
 /// "60人，通过校验50人，绑定30人", or "0人" for none.
 QString studentFigures(qint64 records, qint64 passed, qint64 bound)
@@ -12,52 +18,59 @@ QString studentFigures(qint64 records, qint64 passed, qint64 bound)
                   "人");
 }
 
+MajorTreeProfile governedTree(const Scope& scope, const QString& countsFailure)
+{
+    return {
+        .names = {.box = "AdvEdit2", .next = "BitBtn2", .previous = "BitBtn1", .tree = "TreeView1"},
+        .majors = [&scope] { return governedMajors(scope); },
+        .majorsFailure = "获取管辖专业失败！",
+        .countsFailure = countsFailure,
+    };
+}
+
 } // namespace
 
-qint64 GovernedMajors::sum(const RowSet& ofMajors, const QString& count) const
+MajorTreeProfile registerMajors(const Scope& scope)
 {
-    const QStringList keys = ofMajors.texts("yxzy_h");
-    return counts.where([&](const Row& row) { return keys.contains(row.text("yxzy_h1")); }).sum(count);
-}
-
-std::optional<GovernedMajors> loadGovernedMajors(const Scope& scope, const Sql& countQuery,
-                                                 const QString& countFailure)
-{
-    GovernedMajors loaded;
-    if (!attempt("获取管辖专业失败！", [&] { loaded.majors = svr->execQuery(governedMajors(scope)); })
-        || !attempt(countFailure, [&] { loaded.counts = svr->execQuery(countQuery); }))
-        return std::nullopt;
-    return loaded;
-}
-
-Sql studentCounts(const Scope& scope)
-{
-    return {"select t1.cnt,t1.cnt1,t2.cnt2,t1.yxzy_h1 from"
-            " (select count(p.xsda_h) cnt,count(x.da_h) cnt1,p.yxzy_h1 from p_pq p"
-            " left join y_user_zy y on y.yx_h=p.yx_h1 and y.yxzy_h=p.yxzy_h1 and y.yxzy_nf=p.yxzy_nf1"
-            " left join xs_xsda x on x.da_h=p.xsda_h and x.xshy_h is not null"
-            " where p.yx_h1=? and p.yxzy_nf1=? and y.yx_uid=? group by p.yxzy_h1) t1"
-            " left join (select count(*) cnt2,yxzy_h1 from p_pq where yx_h1=? and yxzy_nf1=? and dazt_h>=10"
-            " group by yxzy_h1) t2 on t1.yxzy_h1=t2.yxzy_h1",
-            {scope.institution, scope.year, scope.user, scope.institution, scope.year}};
-}
-
-void showStudentMajors(TreeNode* root, int year, const std::optional<GovernedMajors>& loaded)
-{
-    if (!loaded)
-        return;
-    if (loaded->majors.isEmpty()) {
-        removeChildren(root);
-        root->setText(0, concat(year, "年管辖专业(0个专业)"));
-        return;
-    }
-    const auto figures = [&](const RowSet& majors) {
-        return studentFigures(loaded->sum(majors, "cnt"), loaded->sum(majors, "cnt2"),
-                              loaded->sum(majors, "cnt1"));
+    MajorTreeProfile profile = governedTree(scope, "获取学生信息失败！");
+    profile.finder = &kRegisterMajorFinder;
+    profile.byLevel = true;
+    profile.counts = {[&scope] { return studentCounts(scope); }};
+    profile.title = {.places = {"xq_x", "x"}};
+    profile.figures = [](const MajorFigures& figures, const RowSet& majors) {
+        return studentFigures(figures.sum(majors, "cnt"), figures.sum(majors, "cnt2"),
+                              figures.sum(majors, "cnt1"));
     };
-    BuildGovernedMajorTree(root, loaded->majors, figures);
-    root->setText(
-        0, concat(year, "年管辖专业(", loaded->majors.size(), "个专业，", figures(loaded->majors), ")"));
+    profile.rootText = [&scope, figures = profile.figures](const MajorFigures& loaded) {
+        if (loaded.majors.isEmpty())
+            return concat(scope.year, "年管辖专业(0个专业)");
+        return concat(scope.year, "年管辖专业(", loaded.majors.size(), "个专业，",
+                      figures(loaded, loaded.majors), ")");
+    };
+    return profile;
+}
+
+MajorTreeProfile requestMajors(const Scope& scope)
+{
+    MajorTreeProfile profile = governedTree(scope, "获取申请学生信息失败！");
+    profile.names.panel = "TePanel1";
+    profile.finder = nullptr;
+    profile.counts = {[&scope] { return waitingRequestCounts(scope); }};
+    profile.title = {.level = true, .places = {"xq_x", "x"}};
+    profile.figures = [](const MajorFigures& figures, const RowSet& majors) {
+        return concat(figures.sum(majors, "cnt"), "人");
+    };
+    profile.shows = [](const MajorFigures& figures, const RowSet& major) {
+        return figures.sum(major, "cnt") > 0;
+    };
+    profile.afterMajors = [](TreeNode* root, const MajorFigures& figures) {
+        if (const qint64 total = figures.sum(figures.majors, "cnt"); total > 0 && total < kAllRequestsLimit)
+            addNode(root, "所有申请学生", kAllRequests);
+    };
+    profile.rootText = [&scope](const MajorFigures& figures) {
+        return concat(scope.year, "年管辖专业(申请修改档案", figures.sum(figures.majors, "cnt"), "人)");
+    };
+    return profile;
 }
 
 } // namespace kovra::students

@@ -1,22 +1,14 @@
 #pragma once
 
+#include "modules/common/list_state.h"
+
 #include <QSet>
-#include <QString>
 
 /// When the student list's commands may be used.
 namespace kovra::students {
 
 /// What the user's roles allow: 0 everything, 1 no binding, 2 no change to any record.
 int roleMode(const QString& roles);
-
-struct ListState
-{
-    bool scopeKnown = false; ///< Institution, year and user are all there.
-    bool isOpen = false;
-    bool hasRows = false;
-    int roleMode = 0;
-    QString column; ///< The field of the column that the menu was opened on; empty for none.
-};
 
 /// The record menu's entries (by object name) that the state withholds. The others are always enabled.
 QSet<QString> withheldEntries(const ListState& state);

@@ -2,7 +2,6 @@
 
 #include "modules/common/actions.h"
 #include "modules/modstudents/member_check_dialog.h"
-#include "modules/modstudents/student_list_form.h"
 
 namespace kovra::students {
 namespace {
@@ -45,19 +44,14 @@ bool isBound(const Row& student)
     return trim(student.text("bdzt")) == kBound;
 }
 
-bool MemberBindings::hasRows() const
-{
-    return list_.students().isOpen() && !list_.students().isEmpty();
-}
-
 void MemberBindings::bind()
 {
-    if (!hasRows())
+    if (!list_.hasRows())
         return;
-    const Row student = list_.currentStudent();
+    const Row student = list_.current();
     RequestFields fields;
     {
-        MemberCheckDialog check(&list_, archiveOf(student));
+        MemberCheckDialog check(list_.owner(), archiveOf(student));
         if (!runModal(check))
             return;
         fields = {{"xsda_h", student.text("xsda_h")},
@@ -74,7 +68,7 @@ void MemberBindings::bind()
         showFailure(*refusal);
     else if (*reply == 0) {
         showInfo("绑定成功！");
-        list_.students().updateWhere(fieldEquals("xsda_h", student.value("xsda_h")), {{"bdzt", kBound}});
+        list_.updateWhere("xsda_h", student.value("xsda_h"), {{"bdzt", kBound}});
     }
 }
 
@@ -89,9 +83,9 @@ std::variant<int, QString> MemberBindings::unbind(const Row& student)
 
 void MemberBindings::cancel()
 {
-    if (!hasRows())
+    if (!list_.hasRows())
         return;
-    const Row student = list_.currentStudent();
+    const Row student = list_.current();
     if (!isBound(student))
         return showFailure("该学生档案未绑定！");
     const std::variant<int, QString> reply = unbind(student);
@@ -102,16 +96,16 @@ void MemberBindings::cancel()
         return showFailure(*refusal);
     if (code == 0) {
         showInfo("取消绑定成功！");
-        list_.students().updateWhere(fieldEquals("xsda_h", student.value("xsda_h")), {{"bdzt", kUnbound}});
+        list_.updateWhere("xsda_h", student.value("xsda_h"), {{"bdzt", kUnbound}});
     }
 }
 
 void MemberBindings::cancelTicked()
 {
-    if (!hasRows())
+    if (!list_.hasRows())
         return;
     QStringList lines;
-    for (const Row& student : list_.tickedStudents()) {
+    for (const Row& student : list_.ticked()) {
         const QString name = student.text("xm");
         if (!isBound(student)) {
             lines.append(name + "：该学生档案未绑定！");
@@ -127,8 +121,7 @@ void MemberBindings::cancelTicked()
             lines.append(concat(name, "：", *refusal));
         } else if (code == 0) {
             lines.append(name + "：取消绑定成功！");
-            list_.students().updateWhere(fieldEquals("xsda_h", student.value("xsda_h")),
-                                         {{"bdzt", kUnbound}});
+            list_.updateWhere("xsda_h", student.value("xsda_h"), {{"bdzt", kUnbound}});
         }
     }
     if (!lines.isEmpty())
@@ -137,9 +130,9 @@ void MemberBindings::cancelTicked()
 
 void MemberBindings::showMemberLogin()
 {
-    if (!hasRows())
+    if (!list_.hasRows())
         return;
-    const Row student = list_.currentStudent();
+    const Row student = list_.current();
     if (trim(student.text("bdzt")) == kUnbound)
         return showInfo("该份档案未绑定！");
     if (attempt("查询失败！", [&] { svr->execQuery(memberLoginOf(student.text("xsda_h")), logins_); }))

@@ -1,17 +1,15 @@
 #pragma once
 
-#include "framework/module.h"
+#include "modules/common/list_screen.h"
 
 namespace kovra::students {
-
-class StudentListForm;
 
 /// Binds the list's archives to student member accounts, undoes bindings and tells whose they are.
 /// Each command works on the list's rows and changes only their binding state.
 class MemberBindings
 {
 public:
-    explicit MemberBindings(StudentListForm& list)
+    explicit MemberBindings(ListRows& list)
         : list_(list)
     {}
 
@@ -21,11 +19,10 @@ public:
     void showMemberLogin();
 
 private:
-    bool hasRows() const;
     /// The code of "xszl/bindcancel" for the archive, or the failure's text.
     std::variant<int, QString> unbind(const Row& student);
 
-    StudentListForm& list_;
+    ListRows& list_;
     MemTable logins_{"kbmMemTable6"};
 };
 

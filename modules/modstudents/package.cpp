@@ -5,7 +5,7 @@
 FENDREL_PACKAGE(registrar)
 {
     using namespace kovra::students;
-    registrar.add<StudentListForm>("Tkovra_university_xszl_zlInputForm");
-    registrar.add<ReviewForm>("Tkovra_university_xszl_zlVerifyForm");
+    registrar.add("Tkovra_university_xszl_zlInputForm", newStudentList);
+    registrar.add("Tkovra_university_xszl_zlVerifyForm", newReviewForm);
     registrar.add<PasswordsForm>("Tkovra_university_xszl_xsPasswdForm");
 }

@@ -2,6 +2,7 @@
 
 #include "modules/common/actions.h"
 #include "modules/common/words.h"
+#include "modules/modstudents/governed_majors.h"
 #include "modules/modstudents/member_rules.h"
 #include "modules/modstudents/review_dialog.h"
 #include "modules/modstudents/review_queries.h"
@@ -14,28 +15,50 @@ const Columns kColumns{
     {"xh", "学号"},           {"yxzy_mc", "专业"}, {"sqxg_sj", "申请时间", dateOnly},
 };
 
-/// The key of the node that lists the requests of all governed majors.
-constexpr qint64 kAllRequests = -10000;
-/// With this many waiting requests there is no node for all of them.
-constexpr int kAllRequestsLimit = 200;
+QLabel* heading()
+{
+    QLabel* title = alertLabel("审核学生修改申请");
+    title->setAlignment(Qt::AlignCenter);
+    return title;
+}
+
+/// The students' waiting change requests, by governed major; each is granted or refused by the institution.
+class ReviewForm : public TbaseModuleForm
+{
+public:
+    ReviewForm();
+    void FormCreate() override;
+    void FormPaint() override;
+
+private:
+    void listRequests();
+    void reload();
+    void showRequests();
+    void review();
+    /// Decides the ticked requests at once.
+    void decide(bool agree);
+
+    Scope scope_;
+    int workStage_ = 0;
+    bool inPreparation_ = false;
+    Sql reviewQuery_;
+    MemTable requests_{"kbmMemTable3"};
+    MajorTree* const majors_;
+    Grid* const grid_;
+};
 
 } // namespace
 
 ReviewForm::ReviewForm()
-    : grid_(new Grid("DBAdvStringGrid1", requests_, kColumns))
+    : majors_(new MajorTree(requestMajors(scope_), heading()))
+    , grid_(new Grid("DBAdvStringGrid1", requests_, kColumns))
 {
-    addNode(tree_->nodes(), "管辖专业");
-    tree_->setMinimumWidth(em(28));
-    QLabel* title = alertLabel("审核学生修改申请");
-    title->setAlignment(Qt::AlignCenter);
+    TreeView* tree = majors_->tree();
+    tree->setMinimumWidth(em(28));
     using namespace layout;
-    Splitter{
-        Column{title, grow(tree_)}.toWidget("TePanel1"),
-        grow(grid_),
-    }
-        .attachTo(this);
+    Splitter{majors_, grow(grid_)}.attachTo(this);
 
-    popupMenu(tree_, "PopupMenu1", {{"N1", "刷新", [this] { refreshTree(); }}});
+    popupMenu(tree, "PopupMenu1", {{"N1", "刷新", [this] { majors_->refresh(); }}});
     const auto hasRows = [this] { return !requests_.isEmpty(); };
     QMenu* menu = popupMenu(grid_, "PopupMenu2",
                             {
@@ -51,7 +74,7 @@ ReviewForm::ReviewForm()
                             });
     menu->findChild<QAction*>("N9")->setVisible(false);
     grid_->sortOnTitleClick();
-    on(tree_, &TreeView::nodeActivated, this, [this] { listRequests(); });
+    on(tree, &TreeView::nodeActivated, this, [this] { listRequests(); });
     on(grid_, &Grid::rowActivated, this, [this] {
         if (inPreparation_)
             review();
@@ -65,7 +88,7 @@ void ReviewForm::FormCreate()
             workStage_ = univCache().getWorkJd();
         }))
         return;
-    refreshTree();
+    majors_->refresh();
 }
 
 void ReviewForm::FormPaint()
@@ -73,54 +96,19 @@ void ReviewForm::FormPaint()
     inPreparation_ = (workStage_ & 1) != 0;
 }
 
-void ReviewForm::refreshTree()
-{
-    if (LoadGovernedMajorCounts())
-        BuildGovernedMajorTree();
-}
-
-bool ReviewForm::LoadGovernedMajorCounts()
-{
-    majors_ = loadGovernedMajors(scope_, waitingRequestCounts(scope_), "获取申请学生信息失败！");
-    if (!majors_)
-        return false;
-    if (!majors_->majors.isEmpty())
-        return true;
-    TreeNode* root = tree_->topLevelItem(0);
-    removeChildren(root);
-    root->setText(0, concat(scope_.year, "年管辖专业(申请修改档案0人)"));
-    return false;
-}
-
-void ReviewForm::BuildGovernedMajorTree()
-{
-    TreeNode* root = tree_->topLevelItem(0);
-    removeChildren(root);
-    qint64 total = 0;
-    for (const Row& major : majors_->majors) {
-        const qint64 waiting = majors_->counts.where("yxzy_h1", major.value("yxzy_h")).sum("cnt");
-        if (waiting > 0) {
-            addNode(root,
-                    concat(major.text("yxzy_mc"), "[", major.text("bxcc_mc"), "]", majorDetails(major), "(",
-                           waiting, "人)"),
-                    major.integer("yxzy_h"));
-        }
-        total += waiting;
-    }
-    if (total > 0 && total < kAllRequestsLimit)
-        addNode(root, "所有申请学生", kAllRequests);
-    root->setText(0, concat(scope_.year, "年管辖专业(申请修改档案", total, "人)"));
-    root->setExpanded(true);
-}
-
 void ReviewForm::listRequests()
 {
-    const qint64 key = nodeKey(tree_->selectedNode());
+    const qint64 key = nodeKey(majors_->tree()->selectedNode());
     if (key != kAllRequests && key <= 0)
         return;
-    reviewQuery_ = waitingRequests(scope_, key);
-    if (attempt("查询失败！", [this] { svr->execQuery(reviewQuery_, requests_); }))
+    majors_->listSelected([&] {
+        const Sql query = waitingRequests(scope_, key);
+        if (!attempt("查询失败！", [&] { svr->execQuery(query, requests_); }))
+            return false;
+        reviewQuery_ = query;
         showRequests();
+        return true;
+    });
 }
 
 void ReviewForm::reload()
@@ -164,6 +152,11 @@ void ReviewForm::decide(bool agree)
             showInfo("审核成功！");
     }
     reload();
+}
+
+QWidget* newReviewForm()
+{
+    return new ReviewForm;
 }
 
 } // namespace kovra::students

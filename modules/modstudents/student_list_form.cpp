@@ -2,9 +2,15 @@
 
 #include "modules/common/actions.h"
 #include "modules/common/export.h"
+#include "modules/common/list_screen.h"
 #include "modules/common/words.h"
 #include "modules/modstudents/batch_dialog.h"
+#include "modules/modstudents/duplicate_dialog.h"
+#include "modules/modstudents/governed_majors.h"
+#include "modules/modstudents/graduate_search_dialog.h"
+#include "modules/modstudents/graduates_dialog.h"
 #include "modules/modstudents/list_rules.h"
+#include "modules/modstudents/member_bindings.h"
 #include "modules/modstudents/student_dialog.h"
 #include "modules/modstudents/student_list_queries.h"
 #include "modules/modstudents/student_rules.h"
@@ -13,6 +19,8 @@
 
 namespace kovra::students {
 namespace {
+
+const QString kDeleteStudent = "xszl/deletepqxs";
 
 /// The list's columns, the ten extension fields last.
 Columns studentColumns()
@@ -98,99 +106,143 @@ QList<TSearchItem> searchItems(const RowSet& states)
     return items;
 }
 
+/// The list's menu: each entry is offered as list_rules says; `filter` rules "筛选记录".
+QList<ListEntry> menuEntries(std::function<bool(const ListState&)> filter)
+{
+    const auto rule = [](const char* name) {
+        return [name](const ListState& state) { return !withheldEntries(state).contains(name); };
+    };
+    const auto entry = [&](const char* name, const QString& text, ListAction action = ListAction::Own) {
+        return ListEntry{name, text, action, rule(name)};
+    };
+    const auto always = [](const char* name, const QString& text) { return ListEntry{name, text}; };
+    const ListEntry separator;
+    return {
+        entry("N2", "增加"),
+        entry("N3", "修改"),
+        entry("N4", "删除"),
+        entry("N6", "批量修改"),
+        entry("N7", "批量删除"),
+        separator,
+        entry("N5", "绑定学生档案"),
+        always("N8", "取消绑定"),
+        always("N26", "批量取消绑定"),
+        {"N17", "审查学生资料修改申请", ListAction::Own, [](const ListState&) { return false; }},
+        entry("N27", "查询绑定档案的学生会员登录名"),
+        separator,
+        always("N25", "搜索重复学生数据"),
+        entry("N22", "转移往年推迟毕业学生档案至今年"),
+        separator,
+        entry("N15", "导出查询数据"),
+        entry("N16", "导出管辖专业的学生数据"),
+        always("N20", "导出暂缓就业学生名单"),
+        separator,
+        entry("N9", "全选", ListAction::TickAll),
+        entry("N10", "全部取消", ListAction::UntickAll),
+        entry("N11", "选择", ListAction::TickSelected),
+        entry("N12", "取消选择", ListAction::UntickSelected),
+        separator,
+        entry("N14", "搜索记录", ListAction::Search),
+        {"N24", "筛选记录", ListAction::Filter, std::move(filter)},
+    };
+}
+
+/// The institution's register of graduating students: the governed majors with their figures, and the
+/// students of one major or of a search, with the commands on them in the grid's menu.
+class StudentListForm : public ListScreen
+{
+public:
+    StudentListForm();
+    void FormCreate() override;
+    void FormPaint() override;
+
+private:
+    static ListProfile profile(StudentListForm* form);
+
+    void add();
+    void modify();
+    void remove();
+    void modifyTicked();
+    void removeTicked();
+
+    FieldValues rowValues(const StudentDialog& editor) const;
+    /// What the list shows of a major: its level, length, campus and department.
+    FieldValues majorFields(qint64 major) const;
+
+    void exportList();
+    void exportFetched(const Sql& query);
+    void searchDuplicates();
+    void transferEarlierGraduates();
+
+    int workStage_ = 0;
+    bool canAddStudents_ = false;
+    int regionPrefix_ = 0;
+    bool filterOffered_ = false;
+
+    MemTable exported_{"kbmMemTable4"};
+    MemTable states_{"kbmMemTable7"};
+};
+
+ListProfile StudentListForm::profile(StudentListForm* form)
+{
+    return {
+        .majors = registerMajors,
+        .treeHint = "双击专业查看数据",
+        .names = {.table = "kbmMemTable1",
+                  .grid = "DBAdvStringGrid1",
+                  .nameBox = "AdvEdit1",
+                  .search = "Button1",
+                  .count = "TeLabel1",
+                  .treeMenu = "PopupMenu1",
+                  .listMenu = "PopupMenu2"},
+        .gridHint = "右键弹出菜单。在\"选择\"列打勾，进行批量操作。双击修改学生信息。",
+        .columns = kStudentColumns,
+        .count = "当前学生记录：%1条",
+        .queries = {
+            .empty = [](const Scope&) { return emptyList(); },
+            .ofMajor = [](const Scope& scope, qint64 major) { return studentsOfMajor(scope, int(major)); },
+            .named = studentsNamed,
+            .where = studentsWhere},
+        .searchItems = [form] { return searchItems(form->states_.rows()); },
+        // Once offered, "筛选记录" stays offered.
+        .menu = menuEntries([form](const ListState& state) {
+            form->filterOffered_ = form->filterOffered_ || !withheldEntries(state).contains("N24");
+            return form->filterOffered_;
+        }),
+    };
+}
+
 } // namespace
 
 StudentListForm::StudentListForm()
-    : tree_(new TreeView("TreeView1"))
-    , grid_(new Grid("DBAdvStringGrid1", students_, kStudentColumns))
+    : ListScreen(profile(this), {
+                                    {"N2", [this] { add(); }},
+                                    {"N3", [this] { modify(); }},
+                                    {"N4", [this] { remove(); }},
+                                    {"N6", [this] { modifyTicked(); }},
+                                    {"N7", [this] { removeTicked(); }},
+                                    {"N5", [this] { MemberBindings(*this).bind(); }},
+                                    {"N8", [this] { MemberBindings(*this).cancel(); }},
+                                    {"N26", [this] { MemberBindings(*this).cancelTicked(); }},
+                                    {"N27", [this] { MemberBindings(*this).showMemberLogin(); }},
+                                    {"N25", [this] { searchDuplicates(); }},
+                                    {"N22", [this] { transferEarlierGraduates(); }},
+                                    {"N15", [this] { exportList(); }},
+                                    {"N16", [this] { exportFetched(governedStudentsExport(scope_)); }},
+                                    {"N20", [this] { exportFetched(deferredStudentsExport(scope_)); }},
+                                })
 {
-    tree_->setToolTip("双击专业查看数据");
-    addNode(tree_->nodes(), "管辖专业");
-    grid_->setToolTip("右键弹出菜单。在\"选择\"列打勾，进行批量操作。双击修改学生信息。");
-    grid_->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    grid_->sortOnTitleClick();
-
-    using namespace layout;
-    Splitter{
-        Column{new MajorFinder(tree_), grow(tree_)},
-        grow(Column{
-            Line{"姓名", sized(nameBox_, 12), button("Button1", "搜索(&S)", [this] { searchByName(); }),
-                 stretch},
-            grow(grid_),
-            count_,
-        }),
-    }
-        .attachTo(this);
-
-    popupMenu(tree_, "PopupMenu1", {{"N1", "刷新", [this] { refreshTree(); }}});
-    on(tree_, &TreeView::nodeActivated, this, [this] { listMajor(); });
     on(grid_, &Grid::rowActivated, this, [this] {
         if (roleMode_ < 2) // The binding staff may change no record.
             modify();
     });
-    onEnter(nameBox_, [this] { searchByName(); });
-    buildMenu();
-}
-
-void StudentListForm::buildMenu()
-{
-    // Each entry asks the rules when the menu opens, by mouse or keyboard alike.
-    const auto rule = [this](const QString& entry) {
-        return [this, entry] {
-            const std::optional<GridColumn> column = grid_->menuColumn();
-            const ListState state{.scopeKnown = scopeKnown_,
-                                  .isOpen = students_.isOpen(),
-                                  .hasRows = !students_.isEmpty(),
-                                  .roleMode = roleMode_,
-                                  .column = column ? column->field : QString()};
-            const bool enabled = !withheldEntries(state).contains(entry);
-            if (entry == "N24")
-                filterOffered_ = filterOffered_ || enabled;
-            return entry == "N24" ? filterOffered_ : enabled;
-        };
-    };
-    const auto entry = [&](const char* name, const QString& text, Handler run) {
-        return Command{name, text, std::move(run), rule(name)};
-    };
-    const auto always = [](const char* name, const QString& text, Handler run) {
-        return Command{name, text, std::move(run), {}};
-    };
-    menu_ =
-        popupMenu(grid_, "PopupMenu2",
-                  {
-                      entry("N2", "增加", [this] { add(); }),
-                      entry("N3", "修改", [this] { modify(); }),
-                      entry("N4", "删除", [this] { remove(); }),
-                      entry("N6", "批量修改", [this] { modifyTicked(); }),
-                      entry("N7", "批量删除", [this] { removeTicked(); }),
-                      separator,
-                      entry("N5", "绑定学生档案", [this] { bindArchive(); }),
-                      always("N8", "取消绑定", [this] { cancelBinding(); }),
-                      always("N26", "批量取消绑定", [this] { cancelBindings(); }),
-                      {"N17", "审查学生资料修改申请", {}, [] { return false; }},
-                      entry("N27", "查询绑定档案的学生会员登录名", [this] { showMemberLogins(); }),
-                      separator,
-                      always("N25", "搜索重复学生数据", [this] { searchDuplicates(); }),
-                      entry("N22", "转移往年推迟毕业学生档案至今年", [this] { transferEarlierGraduates(); }),
-                      separator,
-                      entry("N15", "导出查询数据", [this] { exportList(); }),
-                      entry("N16", "导出管辖专业的学生数据", [this] { exportGoverned(); }),
-                      always("N20", "导出暂缓就业学生名单", [this] { exportDeferred(); }),
-                      separator,
-                      entry("N9", "全选", [this] { grid_->SetAllTicks(true); }),
-                      entry("N10", "全部取消", [this] { grid_->SetAllTicks(false); }),
-                      entry("N11", "选择", [this] { grid_->SetSelectedTicks(true); }),
-                      entry("N12", "取消选择", [this] { grid_->SetSelectedTicks(false); }),
-                      separator,
-                      entry("N14", "搜索记录", [this] { search(); }),
-                      entry("N24", "筛选记录", [this] { filter(); }),
-                  });
-    menu_->findChild<QAction*>("N17")->setVisible(false);
-    on(menu_, &QMenu::aboutToShow, this, [this] {
+    QMenu& menu = listMenu();
+    menu.findChild<QAction*>("N17")->setVisible(false);
+    on(&menu, &QMenu::aboutToShow, this, [this, &menu] {
         const std::optional<GridColumn> column = grid_->menuColumn();
         const bool named =
             column && column->field != "st" && column->field != "dazt_h" && column->field != "bdzt";
-        menu_->findChild<QAction*>("N6")->setText(named ? "批量修改" + column->title : "批量修改");
+        menu.findChild<QAction*>("N6")->setText(named ? "批量修改" + column->title : "批量修改");
     });
 }
 
@@ -212,7 +264,7 @@ void StudentListForm::FormCreate()
     FormPaint();
     RowSet region;
     if (!attempt("链接数据库失败！", [&] {
-            svr->execQuery(emptyList(), students_);
+            svr->execQuery(profile_.queries.empty(scope_), rows_);
             region = svr->execQuery(authorityRegion(scope_));
         }))
         return;
@@ -225,54 +277,16 @@ void StudentListForm::FormPaint()
     canAddStudents_ = (workStage_ & 1) != 0;
 }
 
-void StudentListForm::refreshTree()
-{
-    // A failed load leaves the tree as it was, and the majors that adds and batch changes read with it.
-    std::optional<GovernedMajors> loaded =
-        loadGovernedMajors(scope_, studentCounts(scope_), "获取学生信息失败！");
-    showStudentMajors(tree_->topLevelItem(0), scope_.year, loaded);
-    if (loaded)
-        majors_ = std::move(loaded);
-}
-
-void StudentListForm::listMajor()
-{
-    const qint64 major = nodeKey(tree_->selectedNode());
-    if (major > 0)
-        loadList(studentsOfMajor(scope_, int(major)));
-}
-
-bool StudentListForm::loadList(const Sql& query)
-{
-    if (!attempt("查询失败！", [&] { svr->execQuery(query, students_); }))
-        return false;
-    refreshAfterLoad();
-    return true;
-}
-
-void StudentListForm::refreshAfterLoad()
-{
-    students_.clearFilter();
-    grid_->fitColumns();
-    showCount();
-    grid_->setFocus();
-}
-
-void StudentListForm::showCount()
-{
-    count_->setText(concat("当前学生记录：", students_.recordCount(), "条"));
-}
-
 void StudentListForm::add()
 {
-    if (!students_.isOpen())
+    if (!rows_.isOpen())
         return;
     if (!canAddStudents_)
         return showWarning("数据准备阶段已过，不能增加，请与中心联系！");
     StudentDialog editor(this);
-    editor.startNew(students_.isEmpty() ? 0 : students_.current().integer("yxzy_h1"), regionPrefix_);
+    editor.startNew(rows_.isEmpty() ? 0 : rows_.current().integer("yxzy_h1"), regionPrefix_);
     if (editor.run()) {
-        students_.append(FieldValues{{"dazt_h", 0}, {"bdzt", "未绑定"}} + rowValues(editor));
+        rows_.append(FieldValues{{"dazt_h", 0}, {"bdzt", "未绑定"}} + rowValues(editor));
         showCount();
     }
     grid_->setFocus();
@@ -280,9 +294,9 @@ void StudentListForm::add()
 
 void StudentListForm::modify()
 {
-    if (students_.isEmpty())
+    if (rows_.isEmpty())
         return;
-    const Row row = students_.current();
+    const Row row = rows_.current();
     const std::optional<bool> editable = attempt("查询失败！", [&] {
         return !svr->execQuery(certificateNotPrinted(row.integer("xsda_h"))).isEmpty();
     });
@@ -291,7 +305,7 @@ void StudentListForm::modify()
     StudentDialog editor(this);
     editor.startModify(row, *editable, regionPrefix_);
     if (editor.run())
-        students_.update(rowValues(editor));
+        rows_.update(rowValues(editor));
     grid_->setFocus();
 }
 
@@ -331,14 +345,15 @@ FieldValues StudentListForm::rowValues(const StudentDialog& editor) const
     const bool hasSecond = editor.secondMajorKey() > 0;
     values += {{"yxzy_h2", hasSecond ? QVariant(editor.secondMajorKey()) : QVariant()},
                {"yxzy_mc2", hasSecond ? QVariant(editor.secondMajorName()) : QVariant()}};
-    return values + majorDetails(editor.majorKey());
+    return values + majorFields(editor.majorKey());
 }
 
-FieldValues StudentListForm::majorDetails(qint64 major) const
+FieldValues StudentListForm::majorFields(qint64 major) const
 {
-    if (!majors_)
+    const std::optional<MajorFigures>& loaded = majors_->figures();
+    if (!loaded)
         return {};
-    const Row found = majors_->majors.find("yxzy_h", major).value_or(Row(majors_->majors.fields()));
+    const Row found = loaded->majors.find("yxzy_h", major).value_or(Row(loaded->majors.fields()));
     return {{"xl", found.value("bxcc_mc")},
             {"xz", found.value("xz")},
             {"xq_x", found.value("xq_x")},
@@ -347,9 +362,9 @@ FieldValues StudentListForm::majorDetails(qint64 major) const
 
 void StudentListForm::remove()
 {
-    if (students_.isEmpty())
+    if (rows_.isEmpty())
         return;
-    const Row row = students_.current();
+    const Row row = rows_.current();
     if (row.integer("dazt_h") >= kReviewPassed)
         return showInfo("该学生数据已通过资格审查，不能删除！");
     if (!confirm("确定要删除该记录吗？", "提示"))
@@ -362,7 +377,7 @@ void StudentListForm::remove()
     } else if (reply && *reply == 0) {
         showFailure("该学生档案状态已被他人改变或已绑定，不能删除！");
     } else if (reply) {
-        students_.remove();
+        rows_.remove();
         showInfo("删除成功！");
         showCount();
     }
@@ -373,10 +388,10 @@ void StudentListForm::modifyTicked()
 {
     const std::optional<GridColumn> column = grid_->menuColumn();
     const std::optional<int> kind = column ? batchKindOfColumn(column->field) : std::nullopt;
-    if (students_.isEmpty() || !kind || !isBatchField(column->field))
+    if (rows_.isEmpty() || !kind || !isBatchField(column->field))
         return;
     QList<int> keys;
-    for (const Row& row : tickedStudents())
+    for (const Row& row : ticked())
         keys.append(row.integer("xsda_h"));
     if (keys.isEmpty())
         return showInfo("选择的记录（打勾的记录）数为0！");
@@ -385,10 +400,10 @@ void StudentListForm::modifyTicked()
         const BatchKind& changed = batchKind(*kind);
         FieldValues values = batchRowValues(changed, batch.result());
         if (changed.valueField == "yxzy_h1")
-            values += majorDetails(batch.result().newValue);
+            values += majorFields(batch.result().newValue);
         for (int i = 0; i < keys.size(); ++i) {
             if (batch.changed().value(i))
-                students_.updateWhere(fieldEquals("xsda_h", keys[i]), values);
+                rows_.updateWhere(fieldEquals("xsda_h", keys[i]), values);
         }
     }
     grid_->setFocus();
@@ -396,15 +411,15 @@ void StudentListForm::modifyTicked()
 
 void StudentListForm::removeTicked()
 {
-    if (students_.isEmpty())
+    if (rows_.isEmpty())
         return;
-    const RowSet ticked = tickedStudents();
-    if (ticked.isEmpty())
+    const RowSet chosen = ticked();
+    if (chosen.isEmpty())
         return showInfo("选择的记录（打勾的记录）数为0！");
     if (!confirm("确定要删除选中的学生吗？", "提示"))
         return;
     QList<int> deleted;
-    for (const Row& row : ticked) {
+    for (const Row& row : chosen) {
         if (row.integer("dazt_h") >= kReviewPassed)
             continue;
         try {
@@ -413,9 +428,9 @@ void StudentListForm::removeTicked()
         } catch (const Error&) { // Counted among the failures.
         }
     }
-    students_.removeWhere([&](const Row& row) { return deleted.contains(row.integer("xsda_h")); });
+    rows_.removeWhere([&](const Row& row) { return deleted.contains(row.integer("xsda_h")); });
     showCount();
-    const qsizetype failed = ticked.size() - deleted.size();
+    const qsizetype failed = chosen.size() - deleted.size();
     if (failed == 0)
         showInfo(concat("成功删除", deleted.size(), "个学生！"));
     else
@@ -424,17 +439,7 @@ void StudentListForm::removeTicked()
 
 void StudentListForm::exportList()
 {
-    exportRows(this, students_, {.descriptions = kListDescriptions});
-}
-
-void StudentListForm::exportGoverned()
-{
-    exportFetched(governedStudentsExport(scope_));
-}
-
-void StudentListForm::exportDeferred()
-{
-    exportFetched(deferredStudentsExport(scope_));
+    exportRows(this, rows_, {.descriptions = kListDescriptions});
 }
 
 void StudentListForm::exportFetched(const Sql& query)
@@ -447,32 +452,34 @@ void StudentListForm::exportFetched(const Sql& query)
     exported_.close();
 }
 
-TSearcher& StudentListForm::searcher()
+void StudentListForm::searchDuplicates()
 {
-    if (!searcher_)
-        searcher_ = new TSearcher(this, searchItems(states_.rows()));
-    return *searcher_;
+    QStringList extraFields;
+    {
+        DuplicateDialog dialog(this);
+        if (!runModal(dialog))
+            return;
+        extraFields = dialog.extraFields();
+    }
+    loadList(duplicateStudents(scope_, extraFields));
 }
 
-void StudentListForm::search()
+void StudentListForm::transferEarlierGraduates()
 {
-    if (const std::optional<Sql> conditions = searcher().search("搜索记录"))
-        loadList(studentsWhere(scope_, *conditions));
+    Sql conditions;
+    {
+        GraduateSearchDialog search(this, scope_);
+        if (!runModal(search))
+            return;
+        conditions = search.conditions() + Sql(" and p.yx_h1=?", {scope_.institution});
+    }
+    GraduatesDialog graduates(this, conditions, scope_.year);
+    runModal(graduates);
 }
 
-void StudentListForm::filter()
+QWidget* newStudentList()
 {
-    if (!searcher().filter("筛选记录", students_))
-        return;
-    showCount();
-    grid_->setFocus();
-}
-
-void StudentListForm::searchByName()
-{
-    const QString name = trim(nameBox_->text());
-    if (!name.isEmpty())
-        loadList(studentsNamed(scope_, name));
+    return new StudentListForm;
 }
 
 } // namespace kovra::students

@@ -64,6 +64,18 @@ Sql studentsWhere(const Scope& scope, const Sql& conditions)
     return Sql(kListSelect) + inScope(scope) + " and " + conditions;
 }
 
+Sql studentCounts(const Scope& scope)
+{
+    return {"select t1.cnt,t1.cnt1,t2.cnt2,t1.yxzy_h1 from"
+            " (select count(p.xsda_h) cnt,count(x.da_h) cnt1,p.yxzy_h1 from p_pq p"
+            " left join y_user_zy y on y.yx_h=p.yx_h1 and y.yxzy_h=p.yxzy_h1 and y.yxzy_nf=p.yxzy_nf1"
+            " left join xs_xsda x on x.da_h=p.xsda_h and x.xshy_h is not null"
+            " where p.yx_h1=? and p.yxzy_nf1=? and y.yx_uid=? group by p.yxzy_h1) t1"
+            " left join (select count(*) cnt2,yxzy_h1 from p_pq where yx_h1=? and yxzy_nf1=? and dazt_h>=10"
+            " group by yxzy_h1) t2 on t1.yxzy_h1=t2.yxzy_h1",
+            {scope.institution, scope.year, scope.user, scope.institution, scope.year}};
+}
+
 Sql authorityRegion(const Scope& scope)
 {
     return {"select dq_h from x_gsgxjg where gxjg_h=?", {scope.authority}};

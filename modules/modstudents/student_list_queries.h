@@ -18,6 +18,10 @@ Sql studentsNamed(const Scope& scope, const QString& name);
 /// The records of all governed majors that meet the search dialog's conditions.
 Sql studentsWhere(const Scope& scope, const Sql& conditions);
 
+/// Records per governed major (`cnt`), of those bound to a member (`cnt1`) and passed the review
+/// (`cnt2`, null for none).
+Sql studentCounts(const Scope& scope);
+
 /// `dq_h` of the user's managing authority.
 Sql authorityRegion(const Scope& scope);
 /// The record's key while its registration certificate is not printed.

@@ -20,15 +20,16 @@ PlanList::PlanList(const Names& names, const Columns& columns, const QString& co
 
 bool PlanList::load(const Sql& query)
 {
-    query_ = query;
-    return attempt("查询失败！", [this] {
-        RowSet rows = svr->execQuery(query_, kListLimit);
+    // A failed load keeps the rows, and the query that they came from.
+    return attempt("查询失败！", [&] {
+        RowSet rows = svr->execQuery(query, kListLimit);
         if (prepare)
             prepare(rows);
         table.clearFilter();
         table.load(std::move(rows));
         if (keepsFilter && !filter_.isEmpty())
             table.setFilter(filter_);
+        query_ = query;
         showCount();
     });
 }

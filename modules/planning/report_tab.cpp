@@ -144,17 +144,22 @@ void ReportTab::attachMenus()
 
 void ReportTab::listNode()
 {
-    if (const auto conditions = tree_->selectedConditions())
-        list_.load(profile_.students(desk_.scope, ListSource::Tree) + *conditions);
+    if (const auto conditions = tree_->selectedConditions()) {
+        tree_->listSelected(
+            [&] { return list_.load(profile_.students(desk_.scope, ListSource::Tree) + *conditions); });
+    }
 }
 
 bool ReportTab::search(const Sql& condition, ListSource source)
 {
     const PlanScope& scope = desk_.scope;
-    return list_.load(
-        profile_.students(scope, source)
-        + concat(" where p.yx_h1=", scope.institution, " and p.yxzy_nf1=", scope.year, " and p.dazt_h>10")
-        + condition);
+    if (!list_.load(
+            profile_.students(scope, source)
+            + concat(" where p.yx_h1=", scope.institution, " and p.yxzy_nf1=", scope.year, " and p.dazt_h>10")
+            + condition))
+        return false;
+    tree_->listedElsewhere();
+    return true;
 }
 
 void ReportTab::searchByName()

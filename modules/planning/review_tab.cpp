@@ -39,6 +39,28 @@ Sql waitingByMajor(const PlanScope& scope, bool sorted)
                   sorted ? " order by z.xq_x,z.x,z.yxzy_mc" : "");
 }
 
+/// The majors with waiting applications, each with their number.
+MajorTreeProfile waitingProfile(const PlanDesk& desk)
+{
+    const PlanScope& scope = desk.scope;
+    const bool byDepartment = desk.profile.review.treeByDepartment;
+    return {
+        .names = {.panel = "TePanel4",
+                  .box = "Edit2",
+                  .next = "BitBtn4",
+                  .previous = "BitBtn3",
+                  .tree = "TreeView2"},
+        .majors = [&scope, byDepartment] { return waitingByMajor(scope, byDepartment); },
+        .key = "yxzy_h1",
+        .title = {.level = true, .places = byDepartment ? QStringList{"x", "xq_x"} : QStringList{"xq_x"}},
+        .figures = [](const MajorFigures&, const RowSet& majors) { return concat(majors.sum("cnt"), "人"); },
+        .rootText =
+            [&scope](const MajorFigures& figures) {
+                return concat("管辖专业(", figures.majors.sum("cnt"), "人)(", scope.year, ")");
+            },
+    };
+}
+
 RequestFields decisionFields(const RowSet& applications, bool agree)
 {
     RequestFields fields;
@@ -55,7 +77,7 @@ RequestFields decisionFields(const RowSet& applications, bool agree)
 ReviewTab::ReviewTab(PlanDesk& desk)
     : desk_(desk)
     , profile_(desk.profile.review)
-    , majors_(new MajorPanel({"TePanel4", "Edit2", "BitBtn4", "BitBtn3", "TreeView2"}))
+    , majors_(new MajorTree(waitingProfile(desk)))
     , name_(new LineEdit("Edit4"))
     , list_({"kbmMemTable1", "DBAdvStringGrid1", "Label7"}, kDecisionColumns + profile_.columns, "人数：")
     , agree_(button("TeButton1", "同意", [this] { decide(true); }))
@@ -124,31 +146,25 @@ void ReviewTab::attachMenus()
 
 bool ReviewTab::FillReviewMajorTree()
 {
-    return attempt("查询失败！", [this] {
-        const RowSet majors = svr->execQuery(waitingByMajor(desk_.scope, profile_.treeByDepartment));
-        const QStringList places = profile_.treeByDepartment ? QStringList{"x", "xq_x"} : QStringList{"xq_x"};
-        TreeNode* root = majors_->root();
-        removeChildren(root);
-        for (const Row& major : majors)
-            addNode(root, concat(majorTitle(major, places), "(", major.text("cnt"), "人)"),
-                    major.integer("yxzy_h1"));
-        root->setText(0, concat("管辖专业(", majors.sum("cnt"), "人)(", desk_.scope.year, ")"));
-        root->setExpanded(true);
-    });
+    return majors_->refresh();
 }
 
 void ReviewTab::listMajor()
 {
     if (const qint64 major = nodeKey(majors_->tree()->selectedNode()); major != kNoKey)
-        list(ListSource::Tree, concat(" and t.yxzy_h1=", major));
+        majors_->listSelected([&] { return list(ListSource::Tree, concat(" and t.yxzy_h1=", major)); });
 }
 
-void ReviewTab::list(ListSource source, const Sql& beforeKind, const Sql& afterKind)
+bool ReviewTab::list(ListSource source, const Sql& beforeKind, const Sql& afterKind)
 {
     const PlanScope& scope = desk_.scope;
-    list_.load(profile_.applications(scope, source)
-               + concat(" where pq.sqzt_xs=0 and t.yx_h1=", scope.institution, " and t.yxzy_nf1=", scope.year)
-               + beforeKind + concat(" and pq.jyfa_lx=", int(scope.kind)) + afterKind);
+    const bool loaded = list_.load(
+        profile_.applications(scope, source)
+        + concat(" where pq.sqzt_xs=0 and t.yx_h1=", scope.institution, " and t.yxzy_nf1=", scope.year)
+        + beforeKind + concat(" and pq.jyfa_lx=", int(scope.kind)) + afterKind);
+    if (loaded && source != ListSource::Tree)
+        majors_->listedElsewhere();
+    return loaded;
 }
 
 void ReviewTab::searchByName()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modules/planning/major_panel.h"
+#include "modules/common/major_tree.h"
 #include "modules/planning/plan_desk.h"
 #include "modules/planning/plan_list.h"
 
@@ -20,7 +20,8 @@ private:
     void attachMenus();
 
     void listMajor();
-    void list(ListSource source, const Sql& beforeKind, const Sql& afterKind = {});
+    /// True when it loaded.
+    bool list(ListSource source, const Sql& beforeKind, const Sql& afterKind = {});
     void searchByName();
     void searchByConditions();
     void SetAllReviewTicks(bool ticked);
@@ -30,7 +31,7 @@ private:
 
     PlanDesk& desk_;
     const ReviewProfile& profile_;
-    MajorPanel* const majors_;
+    MajorTree* const majors_;
     LineEdit* const name_;
     PlanList list_;
     QPushButton* const agree_;

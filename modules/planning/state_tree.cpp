@@ -7,15 +7,6 @@ namespace {
 constexpr int kUnemployedNode = int(std::size(kStateRules));
 constexpr int kDeferredNode = kUnemployedNode + 1;
 
-Sql governedMajors(const PlanScope& scope)
-{
-    return concat("select z.yxzy_h,z.yxzy_mc,bx.bxcc_mc,z.yxzy_nf,z.xz,z.xq_x,z.xy,z.x from y_yxzy z"
-                  " join y_user_zy uz on  uz.yx_h=z.yx_h and uz.yxzy_nf=z.yxzy_nf and uz.yxzy_h=z.yxzy_h"
-                  " left join c_bxcc bx on bx.bxcc_h=z.bxcc_h where z.yx_h=",
-                  scope.institution, " and z.yxzy_nf=", scope.year, " and uz.yx_uid=", scope.user,
-                  " order by z.bxcc_h,z.xq_x,z.x");
-}
-
 Sql countedStudents(const PlanScope& scope, const QString& join)
 {
     return {concat(" from p_pq p"
@@ -37,47 +28,50 @@ Sql unemployedCounts(const PlanScope& scope, const Sql& unemployed)
            + " group by p.yxzy_h1,3,3";
 }
 
+/// The governed majors that have students past the review, each with a node per state below it.
+MajorTreeProfile stateProfile(const PlanDesk& desk)
+{
+    const PlanScope& scope = desk.scope;
+    const ReportProfile& report = desk.profile.report;
+    return {
+        .names = {.panel = "Panel2",
+                  .box = "Edit1",
+                  .next = "BitBtn2",
+                  .previous = "BitBtn1",
+                  .tree = "TreeView1"},
+        .majors = [&scope] { return governedMajors(scope, "z.bxcc_h,z.xq_x,z.x"); },
+        .counts = {[&] { return stateCounts(scope, report.countsDeferrals); },
+                   [&] { return unemployedCounts(scope, report.unemployed(scope)); }},
+        .title = {.level = true, .places = {"xq_x"}},
+        .figures = [](const MajorFigures& figures,
+                      const RowSet& majors) { return concat(figures.sum(majors, "cnt"), "人"); },
+        .shows =
+            [](const MajorFigures& figures, const RowSet& major) {
+                return !figures.rowsOf(major, 0).isEmpty() || !figures.rowsOf(major, 1).isEmpty();
+            },
+        .belowMajor =
+            [&desk](TreeNode* node, const RowSet& major, const MajorFigures& figures) {
+                const RowSet applied = figures.rowsOf(major, 0);
+                const auto addCount = [&](const QString& name, const RowSet& counts) {
+                    addNode(node, concat(name, "（人数：", counts.sum("cnt"), "）"), nodeKey(node));
+                };
+                for (const StateRule& rule : kStateRules)
+                    addCount(stateName(desk.profile.side, rule.state), applied.where(rule.field, rule.value));
+                addCount("未就业", figures.rowsOf(major, 1));
+                if (desk.profile.report.countsDeferrals)
+                    addCount("暂缓就业", applied.where("pqxz_h", 7));
+            },
+        .rootText = [&scope](const MajorFigures&) { return concat("管辖专业(", scope.year, ")"); },
+        .opensRoot = false,
+    };
+}
+
 } // namespace
 
 StateTree::StateTree(const PlanDesk& desk, QWidget* header)
-    : MajorPanel({"Panel2", "Edit1", "BitBtn2", "BitBtn1", "TreeView1"}, header)
+    : MajorTree(stateProfile(desk), header)
     , desk_(desk)
 {}
-
-bool StateTree::refresh()
-{
-    return attempt("查询失败！", [this] {
-        const ReportProfile& report = desk_.profile.report;
-        const RowSet majors = svr->execQuery(governedMajors(desk_.scope));
-        const RowSet states = svr->execQuery(stateCounts(desk_.scope, report.countsDeferrals));
-        const RowSet unemployed =
-            svr->execQuery(unemployedCounts(desk_.scope, report.unemployed(desk_.scope)));
-        FillPlanStateTree(majors, states, unemployed);
-    });
-}
-
-void StateTree::FillPlanStateTree(const RowSet& majors, const RowSet& states, const RowSet& unemployed)
-{
-    removeChildren(root());
-    root()->setText(0, concat("管辖专业(", desk_.scope.year, ")"));
-    for (const Row& major : majors) {
-        const int key = major.integer("yxzy_h");
-        const RowSet applied = states.where("yxzy_h1", key);
-        const RowSet withoutWork = unemployed.where("yxzy_h1", key);
-        if (applied.isEmpty() && withoutWork.isEmpty())
-            continue;
-        TreeNode* node =
-            addNode(root(), concat(majorTitle(major, {"xq_x"}), "(", applied.sum("cnt"), "人)"), key);
-        const auto addCount = [&](const QString& name, const RowSet& counts) {
-            addNode(node, concat(name, "（人数：", counts.sum("cnt"), "）"), key);
-        };
-        for (const StateRule& rule : kStateRules)
-            addCount(stateName(desk_.profile.side, rule.state), applied.where(rule.field, rule.value));
-        addCount("未就业", withoutWork);
-        if (desk_.profile.report.countsDeferrals)
-            addCount("暂缓就业", applied.where("pqxz_h", 7));
-    }
-}
 
 std::optional<Sql> StateTree::selectedConditions() const
 {

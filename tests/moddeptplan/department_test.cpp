@@ -148,10 +148,10 @@ TEST_F(Department, ListsReviewedStudentsAndKeepsItsFilter)
     press(find(form, "bdzh_aedt"), Qt::Key_Return);
 
     doubleClickNode(major);
-    willSearch("生源地", "like", "湖");
+    searchFor("生源地", "like", "湖");
     choose(students(form), "筛选学生");
     EXPECT_EQ(textOf(form, "Label2"), "人数：6");
-    willSearch("性别", "=", "女");
+    searchFor("性别", "=", "女");
     choose(students(form), "筛选学生");
     EXPECT_EQ(textOf(form, "Label2"), "人数：3");
     doubleClickNode(*major.child(2));

@@ -91,7 +91,7 @@ TEST_F(EarlierDepartment, ListsOnlyReviewedStudentsAndSearchesTheApplication)
     EXPECT_THAT(columnTexts(students(form), "姓名"), testing::UnorderedElementsAre("安然", "白露"));
     EXPECT_EQ(titles(students(form)).count("生源地"), 2);
 
-    willSearch("具体接收单位", "like", "明德");
+    searchFor("具体接收单位", "like", "明德");
     choose(students(form), "高级搜索");
     EXPECT_EQ(columnTexts(students(form), "姓名"), Texts{"白露"});
 }

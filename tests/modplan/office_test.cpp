@@ -107,7 +107,7 @@ TEST_F(Office, CountsByStateAndFindsByNumber)
 
     // The origin is what "生源地" filters on, not the place of reporting.
     doubleClickNode(states(form), kMajor);
-    willSearch("生源地", "like", "湖南");
+    searchFor("生源地", "like", "湖南");
     choose(students(form), "筛选学生");
     EXPECT_EQ(columnTexts(students(form), "姓名"), Texts{"白露"});
     EXPECT_EQ(textOf(form, "Label2"), "人数：1");
@@ -133,10 +133,10 @@ TEST_F(Office, DecidesOnTheDepartmentsApplications)
     EXPECT_EQ(columnTexts(list, "状态"), (Texts{"改派  ", "改派  ", "改派  "}));
 
     // The record's nature is what "原来派遣性质" filters on, not the one applied for.
-    willSearch("原来派遣性质", "=", "正常派遣");
+    searchFor("原来派遣性质", "=", "正常派遣");
     choose(list, "筛选学生");
     EXPECT_EQ(textOf(form, "Label7"), "人数：3");
-    willSearch("等待审核派遣性质", "=", "暂缓就业");
+    searchFor("等待审核派遣性质", "=", "暂缓就业");
     choose(list, "筛选学生");
     EXPECT_EQ(columnTexts(list, "姓名"), Texts{"洪涛"});
     choose(list, "刷新");
@@ -190,7 +190,7 @@ TEST_F(Office, TicksAllThatTheFilterLetsThrough)
     QWidget& form = openAs("office", "上报就业方案");
     doubleClickNode(find<TreeView>(form, "TreeView2"), "计算机科学与技术");
     Grid& list = waiting(form);
-    willSearch("等待审核派遣性质", "=", "正常派遣");
+    searchFor("等待审核派遣性质", "=", "正常派遣");
     choose(list, "筛选学生");
     choose(list, "全选");
     requests();
@@ -341,6 +341,43 @@ TEST_F(Demo, HasStudentsInEveryState)
     doubleClickNode(find<TreeView>(form, "TreeView2"), "软件工程");
     EXPECT_NE(textOf(form, "Label7"), "人数：0");
     shot(form, "plan-review");
+}
+
+TEST_F(Demo, AFailedLoadKeepsTheRowsUnderTheirOwnMajor)
+{
+    logIn();
+    QWidget& form = openForm("上报就业方案", "就业方案");
+    struct Tab
+    {
+        const char *tree, *grid, *count;
+    };
+    for (const auto& [index, names] : {std::pair{0, Tab{"TreeView1", "DBAdvStringGrid2", "Label2"}},
+                                       std::pair{1, Tab{"TreeView2", "DBAdvStringGrid1", "Label7"}}}) {
+        SCOPED_TRACE(names.tree);
+        find<QTabWidget>(form, "PageControl1").setCurrentIndex(index);
+        TreeView& tree = find<TreeView>(form, names.tree);
+        Grid& grid = find<Grid>(form, names.grid);
+        TreeNode& shown = node(tree, "软件工程");
+        doubleClickNode(shown);
+        const Texts rows = columnTexts(grid, "姓名");
+        const QString count = textOf(form, names.count);
+        ASSERT_FALSE(rows.isEmpty());
+        TreeNode* other = tree.topLevelItem(0)->child(0) == &shown ? tree.topLevelItem(0)->child(1)
+                                                                   : tree.topLevelItem(0)->child(0);
+        ASSERT_NE(other, nullptr);
+
+        wire.breakRequest(1, Fault::ServerError);
+        doubleClickNode(*other);
+        EXPECT_TRUE(told().join("").startsWith(error("查询失败！")));
+        EXPECT_EQ(columnTexts(grid, "姓名"), rows);
+        EXPECT_EQ(textOf(form, names.count), count);
+        EXPECT_EQ(tree.selectedNode(), &shown);
+        if (index == 0)
+            shot(form, "plan-failed-load");
+
+        choose(grid, "刷新"); // The rows' own query, not the one that failed.
+        EXPECT_EQ(columnTexts(grid, "姓名"), rows);
+    }
 }
 
 } // namespace

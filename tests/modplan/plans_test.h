@@ -89,17 +89,6 @@ public:
         EXPECT_FALSE(dialog.isVisible());
     }
 
-    /// The next dialog is the search dialog, and gets one more condition.
-    void willSearch(const QString& item, const QString& match, const QString& value)
-    {
-        onDialog("搜索窗口", [=](QWidget& dialog) {
-            pick(dialog, "AdvComboBox1", item);
-            pick(dialog, "AdvComboBox2", match);
-            type(dialog, "AdvComboBox3", value);
-            click(dialog, "Button2");
-        });
-    }
-
     /// The one action that was sent, its fields between blanks.
     QString sentLine()
     {

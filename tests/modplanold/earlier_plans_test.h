@@ -74,17 +74,6 @@ public:
         submit(dialog);
     }
 
-    /// The next dialog is the search dialog, and gets one more condition.
-    void willSearch(const QString& item, const QString& match, const QString& value)
-    {
-        onDialog("搜索窗口", [=](QWidget& dialog) {
-            pick(dialog, "AdvComboBox1", item);
-            pick(dialog, "AdvComboBox2", match);
-            type(dialog, "AdvComboBox3", value);
-            click(dialog, "Button2");
-        });
-    }
-
     /// The fields of the one action that was sent, between blanks.
     QString sentLine() { return sent().value(0).join(' '); }
 };

@@ -159,13 +159,13 @@ TEST_F(EarlierOffice, NothingReachesTheListUnlessItIsAccepted)
 TEST_F(EarlierOffice, SearchesTheApplicationsNatureAndFiltersOnTheOrigin)
 {
     QWidget& form = openAs("office", "上报就业方案");
-    willSearch("单位性质", "=", "教育单位");
+    searchFor("单位性质", "=", "教育单位");
     click(form, "TeButton10");
     EXPECT_EQ(names(form), Texts{"白露"});
 
     doubleClickNode(states(form), "计算机科学与技术");
     EXPECT_EQ(names(form), (Texts{"安然", "杜衡", "白露"}));
-    willSearch("生源地", "like", "湖南省");
+    searchFor("生源地", "like", "湖南省");
     choose(students(form), "筛选学生");
     EXPECT_EQ(names(form), Texts{"白露"});
 

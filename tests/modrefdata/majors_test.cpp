@@ -172,6 +172,19 @@ TEST_F(Majors, FiltersTicksAndExports)
     EXPECT_EQ(told(), Texts(3, info("导出完成！")));
 }
 
+TEST_F(Majors, AFailedLoadKeepsTheRowsUnderTheirOwnLevel)
+{
+    const Texts undergraduates = columnTexts(*grid, "专业名称");
+    const QString count = textOf(*form, "majorCount");
+    wire.breakRequest(1, Fault::ServerError);
+    doubleClickNode(*tree, "专科生");
+    EXPECT_TRUE(told().join("").startsWith(error("查询失败！")));
+    EXPECT_EQ(columnTexts(*grid, "专业名称"), undergraduates);
+    EXPECT_EQ(textOf(*form, "majorCount"), count);
+    ASSERT_NE(tree->selectedNode(), nullptr);
+    EXPECT_TRUE(tree->selectedNode()->text(0).startsWith("本科生"));
+}
+
 TEST_F(Majors, AfterAFailedStartNothingCanBeChanged)
 {
     closeForm(*form);

@@ -97,6 +97,34 @@ TEST_F(StudentList, AFailedRefreshKeepsTheMajorsThatTheListWrites)
               QStringList({"本科生", "4", "", "外语系"}));
 }
 
+TEST_F(StudentList, AFailedLoadKeepsTheRowsUnderTheirOwnMajor)
+{
+    openList();
+    doubleClickNode(*tree, "英语");
+    const Texts english = columnTexts(*grid, "姓名");
+    const QString count = status();
+    ASSERT_FALSE(english.isEmpty());
+
+    wire.breakRequest(1, Fault::ServerError);
+    doubleClickNode(*tree, "机械工程");
+    const Texts messages = told();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(error("查询失败！"))) << messages[0].toStdString();
+    EXPECT_EQ(columnTexts(*grid, "姓名"), english);
+    EXPECT_EQ(status(), count);
+    ASSERT_NE(tree->selectedNode(), nullptr);
+    EXPECT_TRUE(tree->selectedNode()->text(0).startsWith("英语["));
+    shot(*form, "students-failed-load");
+
+    // Rows that no major stands for leave no major selected.
+    type(*form, "AdvEdit1", "林");
+    click(*form, "Button1");
+    wire.breakRequest(1, Fault::Refused);
+    doubleClickNode(*tree, "机械工程");
+    EXPECT_EQ(told().size(), 1);
+    EXPECT_EQ(tree->selectedNode(), nullptr);
+}
+
 TEST_F(StudentList, FindsAMajorByPartOfItsName)
 {
     openList();
@@ -342,12 +370,7 @@ TEST_F(StudentList, SearchesAllGovernedMajorsAndFiltersTheLoadedRows)
     click(*form, "Button1");
     EXPECT_EQ(students().recordCount(), named);
 
-    onDialog("搜索记录", [](QWidget& dialog) {
-        pick(dialog, "AdvComboBox1", "派遣状态");
-        pick(dialog, "AdvComboBox2", "=");
-        pick(dialog, "AdvComboBox3", "申请暂缓就业");
-        click(dialog, "Button2");
-    });
+    searchFor("派遣状态", "=", "申请暂缓就业", "搜索记录");
     choose(*grid, "搜索记录");
     const int deferring =
         db().value("select count(*) from p_pq where yx_h1=101 and yxzy_nf1=2026 and dazt_h=20").toInt();
@@ -356,12 +379,7 @@ TEST_F(StudentList, SearchesAllGovernedMajorsAndFiltersTheLoadedRows)
 
     doubleClickNode(*tree, "英语");
     const int english = students().recordCount();
-    onDialog("筛选记录", [](QWidget& dialog) {
-        pick(dialog, "AdvComboBox1", "性别");
-        pick(dialog, "AdvComboBox2", "=");
-        pick(dialog, "AdvComboBox3", "女");
-        click(dialog, "Button2");
-    });
+    searchFor("性别", "=", "女", "筛选记录");
     choose(*grid, "筛选记录");
     const int women = int(std::ranges::count(columnTexts(*grid, "性别"), QString("女")));
     EXPECT_EQ(students().recordCount(), women);

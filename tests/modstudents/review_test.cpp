@@ -108,6 +108,25 @@ TEST_F(Review, TheTreeListsOnlyMajorsWithWaitingRequests)
     EXPECT_EQ(root.childCount(), 7);
 }
 
+TEST_F(Review, AFailedLoadKeepsTheRequestsUnderTheirOwnMajor)
+{
+    QWidget& form = openReview();
+    TreeView& majors = tree(form);
+    doubleClickNode(majors, "会计学");
+    const Texts accounting = columnTexts(requestGrid(form), "姓名");
+    ASSERT_EQ(accounting.size(), 2);
+
+    wire.breakRequest(1, Fault::ServerError);
+    doubleClickNode(majors, "机械工程");
+    EXPECT_TRUE(told().join("").startsWith(error("查询失败！")));
+    EXPECT_EQ(columnTexts(requestGrid(form), "姓名"), accounting);
+    ASSERT_NE(majors.selectedNode(), nullptr);
+    EXPECT_TRUE(majors.selectedNode()->text(0).startsWith("会计学["));
+
+    choose(requestGrid(form), "刷新"); // The rows' own query, not the one that failed.
+    EXPECT_EQ(columnTexts(requestGrid(form), "姓名"), accounting);
+}
+
 TEST_F(Review, TheDepartmentSeesOnlyItsMajorsAndAnEmptyTreeSaysSo)
 {
     logIn("dept");

@@ -41,19 +41,19 @@ protected:
     /// Fills the editor's required fields with a new student's data.
     static void fillNewStudent(QWidget& dialog)
     {
-        type(dialog, "AdvEdit1", " 林 小\r\n雨 ");
-        type(dialog, "AdvEdit4", "420111200403151233");
-        pick(dialog, "KvAdvTreeCombo1", "湖北省武汉市洪山区");
-        pick(dialog, "KvAdvTreeCombo2", "英语[4年]");
-        pick(dialog, "TeDBLookupComboBox2", "共青团员");
-        type(dialog, "AdvEdit5", "2022");
-        type(dialog, "AdvEdit2", "20221330999");
-        type(dialog, "AdvEdit3", "湖北省武汉市洪山区珞喻路1号");
-        type(dialog, "AdvEdit6", "027-87650000");
-        type(dialog, "AdvEdit7", "430074");
-        type(dialog, "AdvEdit15", "13900001111");
-        type(dialog, "AdvEdit16", "linxy@example.com");
-        type(dialog, "AdvEdit8", "22420111000999");
+        fill(dialog, "姓名", " 林 小\r\n雨 ");
+        fill(dialog, "身份证", "420111200403151233");
+        fill(dialog, "生源地", "湖北省武汉市洪山区");
+        fill(dialog, "专业", "英语[4年]");
+        fill(dialog, "政治面貌", "共青团员");
+        fill(dialog, "入学年份", "2022");
+        fill(dialog, "学号", "20221330999");
+        fill(dialog, "家庭通信地址", "湖北省武汉市洪山区珞喻路1号");
+        fill(dialog, "联系电话", "027-87650000");
+        fill(dialog, "家庭邮政编码", "430074");
+        fill(dialog, "移动电话", "13900001111");
+        fill(dialog, "电子邮箱", "linxy@example.com");
+        fill(dialog, "准考证号", "22420111000999");
     }
 
     QWidget* form = nullptr;

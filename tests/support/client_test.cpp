@@ -99,4 +99,15 @@ QList<Texts> ClientTest::sent()
     return actions;
 }
 
+void ClientTest::searchFor(const QString& item, const QString& match, const QString& value,
+                           const QString& title)
+{
+    onDialog(title, [=](QWidget& dialog) {
+        fill(dialog, "条件", item);
+        fill(dialog, "匹配", match);
+        fill(dialog, "值", value);
+        click(dialog, "Button2");
+    });
+}
+
 } // namespace kovra::test

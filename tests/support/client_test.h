@@ -29,6 +29,11 @@ public:
     QWidget& openForm(const QString& caption, const QString& group = {});
     void closeForm(QWidget& form);
 
+    /// The next dialog is the search dialog under `title`: it gets one more condition, `item` `match`
+    /// `value`, and is confirmed.
+    void searchFor(const QString& item, const QString& match, const QString& value,
+                   const QString& title = "搜索窗口");
+
     /// The stand-in's data, to arrange before a step and to check after it.
     standin::Database& db() { return server.db(); }
 

@@ -82,14 +82,61 @@ void activate(QWidget& window)
     QCoreApplication::processEvents();
 }
 
-void click(QWidget& scope, const QString& name)
+namespace {
+
+/// What a label says of the editor beside it, without the blanks and the colon that end it.
+QString captionOf(const QLabel& label)
 {
-    reach<QAbstractButton>(scope, name).click();
+    QString text = label.text().trimmed();
+    if (text.endsWith("：") || text.endsWith(':'))
+        text.chop(1);
+    return text.trimmed();
 }
 
-void type(QWidget& scope, const QString& name, const QString& text)
+bool holds(QLayoutItem* item, const QWidget* widget)
 {
-    QWidget* widget = &reach(scope, name);
+    if (item->widget())
+        return item->widget() == widget;
+    QLayout* layout = item->layout();
+    for (int i = 0; layout && i < layout->count(); ++i) {
+        if (holds(layout->itemAt(i), widget))
+            return true;
+    }
+    return false;
+}
+
+/// The widget that follows `label` in the layout that holds it: the next cell of a form's line (where the
+/// label may stand in a column of its own, over a note), or the next widget of a row.
+QWidget* besideLabel(QLabel& label)
+{
+    QWidget* parent = label.parentWidget();
+    if (!parent)
+        return nullptr;
+    const QList<QLayout*> layouts = parent->findChildren<QLayout*>();
+    for (QLayout* layout : layouts) {
+        auto* grid = qobject_cast<QGridLayout*>(layout);
+        for (int index = 0; grid && index < grid->count(); ++index) {
+            if (!holds(grid->itemAt(index), &label))
+                continue;
+            int row = 0, column = 0, rows = 0, columns = 0;
+            grid->getItemPosition(index, &row, &column, &rows, &columns);
+            QLayoutItem* next = grid->itemAtPosition(row, column + columns);
+            return next ? next->widget() : nullptr;
+        }
+    }
+    for (QLayout* layout : layouts) {
+        const int index = layout->indexOf(&label);
+        for (int next = index + 1; index >= 0 && next < layout->count(); ++next) {
+            if (QWidget* widget = layout->itemAt(next)->widget())
+                return widget;
+        }
+    }
+    return nullptr;
+}
+
+void typeInto(QWidget& editor, const QString& text)
+{
+    QWidget* widget = &editor;
     if (const auto* combo = qobject_cast<QComboBox*>(widget); combo && combo->lineEdit())
         widget = combo->lineEdit();
     press(*widget, Qt::Key_A, Qt::ControlModifier);
@@ -100,9 +147,8 @@ void type(QWidget& scope, const QString& name, const QString& text)
     QApplication::sendEvent(widget, &input);
 }
 
-void pick(QWidget& scope, const QString& name, const QString& text)
+void pickIn(QWidget& widget, const QString& text)
 {
-    QWidget& widget = reach(scope, name);
     if (auto* treeCombo = qobject_cast<TreeCombo*>(&widget)) {
         treeCombo->dropDown();
         TreeView& tree = *treeCombo->tree();
@@ -112,9 +158,51 @@ void pick(QWidget& scope, const QString& name, const QString& text)
     auto& combo = dynamic_cast<QComboBox&>(widget);
     const int index = combo.findText(text);
     if (index < 0)
-        throw Error(name + " does not offer " + text);
+        throw Error(widget.objectName() + " does not offer " + text);
     combo.setCurrentIndex(index);
     emit combo.activated(index);
+}
+
+} // namespace
+
+QWidget& labelled(const QWidget& scope, const QString& caption)
+{
+    for (QLabel* label : scope.findChildren<QLabel*>()) {
+        if (captionOf(*label) != caption)
+            continue;
+        if (QWidget* editor = besideLabel(*label))
+            return *editor;
+    }
+    throw Error("there is no editor labelled " + caption);
+}
+
+void click(QWidget& scope, const QString& name)
+{
+    reach<QAbstractButton>(scope, name).click();
+}
+
+void type(QWidget& scope, const QString& name, const QString& text)
+{
+    typeInto(reach(scope, name), text);
+}
+
+void pick(QWidget& scope, const QString& name, const QString& text)
+{
+    pickIn(reach(scope, name), text);
+}
+
+void fill(QWidget& scope, const QString& caption, const QString& text)
+{
+    QWidget& editor = labelled(scope, caption);
+    reveal(&editor);
+    if (!editor.isVisible() || !editor.isEnabled())
+        throw Error(caption + " is hidden or disabled");
+    // From a drop-down list a user picks what it offers, and types into it only what it does not.
+    const auto* combo = qobject_cast<QComboBox*>(&editor);
+    if (qobject_cast<TreeCombo*>(&editor) || (combo && (!combo->isEditable() || combo->findText(text) >= 0)))
+        pickIn(editor, text);
+    else
+        typeInto(editor, text);
 }
 
 void press(QWidget& widget, Qt::Key key, Qt::KeyboardModifiers modifiers)

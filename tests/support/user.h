@@ -7,8 +7,9 @@
 
 #include <QMenu>
 
-/// What a user does with mouse and keyboard, and what they then see. Widgets are found by object name
-/// below `scope`. Acting on one that is missing, hidden or disabled throws, which fails the test.
+/// What a user does with mouse and keyboard, and what they then see. Widgets are found below `scope` by
+/// object name, or where the screen labels them, by the label's text. Acting on one that is missing, hidden
+/// or disabled throws, which fails the test.
 namespace kovra::test {
 
 template <typename Widget = QWidget>
@@ -27,6 +28,9 @@ void settle();
 bool waitFor(const std::function<bool()>& condition, int milliseconds = 5000);
 void activate(QWidget& window);
 
+/// The editor that stands beside the label `caption` ("移动电话", or "移动电话：" on the screen).
+QWidget& labelled(const QWidget& scope, const QString& caption);
+
 /// A button, check box or radio button. Like the next two, it first turns to the widget's tab.
 void click(QWidget& scope, const QString& name);
 /// Replaces the text of a line or memo, as an input method would.
@@ -34,6 +38,8 @@ void type(QWidget& scope, const QString& name, const QString& text);
 /// The entry of a drop-down list, or the node of a drop-down tree, with that text.
 void pick(QWidget& scope, const QString& name, const QString& text);
 void press(QWidget& widget, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+/// Types into the editor beside the label, or picks from it when it is a drop-down list or tree.
+void fill(QWidget& scope, const QString& caption, const QString& text);
 
 /// What a label, button, line, memo or drop-down list shows.
 QString textOf(const QWidget& scope, const QString& name);
