@@ -1,5 +1,6 @@
 #include "modules/moddeptplan/department_form.h"
 
+#include "modules/planning/plan_form.h"
 #include "modules/planning/pq2009/report_profile.h"
 
 namespace kovra::deptplan {
@@ -32,8 +33,9 @@ PlanProfile profile()
 
 } // namespace
 
-DepartmentForm::DepartmentForm()
-    : PlanForm(profile())
-{}
+QWidget* newDepartmentForm()
+{
+    return new PlanForm(profile());
+}
 
 } // namespace kovra::deptplan

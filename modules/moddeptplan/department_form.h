@@ -1,14 +1,10 @@
 #pragma once
 
-#include "modules/planning/plan_form.h"
+class QWidget;
 
 namespace kovra::deptplan {
 
 /// Where a department reports the plans of its students to the employment office.
-class DepartmentForm : public planning::PlanForm
-{
-public:
-    DepartmentForm();
-};
+QWidget* newDepartmentForm();
 
 } // namespace kovra::deptplan

@@ -1,6 +1,7 @@
+#include "platform/widgets/package.h"
 #include "modules/moddeptplan/department_form.h"
 
 FENDREL_PACKAGE(registrar)
 {
-    registrar.add<kovra::deptplan::DepartmentForm>("Tkovra_university_fa_sq_xForm");
+    registrar.add("Tkovra_university_fa_sq_xForm", kovra::deptplan::newDepartmentForm);
 }

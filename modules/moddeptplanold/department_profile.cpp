@@ -1,11 +1,16 @@
 #include "modules/moddeptplanold/department_profile.h"
 
+#include "modules/planning/earlier/report_profile.h"
+#include "modules/planning/plan_form.h"
+
 namespace kovra::deptplanold {
 
 using namespace planning;
 using namespace planning::earlier;
 
-PlanProfile departmentProfile()
+namespace {
+
+PlanProfile profile()
 {
     PlanProfile profile = baseProfile(Side::Department);
     profile.historyDialog = "sqjl_Form";
@@ -32,6 +37,13 @@ PlanProfile departmentProfile()
         {"N14", "导出查询结果", Action::Export},
     };
     return profile;
+}
+
+} // namespace
+
+QWidget* newDepartmentForm()
+{
+    return new PlanForm(profile());
 }
 
 } // namespace kovra::deptplanold

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "modules/planning/earlier/report_profile.h"
+class QWidget;
 
 namespace kovra::deptplanold {
 
-using planning::PlanProfile;
-
-PlanProfile departmentProfile();
+/// The earlier generation's plan reporting, for a department.
+QWidget* newDepartmentForm();
 
 } // namespace kovra::deptplanold

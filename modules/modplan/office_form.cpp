@@ -3,6 +3,7 @@
 #include "modules/common/words.h"
 #include "modules/modplan/office_queries.h"
 #include "modules/planning/plan_columns.h"
+#include "modules/planning/plan_form.h"
 #include "modules/planning/pq2009/report_profile.h"
 
 namespace kovra::plan {
@@ -151,8 +152,9 @@ PlanProfile profile()
 
 } // namespace
 
-OfficeForm::OfficeForm()
-    : PlanForm(profile())
-{}
+QWidget* newOfficeForm()
+{
+    return new PlanForm(profile());
+}
 
 } // namespace kovra::plan

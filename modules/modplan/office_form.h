@@ -1,14 +1,10 @@
 #pragma once
 
-#include "modules/planning/plan_form.h"
+class QWidget;
 
 namespace kovra::plan {
 
 /// Where the employment office reports plans to the centre, and reviews those of its departments.
-class OfficeForm : public planning::PlanForm
-{
-public:
-    OfficeForm();
-};
+QWidget* newOfficeForm();
 
 } // namespace kovra::plan

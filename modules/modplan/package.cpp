@@ -1,6 +1,7 @@
+#include "platform/widgets/package.h"
 #include "modules/modplan/office_form.h"
 
 FENDREL_PACKAGE(registrar)
 {
-    registrar.add<kovra::plan::OfficeForm>("Tkovra_university_fa_pqjhForm");
+    registrar.add("Tkovra_university_fa_pqjhForm", kovra::plan::newOfficeForm);
 }

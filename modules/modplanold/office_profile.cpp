@@ -1,11 +1,14 @@
 #include "modules/modplanold/office_profile.h"
 
 #include "modules/modplanold/office_queries.h"
+#include "modules/planning/earlier/report_profile.h"
+#include "modules/planning/plan_form.h"
 
 namespace kovra::planold {
 
 using namespace planning;
 using namespace planning::earlier;
+
 namespace {
 
 const Menu kTreeMenu{
@@ -65,9 +68,7 @@ RequestFields closingFields(PlanKind kind, bool, int count)
     return RequestFields().addCount("btyyy", count).add("jyfa_lx", int(kind));
 }
 
-} // namespace
-
-PlanProfile officeProfile()
+PlanProfile profile()
 {
     PlanProfile profile = baseProfile(Side::Office);
     profile.historyDialog = "sqjl_yForm";
@@ -87,6 +88,13 @@ PlanProfile officeProfile()
         .showsYear = true,
     };
     return profile;
+}
+
+} // namespace
+
+QWidget* newOfficeForm()
+{
+    return new PlanForm(profile());
 }
 
 } // namespace kovra::planold

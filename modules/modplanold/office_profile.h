@@ -1,11 +1,10 @@
 #pragma once
 
-#include "modules/planning/earlier/report_profile.h"
+class QWidget;
 
 namespace kovra::planold {
 
-using planning::PlanProfile;
-
-PlanProfile officeProfile();
+/// The earlier generation's plan reporting, for the employment office.
+QWidget* newOfficeForm();
 
 } // namespace kovra::planold

@@ -4,6 +4,7 @@ namespace kovra::planold {
 
 using namespace planning;
 using namespace planning::earlier;
+
 namespace {
 
 constexpr char kStudentColumns[] =
