@@ -3,5 +3,5 @@
 
 FENDREL_PACKAGE(registrar)
 {
-    registrar.add<kovra::rounds::RoundsForm>("Tkovra_university_sbsj_sbsjForm");
+    registrar.add("Tkovra_university_sbsj_sbsjForm", kovra::rounds::newRoundsForm);
 }

@@ -1,11 +1,43 @@
 #include "modules/modstudents/passwords_form.h"
 
+#include "framework/module.h"
 #include "modules/common/actions.h"
 #include "modules/common/words.h"
 #include "modules/modstudents/member_rules.h"
 
 namespace kovra::students {
 namespace {
+
+/// Finds member accounts of the institution and sets a new password for one of them.
+class PasswordsForm : public TbaseModuleForm
+{
+public:
+    PasswordsForm();
+    void FormCreate() override;
+
+private:
+    void search();
+    void changePassword();
+
+    int institution_ = 0;
+    MemTable members_{"kbmMemTable1"};
+    QList<LineEdit*> boxes_;
+    Grid* const grid_;
+};
+
+/// Takes a new password twice and stores it for the member.
+class PasswordDialog : public TbaseDialogForm
+{
+public:
+    PasswordDialog(QWidget* owner, const QString& member);
+
+private:
+    void submit();
+
+    const QString member_;
+    LineEdit* const password_ = passwordEdit("AdvEdit1");
+    LineEdit* const confirmation_ = passwordEdit("AdvEdit2");
+};
 
 const Columns kColumns{
     {"xm", "姓名"},      {"yx_mc", "学校"}, {"xb", "性别", sexName},
@@ -14,8 +46,6 @@ const Columns kColumns{
 
 /// The replies of "xszl/modifyxspasswd" that refuse.
 const ReplyWords kPasswordRefusals{{30, "修改失败：该学生会员不存在！"}};
-
-} // namespace
 
 PasswordsForm::PasswordsForm()
     : boxes_{new LineEdit("AdvEdit1", 30), new LineEdit("AdvEdit2", 60), new LineEdit("AdvEdit3", 20),
@@ -93,6 +123,13 @@ void PasswordDialog::submit()
     if (*reply == 0)
         showInfo("修改成功！");
     accept();
+}
+
+} // namespace
+
+QWidget* newPasswordsForm()
+{
+    return new PasswordsForm;
 }
 
 } // namespace kovra::students
