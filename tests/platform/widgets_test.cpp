@@ -1,11 +1,16 @@
 #include "platform/widgets/binding.h"
 #include "platform/widgets/commands.h"
 #include "platform/widgets/layout.h"
+#include "platform/widgets/look.h"
 #include "platform/widgets/lookup_combo.h"
 #include "tests/support/desktop_test.h"
 
+#include <QFileDialog>
 #include <QMessageBox>
+#include <QSplitter>
+#include <QTableWidget>
 #include <QTimer>
+#include <QTreeWidget>
 
 namespace kovra::test {
 namespace {
@@ -125,6 +130,36 @@ TEST_F(Widgets, AFormOutlivesTheHandlerThatClosedIt)
     EXPECT_FALSE(form);
 }
 
+TEST_F(Widgets, ASplitterOpensWithItsListsLabelsWithinHalfOfIt)
+{
+    const struct
+    {
+        QString label;
+        bool whole;
+    } cases[] = {
+        {"计算机科学与技术[本科生][4年][东校区](6人)", true},
+        {QString("很长的专业名称").repeated(20), false},
+    };
+    for (const auto& [text, whole] : cases) {
+        QWidget window;
+        auto* tree = new QTreeWidget;
+        tree->setHeaderHidden(true);
+        auto* root = new QTreeWidgetItem(tree, {"管辖专业"});
+        new QTreeWidgetItem(root, {text});
+        layout::Splitter{tree, layout::grow(new QTableWidget)}.attachTo(&window);
+        window.resize(1200, 600);
+        window.show();
+        settle();
+        tree->expandAll(); // What the user unfolds shows whole too.
+        auto& splitter = *window.findChild<QSplitter*>();
+        EXPECT_EQ(tree->viewport()->width() >= static_cast<QAbstractItemView*>(tree)->sizeHintForColumn(0),
+                  whole)
+            << text;
+        EXPECT_LE(splitter.sizes().at(0), splitter.width() / 2) << text;
+        EXPECT_GE(splitter.sizes().at(0), em(14)) << text;
+    }
+}
+
 TEST(RealDesktop, EscapeIsNoAnswer)
 {
     const auto answerBy = [](const std::function<void(QMessageBox&)>& user) {
@@ -138,6 +173,47 @@ TEST(RealDesktop, EscapeIsNoAnswer)
                   box.button(QMessageBox::No)->click();
               }),
               Answer::No);
+}
+
+} // namespace
+} // namespace kovra::test
+
+namespace kovra::test {
+namespace {
+
+TEST(RealDesktop, ASavedNameGetsTheChosenFiltersSuffix)
+{
+    const QTemporaryDir folder;
+    const auto saveAs = [&](const QString& typed, const QString& filter) {
+        QTimer::singleShot(0, [&] {
+            auto& dialog = dynamic_cast<QFileDialog&>(*QApplication::activeModalWidget());
+            dialog.selectNameFilter(filter);
+            dialog.selectFile(folder.filePath(typed));
+            static_cast<QDialog&>(dialog).accept();
+        });
+        return QFileInfo(desktop().chooseFile(
+                             {FileChoice::Kind::Save, "Excel文件|*.xlsx|文本文件|*.txt|所有文件|*.*"}))
+            .fileName();
+    };
+    EXPECT_EQ(saveAs("学生导出", "Excel文件 (*.xlsx)"), "学生导出.xlsx");
+    EXPECT_EQ(saveAs("学生导出", "文本文件 (*.txt)"), "学生导出.txt");
+    EXPECT_EQ(saveAs("学生导出.csv", "Excel文件 (*.xlsx)"), "学生导出.csv");
+    EXPECT_EQ(saveAs("学生导出", "所有文件 (*.*)"), "学生导出");
+}
+
+TEST(RealDesktop, FilterSuffixes)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"Excel文件 (*.xlsx)", "xlsx"},
+        {"dBase IV (*.dbf)", "dbf"},
+        {"报表 (*.fr3 *.txt)", "fr3"},
+        {"所有文件 (*.*)", ""},
+        {"所有 (*)", ""},
+        {"没有模式", ""},
+        {"数据 (data.*)", ""},
+    };
+    for (const auto& [filter, suffix] : cases)
+        EXPECT_EQ(filterSuffix(filter), suffix) << filter;
 }
 
 } // namespace
