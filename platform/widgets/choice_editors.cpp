@@ -42,6 +42,7 @@ RadioGroupEdit::RadioGroupEdit(const QString& name, const QString& title, QList<
     , buttons_(new QButtonGroup(this))
 {
     setObjectName(name);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto* grid = new QGridLayout(this);
     const int across = columns > 0 ? columns : int(items_.size());
     for (int i = 0; i < items_.size(); ++i) {

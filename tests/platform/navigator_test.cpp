@@ -41,6 +41,7 @@ public:
             binding.bind(new LineEdit("xm"), "xm"),
             binding.bind(new CheckEdit("active", "是否活动"), "active"),
             binding.bind(new RadioGroupEdit("xb", "性别", {{"男", 1}, {"女", 2}, {"不限", -1}}), "xb"),
+            layout::stretch,
         }
             .attachTo(editor);
         tabs->addTab(grid, "教师会员信息");
@@ -262,8 +263,14 @@ TEST_F(RecordForm, ButtonsEditorsAndTabsFollowTheState)
     press(Nav::Edit);
     EXPECT_EQ(enabledButtons(), Texts({"first", "prior", "insert", "post", "cancel"}));
     EXPECT_FALSE(readOnly());
+    reveal(&find(window, "xm"));
+    shot(window, "record-navigator-editing");
+    tabs->setCurrentIndex(0); // The program may change the tab; the user may not.
     QTabBar& bar = *tabs->findChild<QTabBar*>();
     QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.tabRect(1).center());
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    kovra::test::press(*tabs, Qt::Key_Tab, Qt::ControlModifier);
+    kovra::test::press(bar, Qt::Key_Right);
     EXPECT_EQ(tabs->currentIndex(), 0);
 
     press(Nav::Cancel);
