@@ -214,6 +214,8 @@ TEST_F(Widgets, GridRowsCopyingAndHiddenTicks)
     table.setFilter("xb=1");
     EXPECT_EQ(grid.tickedRows().texts("xm"), Texts({"孙四"}));
     EXPECT_EQ(grid.allTickedRows().texts("xm"), Texts({"白二", "孙四"}));
+    grid.SetAllTicks(false); // Only the rows shown.
+    EXPECT_EQ(grid.allTickedRows().texts("xm"), Texts({"白二"}));
 }
 
 TEST_F(Widgets, AnEmptyListShowsOneEmptyRow)
