@@ -4,6 +4,7 @@
 #include "platform/data/gbk.h"
 #include "platform/data/settings.h"
 #include "platform/data/table_stream.h"
+#include "platform/widgets/pictures.h"
 #include "standin/demo.h"
 #include "tests/support/client_test.h"
 #include "tests/support/mutation.h"
@@ -255,6 +256,28 @@ TEST_F(Pictures, AnUploadComesBackByteForByteInItsOrder)
     EXPECT_EQ(furtherCount(key), 0);
     EXPECT_TRUE(picture(key, 0) == jpegs[2]);
     EXPECT_EQ(picture(key, 1), "");
+}
+
+TEST_F(Pictures, TheViewerPagesThroughAnUploadAndSavesItsBytes)
+{
+    const int key = application(demo::kInstitution);
+    const QList<QByteArray> jpegs{jpegOf({60, 40}, 5), jpegOf({90, 50}, 6)};
+    pub::server::Pictures pictures{{"sqtp", jpegs[0]}, {"sqtp", jpegs[1]}};
+    ASSERT_EQ(svr->uploadPictures("pqzh/cgsq/uploadimage", {{"cgsq_h", key}}, &pictures), 0);
+
+    PictureViewer viewer(
+        "查看图片", {[&](int number) { return picture(key, number); }, [&] { return furtherCount(key) + 1; }},
+        true);
+    viewer.show();
+    EXPECT_TRUE(viewer.shownBytes() == jpegs[0]);
+    click(viewer, "Button2");
+    EXPECT_EQ(viewer.number(), 1);
+    EXPECT_TRUE(viewer.shownBytes() == jpegs[1]);
+    EXPECT_FALSE(isEnabled(viewer, "Button2"));
+    willChoose(path("申请材料"));
+    click(viewer, "Button4");
+    EXPECT_TRUE(readFile(path("申请材料.jpg")) == jpegs[1]);
+    EXPECT_EQ(told(), Texts{});
 }
 
 TEST_F(Pictures, AnotherInstitutionsApplicationTakesAndShowsNone)
