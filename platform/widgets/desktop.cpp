@@ -185,6 +185,11 @@ void showMessage(const QString& text)
     desktop().show({.text = text});
 }
 
+void tellYes(const QString& text)
+{
+    desktop().show({Prompt::Kind::Information, text, {}, {{Answer::Yes}}});
+}
+
 bool confirm(const QString& text, const QString& title)
 {
     return desktop().show({Prompt::Kind::Question, text, title, {{Answer::Yes}, {Answer::No}}})

@@ -67,6 +67,8 @@ void setDesktop(Desktop* replacement);
 
 /// A plain box with one button.
 void showMessage(const QString& text);
+/// An information box whose only button is Yes.
+void tellYes(const QString& text);
 /// A Yes/No box; true for Yes.
 bool confirm(const QString& text, const QString& title);
 /// True when the dialog was accepted.

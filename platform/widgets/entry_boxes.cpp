@@ -1,7 +1,9 @@
 #include "platform/widgets/entry_boxes.h"
 
+#include "platform/widgets/commands.h"
 #include "platform/widgets/desktop.h"
 #include "platform/widgets/guard.h"
+#include "platform/widgets/layout.h"
 
 #include <QKeyEvent>
 #include <QRegularExpression>
@@ -34,6 +36,39 @@ LineEdit* digitsEdit(const QString& name, int mostDigits)
         return text.remove(others).left(mostDigits);
     });
     return box;
+}
+
+LogPanel::LogPanel(const QString& name, const QString& closeName, OnClose onClose)
+    : log_(named<QPlainTextEdit>(name + "_log"))
+{
+    setObjectName(name);
+    log_->setReadOnly(true);
+    using namespace layout;
+    Column{grow(log_), Line{stretch, button(closeName, "关闭",
+                                            [this, onClose] {
+                                                hide();
+                                                if (onClose == OnClose::HideAndEmpty)
+                                                    log_->clear();
+                                            })}}
+        .attachTo(this);
+    hide();
+}
+
+void LogPanel::start()
+{
+    log_->clear();
+    show();
+    raise();
+}
+
+void LogPanel::add(const QString& line)
+{
+    log_->appendPlainText(line);
+}
+
+QStringList LogPanel::lines() const
+{
+    return log_->toPlainText().split('\n', Qt::SkipEmptyParts);
 }
 
 } // namespace kovra

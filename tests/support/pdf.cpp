@@ -56,4 +56,14 @@ QRectF Pdf::placeOf(const QString& word, int page) const
     return found->place;
 }
 
+QList<QRectF> Pdf::placesOf(const QString& word, int page) const
+{
+    QList<QRectF> places;
+    for (const Word& each : pages_.at(page - 1).words) {
+        if (each.text == word)
+            places.append(each.place);
+    }
+    return places;
+}
+
 } // namespace kovra::test

@@ -18,6 +18,8 @@ public:
     QStringList lines(int page = 1) const;
     /// Where the first such word lies.
     QRectF placeOf(const QString& word, int page = 1) const;
+    /// Where each such word lies, from top to bottom.
+    QList<QRectF> placesOf(const QString& word, int page = 1) const;
 
 private:
     struct Word

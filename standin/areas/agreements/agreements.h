@@ -1,0 +1,10 @@
+#pragma once
+
+#include "standin/action.h"
+
+namespace kovra::standin {
+
+void createAgreementData(Database& db);
+Actions agreementActions();
+
+} // namespace kovra::standin
