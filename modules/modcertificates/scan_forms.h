@@ -1,0 +1,11 @@
+#pragma once
+
+class QWidget;
+
+namespace kovra::certificates {
+
+QWidget* newReceiptForm();
+QWidget* newIssueForm();
+QWidget* newRecoveryForm();
+
+} // namespace kovra::certificates
