@@ -57,7 +57,7 @@ bool addConditions(Sql& sql, int& counted, QString& refusal, const Criteria& c, 
             refusal = "起始条形码错误！";
             return false;
         }
-        add({" and to_number(p.jyxys_tm)>=?", {*first}});
+        add({" and to_number(p.jyxys_tm)>=to_number(?)", {*first}});
     }
     if (!c.lastBarcode.isEmpty()) {
         const std::optional<int> last = barcodeNumber(c.lastBarcode);
@@ -65,7 +65,7 @@ bool addConditions(Sql& sql, int& counted, QString& refusal, const Criteria& c, 
             refusal = "截止条形码错误！";
             return false;
         }
-        add({" and to_number(p.jyxys_tm)<=?", {*last}});
+        add({" and to_number(p.jyxys_tm)<=to_number(?)", {*last}});
     }
     return true;
 }

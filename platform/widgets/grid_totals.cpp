@@ -46,7 +46,7 @@ QStringList GridTotals::texts() const
         else if (column.field == countField_)
             texts.append(QString::number(rows.size()));
         else
-            texts.append(column.field == captionField_ ? "总计" : "");
+            texts.append(column.field == captionField_ ? caption_ : "");
     }
     return texts;
 }

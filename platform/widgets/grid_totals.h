@@ -12,6 +12,8 @@ public:
     /// "总计" stands under the column of `captionField`, and a sum under each of `summedFields`.
     GridTotals(const QString& name, Grid& grid, QString captionField, QStringList summedFields);
 
+    /// In place of "总计".
+    void setCaption(const QString& caption) { caption_ = caption; }
     /// The number of rows shown stands under this column.
     void setCountField(const QString& field) { countField_ = field; }
     /// Sums are written through this printf format, such as "%.f" or "%.2f"; the default writes them
@@ -27,6 +29,7 @@ protected:
 private:
     Grid& grid_;
     QString captionField_;
+    QString caption_ = "总计";
     QStringList summedFields_;
     QString countField_;
     const char* numberFormat_ = nullptr;

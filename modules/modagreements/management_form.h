@@ -1,0 +1,9 @@
+#pragma once
+
+class QWidget;
+
+namespace kovra::agreements {
+
+QWidget* newManagementForm();
+
+} // namespace kovra::agreements
