@@ -1,8 +1,12 @@
 #include "platform/data/files.h"
 #include "platform/data/ini_file.h"
+#include "platform/report/design_canvas.h"
 #include "platform/widgets/entry_boxes.h"
 #include "tests/support/client_test.h"
 #include "tests/support/pdf.h"
+
+#include <QDir>
+#include <QTest>
 
 namespace kovra::test {
 namespace {
@@ -110,6 +114,99 @@ TEST_F(AgreementIssue, ABatchBindsARunToTheTickedStudentsAndPrintsTheirAgreement
         EXPECT_NEAR(pdf.placeOf("法学", page).left(), 47, 0.5);
         EXPECT_NEAR(pdf.placeOf("法学", page).center().y(), 114.5, 0.5);
     }
+}
+
+TEST_F(AgreementIssue, AScanBindsTheCurrentStudentAndARefusalBeepsAndKeepsTheRow)
+{
+    QWidget& form = searched("法学");
+    const QString first = cellText(grid(form), 1, "姓名");
+    const QString used = db().value("select jyxys_tm from p_pq where length(jyxys_tm)=8").toString();
+    requests();
+    const auto scan = [&](const QString& text) {
+        type(form, "AdvEdit4", text);
+        press(find(form, "AdvEdit4"), Qt::Key_Return);
+    };
+    scan(used);
+    EXPECT_EQ(told(), Texts{error("绑定失败：此就业协议书已经发放过！")});
+    scan("12a");
+    EXPECT_EQ(told(), Texts{error("条形码错误！", "“12a”不是整数。")});
+    EXPECT_EQ(beeps(), 2);
+    scan(" 777 ");
+    EXPECT_EQ(told(), Texts{});
+    const QString key =
+        db().value("select xsda_h from p_pq where xm=? and yx_h1=101 and yxzy_nf1=2026", {first}).toString();
+    EXPECT_EQ(sent(), (QList<Texts>{{"pqzh/jyxys/bind", "jyxys_tm=" + used, "xsda_h=" + key},
+                                    {"pqzh/jyxys/bind", "jyxys_tm=777", "xsda_h=" + key}}))
+        << "as typed, not padded";
+    EXPECT_EQ(cellText(grid(form), 1, "就业协议书条形码"), "777");
+    EXPECT_EQ(cellText(grid(form), 1, "绑定时间"), "2026-05-18 09:30:00");
+    EXPECT_EQ(grid(form).table().recNo(), 2) << "on to the next student";
+    EXPECT_EQ(find<ScannerEdit>(form, "AdvEdit4").selectedText(), " 777 ");
+    grid(form).table().setRecNo(1);
+    scan("778");
+    EXPECT_EQ(told(), Texts{error("该学生已经绑定！")});
+    EXPECT_EQ(sent(), QList<Texts>{});
+}
+
+TEST_F(AgreementIssue, TheDesignerSavesAUserTemplateThatTheNextPrintUsesAndTheOtherSettingsStay)
+{
+    QDir().mkpath(path("INI"));
+    writeFile(path("INI/pqzForm.ini"), "[other]\r\nkept=1\r\n");
+    writeFile(path("INI/dataimp10.ini"), "[Tkovra_x_kbmMemTable1]\r\nfield0=xm\r\n[yx_print]\r\npt1=3\r\n");
+    QWidget& form = searched("法学");
+    clickCell(grid(form), 1, "选择");
+    onDialog("批量绑定学生就业协议书条形码", [&](QWidget& dialog) {
+        fill(dialog, "起始条形码", "300");
+        fill(dialog, "截止条形码", "300");
+        click(dialog, "TeButton1");
+    });
+    click(form, "TeButton3");
+    const QString name = cellText(grid(form), 1, "姓名");
+
+    const QString mine = path("my-agreement.fr3");
+    onDialog("报表设计", [&](QWidget& designer) {
+        auto& canvas = find<report::DesignCanvas>(designer, "canvas");
+        QTest::mouseClick(&canvas, Qt::LeftButton, {}, canvas.toPixel({50, 100}));
+        type(designer, "x", "60");
+        shot(designer, "agreement-designer");
+        willChoose(mine);
+        click(designer, "save");
+        click(designer, "close");
+    });
+    click(form, "TeButton6");
+    EXPECT_EQ(told(), Texts{info("修改打印设计后请注意保存修改结果！")});
+    EXPECT_EQ(IniFile(path("INI/pqzForm.ini")).text("yx_print", "report"), mine);
+    EXPECT_EQ(IniFile(path("INI/pqzForm.ini")).text("other", "kept"), "1");
+    EXPECT_EQ(IniFile(path("INI/dataimp10.ini")).text("Tkovra_x_kbmMemTable1", "field0"), "xm");
+    EXPECT_EQ(IniFile(path("INI/dataimp10.ini")).text("yx_print", "pt1"), "3");
+    EXPECT_EQ(IniFile(path("INI/dataimp10.ini")).text("yx_print", "pt2"), "0");
+    closeForm(form);
+
+    QWidget& again = searched("法学");
+    pick(again, "ComboBox1", "已绑定学生");
+    click(again, "TeButton1");
+    clickCell(grid(again), rowOf(grid(again), "姓名", name), "选择");
+    onDialog("打印预览", [&](QWidget& preview) {
+        willChoose(path("mine.pdf"));
+        click(preview, "print");
+    });
+    click(again, "TeButton4");
+    EXPECT_NEAR(Pdf(path("mine.pdf")).placeOf(name).left(), 60, 0.5) << "the saved design";
+
+    writeFile(path("INI/pqzForm.ini"), "[yx_print]\r\nreport=" + path("gone.fr3").toUtf8() + "\r\n");
+    closeForm(again);
+    QWidget& builtIn = searched("法学");
+    pick(builtIn, "ComboBox1", "已绑定学生");
+    click(builtIn, "TeButton1");
+    clickCell(grid(builtIn), rowOf(grid(builtIn), "姓名", name), "选择");
+    onDialog("打印预览", [&](QWidget& preview) {
+        willChoose(path("built-in.pdf"));
+        click(preview, "print");
+    });
+    click(builtIn, "TeButton4");
+    EXPECT_EQ(told(), Texts{});
+    EXPECT_NEAR(Pdf(path("built-in.pdf")).placeOf(name).left(), 47, 0.5)
+        << "a missing file leaves the built-in one";
 }
 
 } // namespace
