@@ -185,6 +185,49 @@ TEST_F(Pictures, AScanActsThenLeavesItsTextSelectedForTheNext)
     EXPECT_EQ(digits->text(), "001234567890");
 }
 
+TEST_F(Pictures, ABatchLogShowsOverItsListUntilClosedAndAnswersWithYes)
+{
+    QWidget window;
+    auto* kept = new LogPanel("Panel1", "close1", LogPanel::OnClose::Hide);
+    auto* emptied = new LogPanel("Panel2", "close2", LogPanel::OnClose::HideAndEmpty);
+    layout::Column{kept, emptied}.attachTo(&window);
+    window.show();
+    activate(window);
+    EXPECT_FALSE(kept->isVisible()) << "hidden until a batch starts";
+    for (LogPanel* log : {kept, emptied}) {
+        log->start();
+        log->add("甲绑定成功！");
+        log->add("提交完毕！");
+        EXPECT_TRUE(log->isVisible());
+    }
+    click(window, "close1");
+    click(window, "close2");
+    EXPECT_FALSE(kept->isVisible());
+    EXPECT_EQ(kept->lines(), Texts({"甲绑定成功！", "提交完毕！"}));
+    EXPECT_EQ(emptied->lines(), Texts());
+    kept->start();
+    EXPECT_EQ(kept->lines(), Texts()) << "a new batch starts an empty log";
+
+    // The box of a scanning screen has one button, and it is Yes.
+    struct Watcher : kovra::Desktop
+    {
+        Answer show(const Prompt& prompt) override
+        {
+            seen = prompt;
+            return Answer::Yes;
+        }
+        Prompt seen;
+    } watcher;
+    kovra::Desktop& scripted = desktop();
+    setDesktop(&watcher);
+    tellYes("此报到证号无效！");
+    setDesktop(&scripted);
+    EXPECT_EQ(watcher.seen.kind, Prompt::Kind::Information);
+    EXPECT_EQ(watcher.seen.text, "此报到证号无效！");
+    ASSERT_EQ(watcher.seen.buttons.size(), 1);
+    EXPECT_EQ(watcher.seen.buttons[0].answer, Answer::Yes);
+}
+
 TEST_F(Pictures, SmallContainers)
 {
     // A tick group's tick decides what counts, and disables nothing.

@@ -183,6 +183,8 @@ TEST_F(Widgets, GridFooterAndNumbersFollowTheFilter)
     EXPECT_EQ(footer.texts(), Texts({"总计", "3", "13.00", "1.08"}));
     majors.setFilter("yxzy_mc='会*'");
     EXPECT_EQ(footer.texts(), Texts({"总计", "2", "9.00", "0.83"}));
+    footer.setCaption("合计");
+    EXPECT_EQ(footer.texts().first(), "合计");
 
     const std::pair<const char*, QStringList> formats[] = {
         {"%.f", {"2.6", "3", "7.49", "7", "abc", "abc", "", ""}},
