@@ -28,7 +28,16 @@ const QStringList kExportDescriptions{
     "学历", "身份证",       "家庭联系电话", "家庭通信地址",     "生源地",     "省",       "市",
     "县",   "政治面貌代码", "政治面貌",     "毕业年份",         "班级",       "绑定时间", "选择"};
 
-const ReplyWords kBindRefusals{{10, "此就业协议书已经发放过！"}, {20, "此学生已经发放就业协议书！"}};
+const ReplyWords kBindRefusals{{10, "绑定失败：此就业协议书已经发放过！"},
+                               {20, "绑定失败：此学生已经发放就业协议书！"}};
+
+/// Why a binding failed, in the words of the screen and of the batch log; nothing when it was done.
+std::optional<QString> bindFailure(int code)
+{
+    if (code < 0)
+        return "绑定失败：" + tools::rvToString(code);
+    return refusalOf(code, kBindRefusals);
+}
 
 QString importSettings()
 {
@@ -222,9 +231,9 @@ private:
                       {{"jyxys_tm", barcode}, {"xsda_h", students_.current().text("xsda_h")}});
         if (!reply)
             return ScannerEdit::refuse();
-        if (const std::optional<QString> refusal = refusalOf(*reply, kBindRefusals)) {
+        if (const std::optional<QString> refusal = bindFailure(*reply)) {
             ScannerEdit::refuse();
-            return showFailure("绑定失败：" + *refusal);
+            return showFailure(*refusal);
         }
         students_.update({{"jyxys_tm", barcode}, {"sj", now()}, {"xz", 1}});
         if (students_.recNo() < students_.recordCount())
@@ -274,8 +283,8 @@ private:
                 log_->add(name + "提交失败：" + *failure);
                 continue;
             }
-            if (const std::optional<QString> refusal = refusalOf(*reply, kBindRefusals)) {
-                log_->add(name + "绑定失败：" + *refusal);
+            if (const std::optional<QString> refusal = bindFailure(*reply)) {
+                log_->add(name + *refusal);
                 continue;
             }
             students_.update({{"jyxys_tm", barcode}, {"sj", now()}});

@@ -26,7 +26,8 @@ const Columns kColumns{
     {"jtlxdz", "家庭通信地址"},
 };
 
-const ReplyWords kRebindRefusals{{10, "此学生不存在！"}};
+const ReplyWords kRebindRefusals{{10, "重绑失败：此学生不存在！"}};
+const ReplyWords kBatchRebindRefusals{{10, "：重绑失败！此学生不存在！"}};
 
 /// One student's new barcode, and why.
 class RebindDialog : public TbaseDialogForm
@@ -67,8 +68,10 @@ private:
         const std::optional<int> reply = replyCode("提交失败！", "pqzh/jyxys/rebind", fields);
         if (!reply)
             return;
+        if (*reply < 0)
+            return showFailure("重绑失败：" + tools::rvToString(*reply));
         if (const std::optional<QString> refusal = refusalOf(*reply, kRebindRefusals))
-            return showFailure("重绑失败：" + *refusal);
+            return showFailure(*refusal);
         showInfo("重绑成功！");
         accept();
     }
@@ -250,8 +253,12 @@ private:
                 log_->add(pair.oldBarcode + "：提交失败！" + *failure);
                 continue;
             }
-            if (const std::optional<QString> refusal = refusalOf(*reply, kRebindRefusals)) {
-                log_->add(pair.oldBarcode + "：重绑失败！" + *refusal);
+            if (*reply < 0) {
+                log_->add(pair.oldBarcode + "：重绑失败！" + tools::rvToString(*reply));
+                continue;
+            }
+            if (const std::optional<QString> refusal = refusalOf(*reply, kBatchRebindRefusals)) {
+                log_->add(pair.oldBarcode + *refusal);
                 continue;
             }
             log_->add(pair.oldBarcode + "：重绑成功！");
