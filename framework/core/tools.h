@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/kovra_exceptions.h"
+#include "framework/core/values.h"
 #include "platform/widgets/guard.h"
 #include "platform/widgets/key_tree.h"
 
@@ -15,18 +16,6 @@ void showError(const QString& message, const QString& detail, errLevel level);
 void makeTreeFromTable(TreeNode* nodes, const RowSet& rows, const QString& keyField,
                        const QString& displayFields, const QString& keyFormat);
 TreeNode* getTreeNodeByKey(const TreeNode* nodes, int key);
-
-/// Any 15 characters, or 18 that end in their GB 11643 check character.
-bool sfzIsValid(const QString& number);
-
-/// Bases for constStr().
-inline constexpr quint16 kArchiveStateNames = 10020;
-inline constexpr quint16 kWorkStageNames = 20000;
-
-/// The name of a status value. For a base of 2xxxx the value is a bit set, and the names are joined.
-QString constStr(quint16 base, int value);
-/// The text of a return code.
-QString rvToString(int rv);
 
 } // namespace tools
 

@@ -269,10 +269,9 @@ void StudentListForm::add()
         return;
     if (!canAddStudents_)
         return showWarning("数据准备阶段已过，不能增加，请与中心联系！");
-    StudentDialog editor(this);
-    editor.startNew(students_.isEmpty() ? 0 : students_.current().integer("yxzy_h1"), regionPrefix_);
-    if (editor.run()) {
-        students_.append(FieldValues{{"dazt_h", 0}, {"bdzt", "未绑定"}} + rowValues(editor));
+    if (const std::optional<StoredStudent> stored = addStudent(this, regionPrefix_)) {
+        students_.append(FieldValues{{"dazt_h", 0}, {"bdzt", "未绑定"}} + stored->row
+                         + majorDetails(stored->major));
         showCount();
     }
     grid_->setFocus();
@@ -288,50 +287,9 @@ void StudentListForm::modify()
     });
     if (!editable)
         return;
-    StudentDialog editor(this);
-    editor.startModify(row, *editable, regionPrefix_);
-    if (editor.run())
-        students_.update(rowValues(editor));
+    if (const std::optional<StoredStudent> stored = modifyStudent(this, row, *editable, regionPrefix_))
+        students_.update(stored->row + majorDetails(stored->major));
     grid_->setFocus();
-}
-
-FieldValues StudentListForm::rowValues(const StudentDialog& editor) const
-{
-    const StudentEntry entry = editor.entry();
-    const auto pair = [](const QString& name, const Pick& pick) {
-        return FieldValues{{name + "_h", pick.isShown() ? QVariant(pick.key) : QVariant()},
-                           {name + "_mc", pick.isShown() ? QVariant(pick.text) : QVariant()}};
-    };
-    FieldValues values{
-        {"xsda_h", editor.studentKey()}, {"xm", cleanName(entry.name)},
-        {"sfz_h", trim(entry.identity)}, {"rxnfmc", trim(entry.year)},
-        {"xh", trim(entry.number)},      {"jtlxdh", trim(entry.phone)},
-        {"jtlxdz", trim(entry.address)}, {"jtyzbm", trim(entry.postcode)},
-        {"zkz_h", trim(entry.ticket)},   {"mobile", trim(entry.mobile)},
-        {"email", trim(entry.email)},    {"qq", trim(entry.qq)},
-        {"yxpy", entry.comment},         {"zxcdrzw", entry.posts},
-        {"jcqk", entry.rewards},         {"comm", entry.remarks},
-        {"xb", entry.sex + 1},           {"sfs", entry.normalSchool},
-        {"yxbys", entry.outstanding},    {"dq_syd", editor.originKey()},
-        {"dq_mc", entry.origin.text},    {"yxzy_h1", editor.majorKey()},
-        {"yxzy_mc", editor.majorName()},
-    };
-    for (int field = 0; field < 10; ++field) {
-        QString text = entry.extensions[field]; // The memos as typed, the lines trimmed.
-        if (field < 6)
-            text = trim(text);
-        values.append({concat("kzfield", field + 1), text});
-    }
-    values += pair("pyfs", entry.trainingMode) + pair("byzk", entry.graduation) + pair("mz", entry.nation)
-              + pair("zzmm", entry.political) + pair("knslb", entry.hardship);
-    // A language, level or class that was cleared goes from the row too.
-    const bool hasLanguage = entry.language.isShown();
-    values += pair("wyyz", entry.language) + pair("wysp", hasLanguage ? entry.level : Pick())
-              + pair("jsjsp", entry.computer) + pair("yxbj", entry.klass);
-    const bool hasSecond = editor.secondMajorKey() > 0;
-    values += {{"yxzy_h2", hasSecond ? QVariant(editor.secondMajorKey()) : QVariant()},
-               {"yxzy_mc2", hasSecond ? QVariant(editor.secondMajorName()) : QVariant()}};
-    return values + majorDetails(editor.majorKey());
 }
 
 FieldValues StudentListForm::majorDetails(qint64 major) const

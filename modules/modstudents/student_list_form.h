@@ -6,7 +6,6 @@
 
 namespace kovra::students {
 
-class StudentDialog;
 inline const QString kDeleteStudent = "xszl/deletepqxs";
 
 /// The institution's register of graduating students: the governed majors with their figures, and the
@@ -47,7 +46,6 @@ private:
     void modifyTicked();
     void removeTicked();
 
-    FieldValues rowValues(const StudentDialog& editor) const;
     /// What the list shows of a major: its level, length, campus and department.
     FieldValues majorDetails(qint64 major) const;
 
