@@ -4,6 +4,7 @@
 #include "modules/common/export.h"
 #include "modules/common/words.h"
 #include "modules/modstudents/batch_dialog.h"
+#include "modules/modstudents/batch_rules.h"
 #include "modules/modstudents/list_rules.h"
 #include "modules/modstudents/student_dialog.h"
 #include "modules/modstudents/student_list_queries.h"
@@ -338,16 +339,12 @@ void StudentListForm::modifyTicked()
         keys.append(row.integer("xsda_h"));
     if (keys.isEmpty())
         return showInfo("选择的记录（打勾的记录）数为0！");
-    BatchDialog batch(this, *kind, keys, scope_.institution, scope_.year);
-    if (batch.run()) {
-        const BatchKind& changed = batchKind(*kind);
-        FieldValues values = batchRowValues(changed, batch.result());
-        if (changed.valueField == "yxzy_h1")
-            values += majorDetails(batch.result().newValue);
-        for (int i = 0; i < keys.size(); ++i) {
-            if (batch.changed().value(i))
-                students_.updateWhere(fieldEquals("xsda_h", keys[i]), values);
-        }
+    if (const std::optional<BatchChange> change =
+            changeTicked(this, *kind, keys, scope_.institution, scope_.year)) {
+        const FieldValues values =
+            change->row + (change->major ? majorDetails(*change->major) : FieldValues());
+        for (const int key : change->changed)
+            students_.updateWhere(fieldEquals("xsda_h", key), values);
     }
     grid_->setFocus();
 }
