@@ -5,6 +5,7 @@
 #include "platform/widgets/desktop.h"
 #include "platform/widgets/look.h"
 
+#include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QScopedValueRollback>
@@ -131,12 +132,53 @@ DateEdit::DateEdit(const QString& name)
     setObjectName(name);
     setDisplayFormat(QString::fromUtf16(kDateFormat));
     setCalendarPopup(true);
+    // The earliest date stands for none, and shows as such.
+    setMinimumDate(QDate(1752, 9, 14));
+    setSpecialValueText("未填写");
     setDate(today());
+}
+
+bool DateEdit::isUnset() const
+{
+    return date() == minimumDate();
+}
+
+void DateEdit::unset()
+{
+    setDate(minimumDate());
+}
+
+QVariant DateEdit::value() const
+{
+    return isUnset() ? QVariant() : QVariant(date());
 }
 
 void DateEdit::setValue(const QVariant& value)
 {
-    setDate(value.toDate().isValid() ? value.toDate() : today());
+    if (const QDate date = value.toDate(); date.isValid())
+        setDate(date);
+    else
+        unset();
+}
+
+void DateEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Delete)
+        return unset();
+    // Stepping or typing starts from today, not from the stand-in for none.
+    const bool steps = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down
+                       || event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown;
+    if (isUnset() && (steps || (!event->text().isEmpty() && event->text().front().isDigit())))
+        setDate(today());
+    QDateEdit::keyPressEvent(event);
+}
+
+void DateEdit::mousePressEvent(QMouseEvent* event)
+{
+    QDateEdit::mousePressEvent(event);
+    // The calendar of an unset date opens on this month, and picks nothing until the user does.
+    if (isUnset() && calendarWidget() && calendarWidget()->isVisible())
+        calendarWidget()->setCurrentPage(today().year(), today().month());
 }
 
 } // namespace kovra

@@ -92,7 +92,8 @@ private:
     bool loading_ = false;
 };
 
-/// A date, written yyyy-MM-dd, with a calendar. Null shows as today.
+/// A date, written yyyy-MM-dd, with a calendar. It starts as today; a null value leaves it unset, which it
+/// shows, and which it stays until the user enters a date. Delete unsets it again.
 class DateEdit : public QDateEdit, public FieldEditor
 {
     Q_OBJECT
@@ -100,10 +101,18 @@ class DateEdit : public QDateEdit, public FieldEditor
 public:
     explicit DateEdit(const QString& name);
 
+    bool isUnset() const;
+    void unset();
+
     QWidget* widget() override { return this; }
-    QVariant value() const override { return date(); }
+    /// Null while unset.
+    QVariant value() const override;
     void setValue(const QVariant& value) override;
-    QString shownText() const override { return text(); }
+    QString shownText() const override { return isUnset() ? QString() : text(); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 };
 
 } // namespace kovra
