@@ -60,3 +60,12 @@ function(fendrel_package name)
     set_target_properties(${name} PROPERTIES PREFIX "" SUFFIX .bpl)
     add_dependencies(packages ${name})
 endfunction()
+
+# fendrel_widget_free(name SOURCES ...): compiles the sources once more against Qt Core alone, so that the
+# build fails when a package's rules come to see a Widgets header.
+function(fendrel_widget_free name)
+    cmake_parse_arguments(ARG "" "" "SOURCES" ${ARGN})
+    add_library(${name}_widget_free OBJECT ${ARG_SOURCES})
+    target_link_libraries(${name}_widget_free PRIVATE Qt6::Core)
+    target_precompile_headers(${name}_widget_free REUSE_FROM pch_core)
+endfunction()

@@ -1,6 +1,6 @@
 #include "modules/modrefdata/staff_rules.h"
 
-#include "framework/core/tools.h"
+#include "framework/core/values.h"
 
 namespace kovra::refdata {
 namespace {
