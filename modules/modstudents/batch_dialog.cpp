@@ -49,9 +49,9 @@ BatchDialog::BatchDialog(QWidget* owner, const BatchKind& kind, const QList<int>
         caption->setObjectName("TeLabel2");
         layout::Line{caption, layout::grow(editors_.widget(levelField.editor))}.fill(level);
         auto* language = editors_.editor<LookupCombo>(field.name);
-        on(language, &LookupCombo::edited, this, [this, field = field.name, levelField = levelField.name] {
-            choices_.showLevels(editors_, levelField, field);
-            editors_[levelField].setValue(0);
+        on(language, &LookupCombo::edited, this, [this, &levelField] {
+            choices_.showLevels(editors_, levelField);
+            editors_[levelField.name].setValue(0);
         });
     }
 
@@ -90,7 +90,7 @@ bool BatchDialog::showInput()
                 choices_.fill(editors_, each);
         }
         if (hasLevel()) {
-            choices_.showLevels(editors_, kind_.fields.last().name, field.name);
+            choices_.showLevels(editors_, kind_.fields.last());
             editors_[kind_.fields.last().name].setValue(0);
         }
         QWidget* input = editors_.widget(field.editor);

@@ -47,10 +47,9 @@ void StudentChoices::fill(const FieldEditors& editors, const RecordField& field)
         list->setChoices(cachedCodes(source));
 }
 
-void StudentChoices::showLevels(const FieldEditors& editors, const QString& level,
-                                const QString& language) const
+void StudentChoices::showLevels(const FieldEditors& editors, const RecordField& level) const
 {
-    editors.editor<LookupCombo>(level)->setChoices(languageLevels(levels_, editors[language].value()));
+    editors.editor<LookupCombo>(level.name)->setChoices(languageLevels(levels_, editors[level.with].value()));
 }
 
 QString StudentChoices::majorName(const RecordField& field, const QVariant& key) const

@@ -15,8 +15,8 @@ public:
     void fill(const FieldEditors& editors, const RecordField& field);
     /// Whether `field` takes its choices from the server's tables rather than from the cache.
     static bool isQueried(const RecordField& field) { return field.choices == "classes"; }
-    /// Offers the levels of the language that `language` holds.
-    void showLevels(const FieldEditors& editors, const QString& level, const QString& language) const;
+    /// Offers the levels of the language that the level's `with` field holds.
+    void showLevels(const FieldEditors& editors, const RecordField& level) const;
     /// The name of a major that a tree field offers.
     QString majorName(const RecordField& field, const QVariant& key) const;
 

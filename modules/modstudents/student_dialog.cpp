@@ -37,63 +37,25 @@ StudentDialog::StudentDialog(QWidget* owner, int homeProvince)
     , editors_(studentFields(homeProvince), [](const QString& name) { return new TKvAdvTreeCombo(name); })
 {
     using namespace layout;
-    const FieldEditors& f = editors_;
     Column{
-        grow(Tabs{named<QTabWidget>("PageControl1"),
-                  {
-                      {"必填信息",
-                       Form{
-                           f.line({"AdvEdit1", "AdvEdit4"}),
-                           f.line({"ComboBox1", "KvAdvTreeCombo1"}),
-                           f.line({"TeDBLookupComboBox1", "ComboBox2"}),
-                           f.line({"KvAdvTreeCombo2", "TeDBLookupComboBox3"}),
-                           f.line({"TeDBLookupComboBox4", "ComboBox3"}),
-                           f.line({"TeDBLookupComboBox2", "AdvEdit5"}),
-                           f.line({"AdvEdit2", "AdvEdit3"}),
-                           {Column{f.label("AdvEdit6"), note("（可多个）")}, f.widget("AdvEdit6"),
-                            f.label("AdvEdit7"), f.widget("AdvEdit7")},
-                           f.line({"AdvEdit15", "AdvEdit16"}),
-                           f.line({"AdvEdit8", "TeDBLookupComboBox5"}),
-                       },
-                       "TabSheet1"},
-                      {"选填信息",
-                       Form{
-                           f.line({"TeDBLookupComboBox6", "TeDBLookupComboBox9"}),
-                           f.line({"KvAdvTreeCombo3", "TeDBLookupComboBox10"}),
-                           f.line({"TeDBLookupComboBox8", "AdvEdit17"}),
-                           f.line({"Memo1"}),
-                           f.line({"Memo2"}),
-                           f.line({"Memo3"}),
-                           f.line({"Memo4"}),
-                       },
-                       "TabSheet2"},
-                      {"扩展字段",
-                       Column{
-                           Form{
-                               f.line({"AdvEdit9", "AdvEdit10"}),
-                               f.line({"AdvEdit11", "AdvEdit12"}),
-                               f.line({"AdvEdit13", "AdvEdit14"}),
-                               f.line({"Memo5"}),
-                               f.line({"Memo6"}),
-                               f.line({"Memo7"}),
-                               f.line({"Memo8"}),
-                           },
-                           note("扩展字段1～6长度不能超过50个字，扩展字段7～9长度不能超过100个字。"),
-                       },
-                       "TabSheet3"},
-                  }}),
+        grow(editors_.pages(named<QTabWidget>("PageControl1"), studentPages())),
         Buttons{defaultButton("TeButton1", "确定", [this] { submit(); }), cancelButton(this, "TeButton2")},
     }
         .attachTo(this);
     setMinimumWidth(em(44));
 
-    auto* language = editors_.editor<LookupCombo>("wyyz_h");
-    on(language, &LookupCombo::edited, this, [this, language] {
-        if (language->value().toInt() > 0 && choices_) {
-            choices_->showLevels(editors_, "wysp_h", "wyyz_h");
-            editors_["wysp_h"].setValue(0);
-        }
-    });
+    // A level follows its language.
+    for (const RecordField& field : editors_.fields()) {
+        if (field.with.isEmpty())
+            continue;
+        auto* language = editors_.editor<LookupCombo>(field.with);
+        on(language, &LookupCombo::edited, this, [this, language, &field] {
+            if (language->value().toInt() > 0 && choices_) {
+                choices_->showLevels(editors_, field);
+                editors_[field.name].setValue(0);
+            }
+        });
+    }
     loadChoices();
 }
 
@@ -135,8 +97,10 @@ void StudentDialog::startModify(const Row& row, bool majorEditable)
 
 std::optional<StoredStudent> StudentDialog::run()
 {
-    if (choices_)
-        choices_->showLevels(editors_, "wysp_h", "wyyz_h");
+    for (const RecordField& field : editors_.fields()) {
+        if (!field.with.isEmpty() && choices_)
+            choices_->showLevels(editors_, field);
+    }
     editors_.apply(locksOf(state_));
     // A list that did not load shows no choice, which a modify would store over the record's own.
     if (!state_.isNew && !choicesLoaded_)

@@ -78,7 +78,8 @@ RecordFields studentFields(int homeProvince)
         {"rxnfmc",  Line, "AdvEdit5",             "入学年份",       4, {},                          12, AsIs,     red,
          {},         {},         0,            {},   yearFault,              "rxsj",  "%1-09-01 00:00:00"},
         {"xh",      Line, "AdvEdit2",             "学号",          30, "学号不能为空！",            13, AsIs,     red},
-        {"jtlxdh",  Line, "AdvEdit6",             "联系电话",     100, "联系电话不能为空！",        15, AsIs,     red},
+        {"jtlxdh",  Line, "AdvEdit6",             "联系电话",     100, "联系电话不能为空！",        15, AsIs,     red,
+         {},         {},         0,            {},   {},                     {},      {},     {},         {}, 0, "（可多个）"},
         {"jtlxdz",  Line, "AdvEdit3",             "家庭通信地址", 150, "家庭通信地址不能为空！",    14, AsIs,     red},
         {"jtyzbm",  Line, "AdvEdit7",             "家庭邮政编码",  30, "家庭邮政编码不能为空！",    16, AsIs,     red},
         {"zkz_h",   Line, "AdvEdit8",             "准考证号",      30, "准考证号不能为空！",        17, AsIs,     red,
@@ -135,6 +136,44 @@ RecordFields studentFields(int homeProvince)
                    0,
                    0});
     return fields;
+}
+
+const QList<EditorPage>& studentPages()
+{
+    static const QList<EditorPage> pages{
+        {"必填信息",
+         "TabSheet1",
+         {{"AdvEdit1", "AdvEdit4"},
+          {"ComboBox1", "KvAdvTreeCombo1"},
+          {"TeDBLookupComboBox1", "ComboBox2"},
+          {"KvAdvTreeCombo2", "TeDBLookupComboBox3"},
+          {"TeDBLookupComboBox4", "ComboBox3"},
+          {"TeDBLookupComboBox2", "AdvEdit5"},
+          {"AdvEdit2", "AdvEdit3"},
+          {"AdvEdit6", "AdvEdit7"},
+          {"AdvEdit15", "AdvEdit16"},
+          {"AdvEdit8", "TeDBLookupComboBox5"}}},
+        {"选填信息",
+         "TabSheet2",
+         {{"TeDBLookupComboBox6", "TeDBLookupComboBox9"},
+          {"KvAdvTreeCombo3", "TeDBLookupComboBox10"},
+          {"TeDBLookupComboBox8", "AdvEdit17"},
+          {"Memo1"},
+          {"Memo2"},
+          {"Memo3"},
+          {"Memo4"}}},
+        {"扩展字段",
+         "TabSheet3",
+         {{"AdvEdit9", "AdvEdit10"},
+          {"AdvEdit11", "AdvEdit12"},
+          {"AdvEdit13", "AdvEdit14"},
+          {"Memo5"},
+          {"Memo6"},
+          {"Memo7"},
+          {"Memo8"}},
+         "扩展字段1～6长度不能超过50个字，扩展字段7～9长度不能超过100个字。"},
+    };
+    return pages;
 }
 
 std::optional<FieldFault> firstFault(const Entries& entries, int homeProvince)

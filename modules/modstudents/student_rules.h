@@ -30,6 +30,9 @@ enum StudentLock {
 /// province's region code, whose origins must name a city.
 RecordFields studentFields(int homeProvince = 0);
 
+/// The editor's pages, by the object names of the fields' editors.
+const QList<EditorPage>& studentPages();
+
 /// The first check that the entry fails, in the editor's order.
 std::optional<FieldFault> firstFault(const Entries& entries, int homeProvince);
 

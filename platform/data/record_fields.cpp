@@ -1,6 +1,5 @@
 #include "platform/data/record_fields.h"
 
-#include "platform/data/error.h"
 #include "platform/data/gbk.h"
 #include "platform/data/text.h"
 
@@ -34,14 +33,6 @@ QString sentValue(const RecordField& field, const Entry& entry)
 bool Entry::isEmpty() const
 {
     return isBlank(text);
-}
-
-const RecordField& fieldNamed(const RecordFields& fields, const QString& name)
-{
-    const auto found = std::ranges::find(fields, name, &RecordField::name);
-    if (found == fields.end())
-        throw Error(QStringLiteral("记录没有字段“%1”").arg(name));
-    return *found;
 }
 
 QString cleanText(const RecordField& field, const QString& text)

@@ -78,11 +78,22 @@ struct RecordField
     QString year = {};
     QString with = {}; ///< A field without which this one counts as empty, as a level without its language.
     int lines = 0;     ///< The lines that a memo shows; 0 for the usual.
+    QString hint = {}; ///< A note below the caption.
 
     bool has(Flag flag) const { return flags & flag; }
     bool isChoice() const { return input == Input::List || input == Input::Tree; }
 };
 using RecordFields = QList<RecordField>;
+
+/// A page of a record's editor: lines of editors by their object names, each after its caption, and a note
+/// below them. A line of one editor spans the page.
+struct EditorPage
+{
+    QString title;
+    QString name;
+    QList<QStringList> lines;
+    QString note = {};
+};
 
 /// What the state of one record does to its fields.
 struct FieldLocks
@@ -91,8 +102,6 @@ struct FieldLocks
     QList<int> unsent; ///< Lock groups left out of the request.
     QString focus;     ///< The field whose editor has the focus first.
 };
-
-const RecordField& fieldNamed(const RecordFields& fields, const QString& name);
 
 /// The value as it is sent and written back: trimmed, cleaned of blanks or as typed, by the field's flags.
 QString cleanText(const RecordField& field, const QString& text);

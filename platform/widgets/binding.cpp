@@ -129,16 +129,39 @@ QLabel* FieldEditors::label(const QString& editor) const
     return boundBy(editor).label;
 }
 
-QList<layout::Item> FieldEditors::line(std::initializer_list<QString> editors) const
+layout::Item FieldEditors::caption(const QString& editor) const
+{
+    const Bound& bound = boundBy(editor);
+    if (bound.field->hint.isEmpty())
+        return bound.label;
+    return layout::Column{bound.label, note(bound.field->hint)};
+}
+
+QList<layout::Item> FieldEditors::line(const QStringList& editors) const
 {
     QList<layout::Item> items;
     for (const QString& editor : editors) {
-        items.append(label(editor));
+        items.append(caption(editor));
         items.append(widget(editor));
     }
     if (items.size() == 2)
         items[1] = layout::wide(items[1]);
     return items;
+}
+
+layout::Tabs FieldEditors::pages(QTabWidget* tabs, const QList<EditorPage>& pages) const
+{
+    QList<layout::Page> shown;
+    for (const EditorPage& page : pages) {
+        QList<QList<layout::Item>> lines;
+        for (const QStringList& editors : page.lines)
+            lines.append(line(editors));
+        const layout::Form form(lines);
+        shown.append({page.title,
+                      page.note.isEmpty() ? layout::Item(form) : layout::Column{form, note(page.note)},
+                      page.name});
+    }
+    return {tabs, shown};
 }
 
 void FieldEditors::show(const Bound& bound, const Entry& entry, const QString& rowText)

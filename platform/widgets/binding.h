@@ -75,8 +75,12 @@ public:
     /// By the editor's object name, as a screen lays it out.
     QWidget* widget(const QString& editor) const;
     QLabel* label(const QString& editor) const;
-    /// A line of a Form: each editor after its label; a single memo or a wide editor spans the line.
-    QList<layout::Item> line(std::initializer_list<QString> editors) const;
+    /// The label, with the field's hint below it.
+    layout::Item caption(const QString& editor) const;
+    /// A line of a Form: each editor after its caption; a single editor spans the line.
+    QList<layout::Item> line(const QStringList& editors) const;
+    /// The pages in tabs.
+    layout::Tabs pages(QTabWidget* tabs, const QList<EditorPage>& pages) const;
 
     /// Shows the row; fields that it lacks show empty.
     void load(const Row& row);
