@@ -52,10 +52,20 @@ void StudentChoices::showLevels(const FieldEditors& editors, const RecordField& 
     editors.editor<LookupCombo>(level.name)->setChoices(languageLevels(levels_, editors[level.with].value()));
 }
 
-QString StudentChoices::majorName(const RecordField& field, const QVariant& key) const
+void StudentChoices::nameMajors(const RecordFields& fields, const Entries& entries, FieldValues& row) const
 {
-    const RowSet& majors = field.choices == "governed" ? governed_ : all_;
-    return majors.find("yxzy_h", key.toLongLong()).value_or(Row(majors.fields())).text("o_yxzy_mc");
+    for (const RecordField& field : fields) {
+        const QVariant key = entries.value(field.name).value;
+        if (field.input != Input::Tree || field.choices == "regions" || !key.isValid())
+            continue;
+        const RowSet& majors = field.choices == "governed" ? governed_ : all_;
+        const QString name =
+            majors.find("yxzy_h", key.toLongLong()).value_or(Row(majors.fields())).text("o_yxzy_mc");
+        for (FieldValue& value : row) {
+            if (value.field == field.shown && value.value.isValid())
+                value.value = name;
+        }
+    }
 }
 
 } // namespace kovra::students

@@ -17,8 +17,8 @@ public:
     static bool isQueried(const RecordField& field) { return field.choices == "classes"; }
     /// Offers the levels of the language that the level's `with` field holds.
     void showLevels(const FieldEditors& editors, const RecordField& level) const;
-    /// The name of a major that a tree field offers.
-    QString majorName(const RecordField& field, const QVariant& key) const;
+    /// Gives the row the names of the chosen majors as the cache has them: the trees show them with details.
+    void nameMajors(const RecordFields& fields, const Entries& entries, FieldValues& row) const;
 
 private:
     int institution_;

@@ -109,16 +109,8 @@ std::optional<StoredStudent> StudentDialog::run()
         return std::nullopt;
     const Entries entries = editors_.entries();
     StoredStudent stored{studentRowValues(entries, state_.key), entries.value("yxzy_h1").value.toLongLong()};
-    // The list names a major as the cache does, without the tree's details.
-    for (const RecordField& field : editors_.fields()) {
-        const QVariant key = entries.value(field.name).value;
-        if (field.input != Input::Tree || field.choices == "regions" || !key.isValid() || !choices_)
-            continue;
-        for (FieldValue& value : stored.row) {
-            if (value.field == field.shown && value.value.isValid())
-                value.value = choices_->majorName(field, key);
-        }
-    }
+    if (choices_)
+        choices_->nameMajors(editors_.fields(), entries, stored.row);
     return stored;
 }
 

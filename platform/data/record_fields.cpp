@@ -89,34 +89,32 @@ FieldValues requestOf(const RecordFields& fields, const Entries& entries, const 
     for (const RecordField& field : fields) {
         if (field.lock != 0 && locks.unsent.contains(field.lock))
             continue;
-        const QString name = field.sentAs.isEmpty() ? field.name : field.sentAs;
-        QString standIn;
+        const Entry entry = entries.value(field.name);
+        QString value;
+        QString yearValue;
         if (!lacks(field, entries)) {
-            request.append({name, sentValue(field, entries.value(field.name))});
-            if (!field.year.isEmpty())
-                request.append({field.year, QString::number(year)});
-            continue;
+            value = sentValue(field, entry);
+            yearValue = QString::number(year);
+        } else {
+            switch (field.whenEmpty) {
+            case WhenEmpty::Omit:
+                continue;
+            case WhenEmpty::AsIs:
+                if (!field.isChoice() && field.input != Input::Date)
+                    value = cleanText(field, entry.text);
+                break;
+            case WhenEmpty::MinusOne:
+                value = QStringLiteral("-1");
+                break;
+            case WhenEmpty::Blank:
+                value = QStringLiteral(" ");
+                break;
+            }
+            yearValue = value;
         }
-        switch (field.whenEmpty) {
-        case WhenEmpty::Omit:
-            continue;
-        case WhenEmpty::AsIs:
-            request.append({name, field.isChoice() || field.input == Input::Date
-                                      ? QString()
-                                      : cleanText(field, entries.value(field.name).text)});
-            if (!field.year.isEmpty())
-                request.append({field.year, QString::number(year)});
-            continue;
-        case WhenEmpty::MinusOne:
-            standIn = QStringLiteral("-1");
-            break;
-        case WhenEmpty::Blank:
-            standIn = QStringLiteral(" ");
-            break;
-        }
-        request.append({name, standIn});
+        request.append({field.sentAs.isEmpty() ? field.name : field.sentAs, value});
         if (!field.year.isEmpty())
-            request.append({field.year, standIn});
+            request.append({field.year, yearValue});
     }
     return request;
 }

@@ -21,7 +21,7 @@ enum class Input {
 
 /// How a request carries a field that was left empty.
 enum class WhenEmpty {
-    AsIs,     ///< The empty text, or the key that the editor holds.
+    AsIs,     ///< The empty text; nothing for a choice or a date.
     Omit,     ///< Not at all.
     MinusOne, ///< "-1".
     Blank,    ///< One blank, " ".
@@ -73,8 +73,8 @@ struct RecordField
     Check check = {};      ///< Run on what passed `required`, empty values included.
     QString sentAs = {};   ///< The request's name of the field, when it is not `name`.
     QString sentForm = {}; ///< What is sent, with the value for "%1"; empty for the value alone.
-    /// A field sent right after this one with the working year, or with the same stand-in when this
-    /// one is empty.
+    /// A field sent right after this one with the working year, or with what this one sends when it
+    /// is empty.
     QString year = {};
     QString with = {}; ///< A field without which this one counts as empty, as a level without its language.
     int lines = 0;     ///< The lines that a memo shows; 0 for the usual.
