@@ -39,31 +39,14 @@ QList<BatchKind> makeKinds()
     constexpr int clearable = RecordField::Clearable;
     const Check hundredChars = atMostBytes(200, "内容不能超过100个字！");
     const Check fiveHundredChars = atMostBytes(1000, "内容不能超过500个字！");
-    const RecordField level{"wysp_h",
-                            List,
-                            "TeDBLookupComboBox2",
-                            "外语水平  ",
-                            0,
-                            "请选择外语水平！",
-                            1,
-                            Blank,
-                            clearable,
-                            "wysp_mc",
-                            "levels",
-                            0,
-                            {},
-                            {},
-                            {},
-                            {},
-                            {},
-                            "wyyz_h"};
-    const auto language = [&](int kind, const QString& column) {
-        return BatchKind{
-            kind,
-            column,
-            {{"wyyz_h", List, codes, "外语语种  ", 0, {}, 0, Blank, clearable, "wyyz_mc", "wyyz"}, level}};
-    };
     // clang-format off
+    // A language comes with its level; two columns offer them.
+    const RecordField level{"wysp_h", List, "TeDBLookupComboBox2", "外语水平  ", 0, "请选择外语水平！", 1, Blank, clearable,
+                            "wysp_mc", "levels", 0, {}, {}, {}, {}, {}, "wyyz_h"};
+    const auto language = [&](int kind, const QString& column) {
+        return BatchKind{kind, column, {{"wyyz_h", List, codes, "外语语种  ", 0, {}, 0, Blank, clearable,
+                                         "wyyz_mc", "wyyz"}, level}};
+    };
     QList<BatchKind> kinds{
     //   kind column     field      input   editor   label                bytes required                 checked when empty flags
     //                   shown       choices     lock fresh check          sent as  sent form

@@ -82,9 +82,12 @@ FieldEditors::FieldEditors(RecordFields fields, const TreeMaker& makeTree)
         case Input::Tree:
             editor = makeTree ? makeTree(field.editor) : new TreeCombo(field.editor);
             break;
-        case Input::Date:
-            editor = new DateEdit(field.editor);
+        case Input::Date: {
+            auto* date = new DateEdit(field.editor);
+            date->allowUnset(); // A date that nobody entered is none, not today.
+            editor = date;
             break;
+        }
         }
         if (field.has(RecordField::ReadOnly)) {
             if (auto* memo = dynamic_cast<QPlainTextEdit*>(editor))

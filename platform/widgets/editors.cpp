@@ -132,20 +132,26 @@ DateEdit::DateEdit(const QString& name)
     setObjectName(name);
     setDisplayFormat(QString::fromUtf16(kDateFormat));
     setCalendarPopup(true);
+    setDate(today());
+}
+
+void DateEdit::allowUnset()
+{
     // The earliest date stands for none, and shows as such.
+    mayBeUnset_ = true;
     setMinimumDate(QDate(1752, 9, 14));
     setSpecialValueText("未填写");
-    setDate(today());
 }
 
 bool DateEdit::isUnset() const
 {
-    return date() == minimumDate();
+    return mayBeUnset_ && date() == minimumDate();
 }
 
 void DateEdit::unset()
 {
-    setDate(minimumDate());
+    if (mayBeUnset_)
+        setDate(minimumDate());
 }
 
 QVariant DateEdit::value() const
@@ -157,13 +163,15 @@ void DateEdit::setValue(const QVariant& value)
 {
     if (const QDate date = value.toDate(); date.isValid())
         setDate(date);
-    else
+    else if (mayBeUnset_)
         unset();
+    else
+        setDate(today());
 }
 
 void DateEdit::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Delete)
+    if (event->key() == Qt::Key_Delete && mayBeUnset_)
         return unset();
     // Stepping or typing starts from today, not from the stand-in for none.
     const bool steps = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down
