@@ -63,9 +63,8 @@ void ClassesForm::FormCreate()
 
 void ClassesForm::add()
 {
-    ClassDialog dialog(this, "增加班级", -1, scope_.year);
-    if (runModal(dialog)) {
-        classes_.append({{"yxbj_h", dialog.key()}, {"yxbj_mc", dialog.name()}, {"bynf", scope_.year}});
+    if (const std::optional<NamedClass> added = editClass(this, "增加班级", -1, scope_.year)) {
+        classes_.append({{"yxbj_h", added->key}, {"yxbj_mc", added->name}, {"bynf", scope_.year}});
         showCount();
     }
 }
@@ -73,9 +72,9 @@ void ClassesForm::add()
 void ClassesForm::rename()
 {
     const Row current = classes_.current();
-    ClassDialog dialog(this, "修改班级", current.integer("yxbj_h"), scope_.year, current.text("yxbj_mc"));
-    if (runModal(dialog)) {
-        classes_.update({{"yxbj_mc", dialog.name()}});
+    if (const std::optional<NamedClass> renamed =
+            editClass(this, "修改班级", current.integer("yxbj_h"), scope_.year, current.text("yxbj_mc"))) {
+        classes_.update({{"yxbj_mc", renamed->name}});
         showCount();
     }
 }

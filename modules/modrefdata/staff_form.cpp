@@ -61,18 +61,16 @@ void StaffForm::FormCreate()
 
 void StaffForm::add()
 {
-    StaffDialog dialog(this, Row(staff_.fields()));
-    if (runModal(dialog))
-        staff_.append(dialog.values());
+    if (const std::optional<FieldValues> values = editStaffMember(this, Row(staff_.fields())))
+        staff_.append(*values);
 }
 
 void StaffForm::change()
 {
     if (staff_.isEmpty())
         return;
-    StaffDialog dialog(this, staff_.current());
-    if (runModal(dialog))
-        staff_.update(dialog.values());
+    if (const std::optional<FieldValues> values = editStaffMember(this, staff_.current()))
+        staff_.update(*values);
 }
 
 void StaffForm::remove()
