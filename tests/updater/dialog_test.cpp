@@ -1,5 +1,6 @@
 #include "platform/data/files.h"
 #include "platform/data/settings.h"
+#include "tests/support/full_disk.h"
 #include "tests/updater/updater_test.h"
 #include "updater/sync_dialog.h"
 
@@ -180,6 +181,28 @@ TEST_F(Dialog, NeitherRecordsNorNamesAFileThatCannotBePlaced)
     EXPECT_EQ(configuration(), before);
 }
 
+TEST_F(Dialog, NamesAFullDiskAndTheFileItStopped)
+{
+    server.publish("large.bpl", QByteArray(5000, 'x'));
+    {
+        const FileSizeLimit limit(2000);
+        run();
+    }
+    // The name of the temporary file ends in six characters of its own.
+    const QString temporary = path("_update_temp_dir/large.bpl.");
+    const Texts shown = told();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_THAT(shown[0].toStdString(),
+                testing::AllOf(testing::StartsWith(
+                                   givenUp({"large.bpl：无法写入临时文件“" + temporary})[0].toStdString()),
+                               testing::EndsWith("”：文件超过了系统允许的大小")));
+    EXPECT_EQ(shown[0].size(),
+              givenUp({"large.bpl：无法写入临时文件“" + temporary + "XXXXXX”：文件超过了系统允许的大小"})[0]
+                  .size());
+    EXPECT_EQ(content("large.bpl"), "missing");
+    EXPECT_EQ(started(), startedWith());
+}
+
 TEST_F(Dialog, KeepsAskingAServerThatDoesNotAnswer)
 {
     const QByteArray settings = readFile(settingsFile());
@@ -215,6 +238,9 @@ TEST_F(Dialog, CloseKeepsWhatIsDoneAndStartsNothing)
     stallInSecondFile();
     run([&](QWidget& dialog) {
         ASSERT_TRUE(reaches(dialog, 75));
+        // The half-downloaded file has a name, so that a crash leaves it to be found and cleared.
+        const Texts temporary = QDir(path("_update_temp_dir")).entryList(QDir::Files);
+        EXPECT_TRUE(temporary.size() == 1 && temporary[0].startsWith("b.bpl.")) << temporary.join(' ');
         click(dialog, "closeButton");
     });
     EXPECT_TRUE(nothingStarted());
