@@ -249,6 +249,21 @@ TEST_F(Dialog, CloseKeepsWhatIsDoneAndStartsNothing)
     EXPECT_EQ(content("b.bpl"), "missing");
 }
 
+TEST_F(Dialog, NothingOfTheDownloadRunsOnceTheDialogHasEnded)
+{
+    server.publish("a.bpl", QByteArray(1000, 'a'));
+    server.publish("b.bpl", QByteArray(1000, 'b'));
+    server.misbehave("universityS/b.bpl", server.hold(500, 1000));
+    run([&](QWidget& dialog) {
+        ASSERT_TRUE(reaches(dialog, 75));
+        press(dialog, Qt::Key_Escape);
+        server.released = true;
+        EXPECT_FALSE(waitFor([&] { return QFile::exists(path("b.bpl")); }, 1000));
+    });
+    EXPECT_EQ(started(), startedWith({"a.bpl"}));
+    EXPECT_EQ(recordedVersion("b.bpl"), "none");
+}
+
 TEST_F(Dialog, EscStartsTheProgramAtAnyTime)
 {
     run([](QWidget& dialog) { press(dialog, Qt::Key_Escape); });
