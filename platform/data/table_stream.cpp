@@ -13,7 +13,6 @@ constexpr char kVersionMark[] = "@@FILE VERSION@@";
 constexpr char kVersion[] = "1";
 constexpr char kFieldsMark[] = "@@FIELDS@@";
 constexpr char kRowsMark[] = "@@ROWS@@";
-constexpr qsizetype kLargestStream = 1 << 30; // A row addresses its cells with 30 bits.
 
 constexpr std::pair<FieldType, const char*> kTypeNames[]{
     {FieldType::String, "String"},     {FieldType::Memo, "Memo"},         {FieldType::SmallInt, "SmallInt"},
@@ -33,7 +32,8 @@ public:
 
     RowSet readTable()
     {
-        require(end_ - next_ < kLargestStream && readCount(kVersionMark) == toInteger(QString(kVersion)));
+        require(end_ - next_ < kLargestTableStream
+                && readCount(kVersionMark) == toInteger(QString(kVersion)));
 
         QList<Field> fields;
         for (qint64 left = readCount(kFieldsMark); left > 0; --left)
