@@ -17,4 +17,7 @@ public:
     QString message() const { return QString::fromUtf8(what()); }
 };
 
+/// What the user is told when memory ran out in the middle of a step, which then did nothing more.
+inline constexpr char kOutOfMemory[] = "内存不足，操作未能完成！";
+
 } // namespace kovra

@@ -89,6 +89,17 @@ TEST_F(Connection, RepliesCutInTheirHeadersOrTooLargeFailTheirRequest)
     EXPECT_EQ(svr->execQuery(kQuery).size(), 2);
 }
 
+TEST_F(Connection, AReplyOfMoreRowsThanMemoryHoldsIsRefused)
+{
+    // 100 KB of reply that would take gigabytes as a table.
+    const int rows = 30'000'000;
+    QByteArray stream = "\"@@FILE VERSION@@\",\"1\"\r\n\"@@FIELDS@@\",\"1\"\r\n\"mc\",\"String\",\"1\"\r\n";
+    stream += concat("\"@@ROWS@@\",\"", rows, "\"\r\n").toLatin1() + QByteArray("\"\"\r\n").repeated(rows);
+    wire.answerRequest(1, compressed(stream));
+    EXPECT_EQ(raised([] { svr->execQuery(kQuery); }), "1: 数据表过大（共30000000行），内存容纳不下！");
+    EXPECT_EQ(svr->execQuery(kQuery).size(), 2);
+}
+
 TEST_F(Connection, AnEmptyValueIsNoReturnCode)
 {
     const std::pair<QByteArray, const char*> replies[]{
