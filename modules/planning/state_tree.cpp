@@ -9,11 +9,11 @@ constexpr int kDeferredNode = kUnemployedNode + 1;
 
 Sql governedMajors(const PlanScope& scope)
 {
-    return concat("select z.yxzy_h,z.yxzy_mc,bx.bxcc_mc,z.yxzy_nf,z.xz,z.xq_x,z.xy,z.x from y_yxzy z"
-                  " join y_user_zy uz on  uz.yx_h=z.yx_h and uz.yxzy_nf=z.yxzy_nf and uz.yxzy_h=z.yxzy_h"
-                  " left join c_bxcc bx on bx.bxcc_h=z.bxcc_h where z.yx_h=",
-                  scope.institution, " and z.yxzy_nf=", scope.year, " and uz.yx_uid=", scope.user,
-                  " order by z.bxcc_h,z.xq_x,z.x");
+    return {"select z.yxzy_h,z.yxzy_mc,bx.bxcc_mc,z.yxzy_nf,z.xz,z.xq_x,z.xy,z.x from y_yxzy z"
+            " join y_user_zy uz on  uz.yx_h=z.yx_h and uz.yxzy_nf=z.yxzy_nf and uz.yxzy_h=z.yxzy_h"
+            " left join c_bxcc bx on bx.bxcc_h=z.bxcc_h where z.yx_h=? and z.yxzy_nf=? and uz.yx_uid=?"
+            " order by z.bxcc_h,z.xq_x,z.x",
+            {scope.institution, scope.year, scope.user}};
 }
 
 Sql countedStudents(const PlanScope& scope, const QString& join)
@@ -85,8 +85,8 @@ std::optional<Sql> StateTree::selectedConditions() const
     if (!node || node == root())
         return std::nullopt;
     const PlanScope& scope = desk_.scope;
-    Sql where = concat(" where p.yx_h1=", scope.institution, " and p.yxzy_h1=", nodeKey(node),
-                       " and p.yxzy_nf1=", scope.year);
+    Sql where{" where p.yx_h1=? and p.yxzy_h1=? and p.yxzy_nf1=?",
+              {scope.institution, nodeKey(node), scope.year}};
     if (desk_.profile.side == Side::Department)
         where += " and p.dazt_h>10";
     if (node->parent() == root())
@@ -97,7 +97,8 @@ std::optional<Sql> StateTree::selectedConditions() const
         return where + desk_.profile.report.unemployed(scope);
     if (position == kDeferredNode)
         return where + " and pq.pqxz_h=7";
-    return where + concat(" and pq.", kStateRules[position].field, "=", kStateRules[position].value);
+    const StateRule& rule = kStateRules[position];
+    return where + Sql(concat(" and pq.", rule.field, "=?"), {rule.value});
 }
 
 } // namespace kovra::planning
