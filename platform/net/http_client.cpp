@@ -212,7 +212,6 @@ private:
 ReplyTooLarge::ReplyTooLarge(qsizetype limit)
     : HttpError(limit % (1 << 20) == 0 ? concat("返回的数据超过", limit >> 20, "MB，无法接收")
                                        : concat("返回的数据超过", limit, "字节，无法接收"))
-    , limit_(limit)
 {}
 
 HttpClient::HttpClient(HttpOptions options)

@@ -33,11 +33,6 @@ class ReplyTooLarge : public HttpError
 {
 public:
     explicit ReplyTooLarge(qsizetype limit);
-
-    qsizetype limit() const { return limit_; }
-
-private:
-    qsizetype limit_;
 };
 
 struct HttpOptions
