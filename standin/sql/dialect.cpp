@@ -138,7 +138,7 @@ QString toSqlite(const QString& sql)
                                              QRegularExpression::CaseInsensitiveOption);
     // SQLite takes "in ()" for an empty set; the real server's database refuses it.
     if (sql.contains(emptyList))
-        throw SqlError("ORA-00936: missing expression");
+        throw SqlError("missing expression: an empty list in ()");
     return QString(sql).replace(bareWord, "sysdate()");
 }
 
