@@ -155,7 +155,7 @@ bool ReportTab::search(const Sql& condition, ListSource source)
     const PlanScope& scope = desk_.scope;
     if (!list_.load(
             profile_.students(scope, source)
-            + concat(" where p.yx_h1=", scope.institution, " and p.yxzy_nf1=", scope.year, " and p.dazt_h>10")
+            + Sql(" where p.yx_h1=? and p.yxzy_nf1=? and p.dazt_h>10", {scope.institution, scope.year})
             + condition))
         return false;
     tree_->listedElsewhere();

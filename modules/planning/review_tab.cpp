@@ -27,16 +27,17 @@ public:
 
 Sql waitingByMajor(const PlanScope& scope, bool sorted)
 {
-    return concat("select count(*) cnt,p.yxzy_h1,z.yxzy_mc,z.x,z.xq_x,z.xz,bx.bxcc_mc"
-                  " from p_pq p join p_sqpq s on p.pqsq_h=s.pqsq_h"
-                  " join y_user_zy uz on uz.yx_h=p.yx_h1 and uz.yxzy_h=p.yxzy_h1 and uz.yxzy_nf=p.yxzy_nf1"
-                  " and uz.yx_uid=",
-                  scope.user,
-                  " join y_yxzy z on z.yx_h=p.yx_h1 and z.yxzy_h=p.yxzy_h1 and z.yxzy_nf=p.yxzy_nf1"
-                  " left join c_bxcc bx on bx.bxcc_h=z.bxcc_h where s.sqzt_xs=0 and p.yx_h1=",
-                  scope.institution, " and p.yxzy_nf1=", scope.year, " and s.jyfa_lx=", int(scope.kind),
-                  " group by p.yxzy_h1,z.yxzy_mc,z.x,z.xq_x,z.xz,bx.bxcc_mc",
-                  sorted ? " order by z.xq_x,z.x,z.yxzy_mc" : "");
+    return Sql(
+        concat("select count(*) cnt,p.yxzy_h1,z.yxzy_mc,z.x,z.xq_x,z.xz,bx.bxcc_mc"
+               " from p_pq p join p_sqpq s on p.pqsq_h=s.pqsq_h"
+               " join y_user_zy uz on uz.yx_h=p.yx_h1 and uz.yxzy_h=p.yxzy_h1 and uz.yxzy_nf=p.yxzy_nf1"
+               " and uz.yx_uid=?"
+               " join y_yxzy z on z.yx_h=p.yx_h1 and z.yxzy_h=p.yxzy_h1 and z.yxzy_nf=p.yxzy_nf1"
+               " left join c_bxcc bx on bx.bxcc_h=z.bxcc_h"
+               " where s.sqzt_xs=0 and p.yx_h1=? and p.yxzy_nf1=? and s.jyfa_lx=?"
+               " group by p.yxzy_h1,z.yxzy_mc,z.x,z.xq_x,z.xz,bx.bxcc_mc",
+               sorted ? " order by z.xq_x,z.x,z.yxzy_mc" : ""),
+        {scope.user, scope.institution, scope.year, int(scope.kind)});
 }
 
 /// The majors with waiting applications, each with their number.
@@ -152,7 +153,7 @@ bool ReviewTab::FillReviewMajorTree()
 void ReviewTab::listMajor()
 {
     if (const qint64 major = nodeKey(majors_->tree()->selectedNode()); major != kNoKey)
-        majors_->listSelected([&] { return list(ListSource::Tree, concat(" and t.yxzy_h1=", major)); });
+        majors_->listSelected([&] { return list(ListSource::Tree, {" and t.yxzy_h1=?", {major}}); });
 }
 
 bool ReviewTab::list(ListSource source, const Sql& beforeKind, const Sql& afterKind)
@@ -160,8 +161,8 @@ bool ReviewTab::list(ListSource source, const Sql& beforeKind, const Sql& afterK
     const PlanScope& scope = desk_.scope;
     const bool loaded = list_.load(
         profile_.applications(scope, source)
-        + concat(" where pq.sqzt_xs=0 and t.yx_h1=", scope.institution, " and t.yxzy_nf1=", scope.year)
-        + beforeKind + concat(" and pq.jyfa_lx=", int(scope.kind)) + afterKind);
+        + Sql(" where pq.sqzt_xs=0 and t.yx_h1=? and t.yxzy_nf1=?", {scope.institution, scope.year})
+        + beforeKind + Sql(" and pq.jyfa_lx=?", {int(scope.kind)}) + afterKind);
     if (loaded && source != ListSource::Tree)
         majors_->listedElsewhere();
     return loaded;

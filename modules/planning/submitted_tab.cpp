@@ -6,24 +6,26 @@ namespace {
 struct StateChoice
 {
     const char* text;
-    const char* condition = nullptr;
+    const char* column = nullptr;
+    int code = 0;
     const char* timeField = nullptr;
     bool decidedByCentre = false;
 };
 
 constexpr StateChoice kStates[]{
     {"不限"},
-    {"高校未确认", "sqzt_xs=0", "sqsj_xs"},
-    {"高校已确认", "sqzt_xs=1", "sqsj_xs"},
-    {"高校不同意", "sqzt_xs=2", "sqsj_xs"},
-    {"中心未确认", "sqzt=0", "sqsj"},
-    {"中心已确认", "sqzt=1", "sqsj", true},
-    {"中心不同意", "sqzt=2", "sqsj", true},
+    {"高校未确认", "sqzt_xs", 0, "sqsj_xs"},
+    {"高校已确认", "sqzt_xs", 1, "sqsj_xs"},
+    {"高校不同意", "sqzt_xs", 2, "sqsj_xs"},
+    {"中心未确认", "sqzt", 0, "sqsj"},
+    {"中心已确认", "sqzt", 1, "sqsj", true},
+    {"中心不同意", "sqzt", 2, "sqsj", true},
 };
 
-QString moment(const DateEdit& day, const QString& time)
+/// The day's bound, which the server reads with to_Date.
+Sql moment(const DateEdit& day, const QString& time)
 {
-    return concat("to_Date('", day.date().toString(kDateFormat), " ", time, "','yyyy-mm-dd HH24:MI:SS')");
+    return {"to_Date(?,'yyyy-mm-dd HH24:MI:SS')", {concat(day.date().toString(kDateFormat), " ", time)}};
 }
 
 } // namespace
@@ -106,13 +108,13 @@ void SubmittedTab::describeConditions()
 Sql SubmittedTab::conditions() const
 {
     const PlanScope& scope = desk_.scope;
-    Sql where = concat(" where t.yxzy_nf1=", scope.year, " and t.yx_h1=", scope.institution,
-                       " and pq.jyfa_lx=", int(scope.kind));
+    Sql where{" where t.yxzy_nf1=? and t.yx_h1=? and pq.jyfa_lx=?",
+              {scope.year, scope.institution, int(scope.kind)}};
     if (hasState()) {
         const StateChoice& state = kStates[state_->currentIndex()];
-        where += concat(" and pq.", state.condition);
-        where += concat(" and pq.", state.timeField, ">=", moment(*from_, "00:00:00"));
-        where += concat(" and pq.", state.timeField, "<=", moment(*to_, "23:59:59"));
+        where += Sql(concat(" and pq.", state.column, "=?"), {state.code});
+        where += concat(" and pq.", state.timeField, ">=") + moment(*from_, "00:00:00");
+        where += concat(" and pq.", state.timeField, "<=") + moment(*to_, "23:59:59");
     }
     return where + extraWhere_;
 }

@@ -1,6 +1,7 @@
 #include "framework/core/tools.h"
 #include "modules/modrefdata/institution_rules.h"
 #include "platform/widgets/desktop.h"
+#include "platform/widgets/tree_combo.h"
 #include "tests/support/client_test.h"
 #include "tests/support/wizards.h"
 
@@ -26,7 +27,10 @@ TEST_F(Institution, AChangedTelephoneIsThereAfterReopening)
     click(form, "TeSpeedButton1");
     EXPECT_FALSE(isEnabled(form, "DBAdvEdit1"));
     type(form, "DBAdvEdit6", " 027-1 ");
-    press(find(form, "AdvTreeComboBox1"), Qt::Key_X);
+    auto& region = find<TreeCombo>(form, "AdvTreeComboBox1");
+    press(region, Qt::Key_X);
+    region.dropDown();
+    press(*region.tree(), Qt::Key_Escape); // Leaves the tree, which lacks the region, without a choice.
     click(form, "TeSpeedButton2");
     EXPECT_EQ(told(), Texts{info("修改成功！")});
     EXPECT_EQ(

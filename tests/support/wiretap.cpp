@@ -23,9 +23,13 @@ bool readMore(int socket, QByteArray& bytes)
     return size > 0 && (bytes.append(buffer, size), true);
 }
 
-void writeAll(int socket, const QByteArray& bytes)
+bool writeAll(int socket, QByteArrayView bytes)
 {
-    send(socket, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL);
+    for (ssize_t sent = 0; !bytes.isEmpty(); bytes = bytes.sliced(sent)) {
+        if ((sent = send(socket, bytes.data(), size_t(bytes.size()), MSG_NOSIGNAL)) <= 0)
+            return false;
+    }
+    return true;
 }
 
 QByteArray bodyOf(const QByteArray& message)
@@ -185,9 +189,15 @@ void Wiretap::breakRequest(int n, Fault fault)
 
 void Wiretap::answerRequest(int n, const QByteArray& body)
 {
+    answerRaw(n, httpReply("200 OK", body));
+}
+
+void Wiretap::answerRaw(int n, const QByteArray& reply, bool endless)
+{
     const std::lock_guard lock(mutex_);
     countdown_ = n;
-    substitute_ = httpReply("200 OK", body);
+    substitute_ = reply;
+    endless_ = endless;
 }
 
 void Wiretap::serve(int client)
@@ -195,13 +205,19 @@ void Wiretap::serve(int client)
     const QByteArray request = readRequest(client);
     const std::lock_guard lock(mutex_);
     seen_.append(parsed(request));
-    if (--countdown_ != 0)
-        return writeAll(client, forwarded(request, serverPort_));
+    if (--countdown_ != 0) {
+        writeAll(client, forwarded(request, serverPort_));
+        return;
+    }
     if (substitute_.isEmpty()) {
         const linger reset{1, 0};
         setsockopt(client, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
     }
-    writeAll(client, substitute_);
+    if (writeAll(client, substitute_) && std::exchange(endless_, false)) {
+        const QByteArray more(1 << 20, 'x');
+        while (writeAll(client, more)) {
+        }
+    }
 }
 
 } // namespace kovra::test
