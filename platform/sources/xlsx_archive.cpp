@@ -127,14 +127,32 @@ QStringList XlsxArchive::parts() const
 {
     QStringList names;
     for (zip_int64_t i = 0; i < zip_get_num_entries(zip_.get(), 0); ++i)
-        names.append(zip_get_name(zip_.get(), zip_uint64_t(i), 0));
+        names.append(partName(zip_get_name(zip_.get(), zip_uint64_t(i), 0)));
     return names;
+}
+
+QString XlsxArchive::partName(const char* entry)
+{
+    return QString::fromUtf8(entry).replace('\\', '/');
+}
+
+std::optional<quint64> XlsxArchive::entryOf(const QString& part) const
+{
+    if (const zip_int64_t entry = zip_name_locate(zip_.get(), qUtf8Printable(part), ZIP_FL_NOCASE);
+        entry >= 0)
+        return zip_uint64_t(entry);
+    for (zip_int64_t i = 0; i < zip_get_num_entries(zip_.get(), 0); ++i) {
+        if (partName(zip_get_name(zip_.get(), zip_uint64_t(i), 0)).compare(part, Qt::CaseInsensitive) == 0)
+            return zip_uint64_t(i);
+    }
+    return std::nullopt;
 }
 
 void XlsxArchive::inflate(const QString& part, const std::function<void(QByteArrayView)>& take) const
 {
+    const auto entry = entryOf(part);
     const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> stream(
-        zip_fopen(zip_.get(), qUtf8Printable(part), ZIP_FL_NOCASE), zip_fclose);
+        entry ? zip_fopen_index(zip_.get(), *entry, 0) : nullptr, zip_fclose);
     if (!stream)
         throw damagedFile();
     QByteArray piece(kPieceSize, Qt::Uninitialized);

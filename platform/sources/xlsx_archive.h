@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 struct zip;
@@ -34,12 +35,16 @@ public:
 
     explicit XlsxArchive(QByteArray file);
 
+    /// Some programs write the names with "\\"; these have "/".
     QStringList parts() const;
     /// Hands a part over piece by piece, so that no declared size is ever allocated.
     void inflate(const QString& part, const std::function<void(QByteArrayView)>& take) const;
     void parse(const QString& part, const OnStart& onStart, const OnEnd& onEnd = {}) const;
 
 private:
+    static QString partName(const char* entry);
+    std::optional<quint64> entryOf(const QString& part) const;
+
     QByteArray file_;
     std::unique_ptr<zip, void (*)(zip*)> zip_;
 };
