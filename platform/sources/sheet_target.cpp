@@ -23,9 +23,8 @@ constexpr int kWidest = 50;
 
 } // namespace
 
-SheetTarget::SheetTarget(const QString& path, Limits limits)
-    : file_(path)
-    , limits_(limits)
+SheetTarget::SheetTarget(Limits limits)
+    : limits_(limits)
 {}
 
 void SheetTarget::createTable(const QString& table, const NewColumns& columns)
@@ -53,8 +52,7 @@ void SheetTarget::insert(const QVariantList& values)
 
 void SheetTarget::finish()
 {
-    file_.write(endWorkbook(row_, widths_));
-    file_.commit();
+    endWorkbook(row_, widths_);
 }
 
 void SheetTarget::writeValue(int column, const QVariant& value)
