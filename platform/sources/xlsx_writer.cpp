@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStringEncoder>
 
 #include <xlsxwriter.h>
 
@@ -26,17 +27,17 @@ void require(lxw_error result)
 
 /// The library spells control characters like "_x000D_". This spells so what it overlooks: text that
 /// already looks like that, and the other characters that XML forbids.
-QByteArray escaped(QString text)
+QString escaped(QString text)
 {
-    const auto isSuspect = [](QChar unit) {
-        return unit == '_' || unit.isNull() || unit.unicode() >= 0xFFFE;
-    };
-    if (std::ranges::any_of(std::as_const(text), isSuspect)) {
-        static const QRegularExpression lookAlike("_(?=x[0-9A-Fa-f]{4}_)");
-        text.replace(lookAlike, "_x005F_").replace(QChar(0), "_x0000_");
-        text.replace(QChar(0xFFFE), "_xFFFE_").replace(QChar(0xFFFF), "_xFFFF_");
-    }
-    return text.toUtf8();
+    static const QRegularExpression lookAlike("_(?=x[0-9A-Fa-f]{4}_)");
+    text.replace(lookAlike, "_x005F_").replace(QChar(0), "_x0000_");
+    return text.replace(QChar(0xFFFE), "_xFFFE_").replace(QChar(0xFFFF), "_xFFFF_");
+}
+
+bool needsEscaping(QStringView text)
+{
+    return std::ranges::any_of(
+        text, [](QChar unit) { return unit == '_' || unit.isNull() || unit.unicode() >= 0xFFFE; });
 }
 
 /// What the library writes after a sheet's rows, when the sheet has no page settings.
@@ -120,8 +121,18 @@ private:
 
     void writeText(int row, int column, const QString& text, CellFormat format) override
     {
-        require(worksheet_write_string(sheet_, lxw_row_t(row), lxw_col_t(column), escaped(text),
+        require(worksheet_write_string(sheet_, lxw_row_t(row), lxw_col_t(column),
+                                       utf8(needsEscaping(text) ? escaped(text) : text),
                                        formats_[size_t(format)]));
+    }
+
+    /// In a buffer that is used again, as the library copies the text.
+    const char* utf8(QStringView text)
+    {
+        if (const qsizetype room = utf8Encoder_.requiredSpace(text.size()) + 1; utf8_.size() < room)
+            utf8_.resize(room);
+        *utf8Encoder_.appendToBuffer(utf8_.data(), text) = '\0';
+        return utf8_.constData();
     }
 
     void writeNumber(int row, int column, double number, CellFormat format) override
@@ -159,6 +170,8 @@ private:
     QString path_;
     QString scratch_;
     bool placed_ = false;
+    QStringEncoder utf8Encoder_{QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
+    QByteArray utf8_;
     lxw_workbook* workbook_ = nullptr;
     lxw_worksheet* sheet_ = nullptr;
     std::array<lxw_format*, kCellFormatCodes.size()> formats_{};
