@@ -40,7 +40,8 @@ bool needsEscaping(QStringView text)
         text, [](QChar unit) { return unit == '_' || unit.isNull() || unit.unicode() >= 0xFFFE; });
 }
 
-/// What the library writes after a sheet's rows, when the sheet has no page settings.
+/// What the library writes after a sheet's rows, when the sheet has no page settings. Another version that
+/// wrote otherwise would fail every export, and so the tests.
 constexpr QByteArrayView kSheetTail =
     R"(</sheetData><pageMargins left="0.7" right="0.7" top="0.75" bottom="0.75" header="0.3" footer="0.3"/>)"
     "</worksheet>";
@@ -109,7 +110,7 @@ private:
     {
         QByteArray folder = QFile::encodeName(QFileInfo(scratch_).path());
         lxw_workbook_options options{.constant_memory = LXW_TRUE, .tmpdir = folder.data()};
-        workbook_ = workbook_new_opt(QFile::encodeName(scratch_).constData(), &options);
+        workbook_ = workbook_new_opt(qUtf8Printable(scratch_), &options);
         sheet_ = workbook_ ? workbook_add_worksheet(workbook_, qUtf8Printable(name)) : nullptr;
         if (!sheet_)
             throw Error("无法创建工作表“" + name + "”！");
@@ -150,7 +151,8 @@ private:
     {
         for (lxw_col_t column = 0; column < widths.size(); ++column)
             require(worksheet_set_column(sheet_, column, column, widths[column], nullptr));
-        // The last row waits in memory for the next; the closing would write it unchecked.
+        // The last row waits in memory for the next; the closing would write it unchecked. The library
+        // declares this call for its own use, and it writes nothing twice.
         lxw_worksheet_write_single_row(sheet_);
         FILE* rows = sheet_->optimize_tmpfile;
         if (std::fflush(rows) != 0 || std::ferror(rows))
