@@ -108,7 +108,9 @@ public:
 private:
     void beginSheet(const QString& name) override
     {
-        QByteArray folder = QFile::encodeName(QFileInfo(scratch_).path());
+        // The library's own scratch files have no names, and so go with the process however it ends. They
+        // stay on this computer when the workbook goes to a shared folder.
+        QByteArray folder = QFile::encodeName(QDir::tempPath());
         lxw_workbook_options options{.constant_memory = LXW_TRUE, .tmpdir = folder.data()};
         workbook_ = workbook_new_opt(qUtf8Printable(scratch_), &options);
         sheet_ = workbook_ ? workbook_add_worksheet(workbook_, qUtf8Printable(name)) : nullptr;
