@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace kovra::gbk {
 namespace {
@@ -17,6 +18,55 @@ std::optional<QByteArray> encodeExactly(QStringView text)
     const QByteArray bytes = encoder(text);
     // The way back also finds the invisible characters that the encoder drops without complaint.
     return decode(bytes) == text ? std::optional(bytes) : std::nullopt;
+}
+
+constexpr int kFirstLead = 0x81;
+constexpr int kFirstTrail = 0x40;
+constexpr int kTrails = 0xFF - kFirstTrail;
+
+/// The character of each two-byte sequence, 0 where it has none, learnt once from the converter.
+const std::vector<char16_t>& characterOfPair()
+{
+    static const std::vector<char16_t> table = [] {
+        std::vector<char16_t> characters(size_t((0xFF - kFirstLead) * kTrails));
+        QStringDecoder decoder("GBK", QStringDecoder::Flag::Stateless);
+        for (int lead = kFirstLead; lead < 0xFF; ++lead) {
+            for (int trail = kFirstTrail; trail < 0xFF; ++trail) {
+                const char pair[]{char(lead), char(trail)};
+                const QString character = decoder(QByteArrayView(pair, 2));
+                if (character.size() == 1 && character[0] != QChar::ReplacementCharacter)
+                    characters[size_t((lead - kFirstLead) * kTrails + trail - kFirstTrail)] =
+                        character[0].unicode();
+            }
+        }
+        return characters;
+    }();
+    return table;
+}
+
+/// Most texts are ASCII and well-formed pairs, which a table turns into characters faster than the
+/// converter does. Anything else is left to the converter.
+std::optional<QString> decodePairs(QByteArrayView bytes)
+{
+    const std::vector<char16_t>& table = characterOfPair();
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (qsizetype at = 0; at < bytes.size();) {
+        const int lead = uchar(bytes[at++]);
+        if (lead < 0x80) {
+            *out++ = QChar(lead);
+            continue;
+        }
+        const int trail = at < bytes.size() ? uchar(bytes[at++]) : 0;
+        if (lead < kFirstLead || lead == 0xFF || trail < kFirstTrail || trail == 0xFF)
+            return std::nullopt;
+        const char16_t character = table[size_t((lead - kFirstLead) * kTrails + trail - kFirstTrail)];
+        if (character == 0)
+            return std::nullopt;
+        *out++ = QChar(character);
+    }
+    text.truncate(out - text.constData());
+    return text;
 }
 
 int bytesOf(QChar unit)
@@ -32,6 +82,8 @@ QString decode(QByteArrayView bytes)
 {
     if (std::ranges::all_of(bytes, [](char byte) { return uchar(byte) < 0x80; }))
         return QString::fromLatin1(bytes);
+    if (auto text = decodePairs(bytes))
+        return *std::move(text);
     thread_local QStringDecoder decoder("GBK", QStringDecoder::Flag::Stateless);
     return decoder(bytes);
 }

@@ -23,6 +23,12 @@ inline Error damagedFile()
     return Error("文件已损坏或不完整！");
 }
 
+/// Such as a workbook in a format that is not read, which saving it again as a workbook would mend.
+inline Error notAWorkbook()
+{
+    return Error("文件不是Excel工作簿，请用Excel打开它，另存为工作簿后再导入！");
+}
+
 inline Error missingTable(const QString& table)
 {
     return Error("找不到数据表“" + table + "”！");

@@ -5,8 +5,12 @@
 #include "tests/support/desktop_test.h"
 #include "tests/support/mutation.h"
 
+#include <QThread>
+
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace kovra;
 using namespace kovra::sources;
@@ -137,6 +141,34 @@ TEST_F(BadFiles, WhereverTheDiskFillsUpTheOldFileStaysWhole)
         }
         EXPECT_EQ(cellsOf(readTable(path(name))).last(), (Texts{"'新", "59", "2026-01-01", "'59"})) << name;
     }
+}
+
+TEST_F(BadFiles, AKilledWorkbookExportLeavesNoScratchBehindTheNextExport)
+{
+    const auto entries = [&](const QString& folder) {
+        return QDir(path(folder)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    };
+    ASSERT_TRUE(QDir().mkpath(path("temp")) && QDir().mkpath(path("out")));
+    const QByteArray usualTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", path("temp").toUtf8());
+    const QList<QVariantList> rows(200'000, kRow);
+    const pid_t exporter = fork();
+    if (exporter == 0) {
+        writeTable(path("out/a.xlsx"), kColumns, rows);
+        std::_Exit(EXIT_SUCCESS);
+    }
+    for (int wait = 0; wait < 1000 && entries("temp").isEmpty() && entries("out").isEmpty(); ++wait)
+        QThread::msleep(5);
+    QThread::msleep(200);
+    int status = 0;
+    ASSERT_EQ(waitpid(exporter, &status, WNOHANG), 0) << "the export ended before it could be killed";
+    kill(exporter, SIGKILL);
+    waitpid(exporter, &status, 0);
+    qputenv("TMPDIR", usualTemp);
+
+    EXPECT_EQ(entries("temp"), Texts{});
+    writeTable(path("out/a.xlsx"), kColumns, {kRow});
+    EXPECT_EQ(entries("out"), Texts{"a.xlsx"});
 }
 
 TEST_F(BadFiles, ADbaseTableThatCannotBeReplacedKeepsItsMemos)
