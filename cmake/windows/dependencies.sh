@@ -43,7 +43,7 @@ for source in "${sources[@]}"; do
 done
 
 # Raise the recipe when a build's options change.
-recipe=1
+recipe=2
 key=$({
     echo "recipe $recipe"
     for source in "${sources[@]}"; do echo "$source ${version[$source]}"; done
@@ -68,6 +68,9 @@ unpack() { # SOURCE: the patched source tree, made once
 }
 
 cross_cmake() { # SOURCE_DIR BUILD_DIR ARGS...
+    # Qt refuses a build directory whose path goes through a symbolic link, as a cache in a linked home would.
+    mkdir -p "$2"
+    set -- "$(realpath "$1")" "$(realpath "$2")" "${@:3}"
     cmake -G Ninja -S "$1" -B "$2" -DCMAKE_TOOLCHAIN_FILE="$here/mingw.cmake" -DFENDREL_WINDOWS_PREFIX="$prefix" \
         -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_BUILD_TYPE=Release "${@:3}"
     cmake --build "$2" -j "$jobs"
@@ -88,6 +91,12 @@ build_icu() {
 build_qt6-base() {
     local tree
     tree=$(unpack qt6-base)
+    # MinGW destroys a thread_local object after its thread's storage is gone, and a thread that had used a
+    # regular expression crashed at its end. The expressions' JIT stack becomes a plain pointer, kept.
+    sed -i -e 's/static thread_local std::unique_ptr<pcre2_jit_stack_16, PcreJitStackFree> jitStacks;/static thread_local pcre2_jit_stack_16 *jitStacks = nullptr;/' \
+        -e 's/return jitStacks.get();/return jitStacks;/' \
+        -e 's/jitStacks.reset(\(pcre2_jit_stack_create_16([^;]*)\));/jitStacks = \1;/' \
+        "$tree/src/corelib/text/qregularexpression.cpp"
     # Debian's tarball lacks the tablet and SQLite sources; TLS is Windows' own.
     cross_cmake "$tree" "$work/qt-build" -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
         -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DFEATURE_tabletevent=OFF -DFEATURE_sql=OFF \

@@ -33,6 +33,8 @@ if [[ ! -f $WINEPREFIX/.fonts-set ]]; then
         done
         for name in Arial "Segoe UI" Tahoma Verdana; do printf '"%s"="Liberation Sans"\r\n' "$name"; done
         printf '"Times New Roman"="Liberation Serif"\r\n"Courier New"="Liberation Mono"\r\n'
+        # A crash prints its backtrace instead of waiting in a dialog.
+        printf '\r\n[HKEY_CURRENT_USER\\Software\\Wine\\WineDbg]\r\n"ShowCrashDialog"=dword:00000000\r\n'
     } | iconv -f UTF-8 -t UTF-16LE | { printf '\xff\xfe'; cat; } >"$replacements"
     wine regedit "$replacements" >/dev/null 2>&1
     rm -f "$replacements"
