@@ -174,3 +174,7 @@ for source in icu qt6-base expat curl libzip libxlsxwriter googletest sqlite3 cp
         echo "$(date +%T) built $source in ${SECONDS}s" | tee /dev/fd/3
     fi
 done
+
+# Qt's Chinese texts, which Debian ships built, go where the Windows Qt looks for them.
+mkdir -p "$prefix/translations"
+cp /usr/share/qt6/translations/qtbase_zh_CN.qm "$prefix/translations"

@@ -43,7 +43,7 @@ for name in "${qt_plugins[@]}"; do
     cp "$(find_one "$name.dll" "$prefix/plugins")" "$folder/${name%/*}"
 done
 for name in "${runtime[@]}"; do cp "$(find_one "$name.dll" "${mingw[@]}")" "$folder"; done
-for name in "${translations[@]}"; do cp "$(find_one "$name.qm" /usr/share/qt6/translations)" "$folder/translations"; done
+for name in "${translations[@]}"; do cp "$(find_one "$name.qm" "$prefix/translations")" "$folder/translations"; done
 # Qt finds its plug-ins and translations in the folder, and not where it was built.
 printf '[Paths]\r\nPrefix=.\r\nPlugins=.\r\nTranslations=translations\r\n' >"$folder/qt.conf"
 sed 's/$/\r/' "$here/Fendrel.ini" >"$folder/Fendrel.ini"

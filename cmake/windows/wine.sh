@@ -3,8 +3,10 @@
 # the Chinese locale. Without a display it starts Xvfb for the run.
 # Usage: wine.sh CACHE PROGRAM [ARGUMENTS...]
 set -euo pipefail
+# FENDREL_WINE_LOCALE=C.UTF-8 gives the tests the locale they have on Linux.
+locale=${FENDREL_WINE_LOCALE:-zh_CN.UTF-8}
 export WINEPREFIX=$1/wine WINEARCH=win64 WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES="mscoree,mshtml=" \
-    LC_ALL=zh_CN.UTF-8 LANG=zh_CN.UTF-8
+    LC_ALL=$locale LANG=$locale
 shift
 
 locale -a | grep -qx zh_CN.utf8 || localedef -i zh_CN -f UTF-8 zh_CN.UTF-8
@@ -18,7 +20,7 @@ if [[ -z ${DISPLAY:-} ]]; then
     export DISPLAY=:$(<"$number")
 fi
 
-if [[ ! -f $WINEPREFIX/.fonts-set ]]; then
+if [[ ! -f $WINEPREFIX/.set-up ]]; then
     wineboot --init >/dev/null 2>&1
     # Debian's Wine does not load the system's fonts; the prefix gets its own copies, and the names that
     # Windows programs ask for.
@@ -33,13 +35,15 @@ if [[ ! -f $WINEPREFIX/.fonts-set ]]; then
         done
         for name in Arial "Segoe UI" Tahoma Verdana; do printf '"%s"="Liberation Sans"\r\n' "$name"; done
         printf '"Times New Roman"="Liberation Serif"\r\n"Courier New"="Liberation Mono"\r\n'
+        # Temporary files where the Linux tools that some tests call can read them.
+        printf '\r\n[HKEY_CURRENT_USER\\Environment]\r\n"TEMP"="Z:\\\\tmp"\r\n"TMP"="Z:\\\\tmp"\r\n'
         # A crash prints its backtrace instead of waiting in a dialog.
         printf '\r\n[HKEY_CURRENT_USER\\Software\\Wine\\WineDbg]\r\n"ShowCrashDialog"=dword:00000000\r\n'
     } | iconv -f UTF-8 -t UTF-16LE | { printf '\xff\xfe'; cat; } >"$replacements"
     wine regedit "$replacements" >/dev/null 2>&1
     rm -f "$replacements"
     wineserver -w
-    touch "$WINEPREFIX/.fonts-set"
+    touch "$WINEPREFIX/.set-up"
 fi
 
 wine "$@"

@@ -6,7 +6,9 @@
 #include "tests/support/mutation.h"
 
 #include <csignal>
+#ifndef Q_OS_WIN
 #include <sys/resource.h>
+#endif
 
 using namespace kovra;
 using namespace kovra::sources;
@@ -116,6 +118,9 @@ TEST_F(BadFiles, DeclaredLengthsAreNotBelieved)
 
 TEST_F(BadFiles, WhereverTheDiskFillsUpTheOldFileStaysWhole)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "A full disk is made with a file size limit, which Windows lacks.";
+#else
     QList<QVariantList> rows;
     for (int row = 0; row < 60; ++row)
         rows.append({"新", qint64(row), QDate(2026, 1, 1), QString::number(row)});
@@ -137,6 +142,7 @@ TEST_F(BadFiles, WhereverTheDiskFillsUpTheOldFileStaysWhole)
         }
         EXPECT_EQ(cellsOf(readTable(path(name))).last(), (Texts{"'新", "59", "2026-01-01", "'59"})) << name;
     }
+#endif
 }
 
 TEST_F(BadFiles, ADbaseTableThatCannotBeReplacedKeepsItsMemos)

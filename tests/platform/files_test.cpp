@@ -5,7 +5,9 @@
 #include "tests/support/desktop_test.h"
 
 #include <csignal>
+#ifndef Q_OS_WIN
 #include <sys/resource.h>
+#endif
 
 namespace kovra::test {
 namespace {
@@ -46,6 +48,9 @@ TEST_F(Files, IniFileKeepsWhatOthersWrote)
 
 TEST_F(Files, AFullDiskLeavesTheOldFileWhole)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "A full disk is made with a file size limit, which Windows lacks.";
+#else
     writeFile(path("a"), "old");
     rlimit usual{};
     getrlimit(RLIMIT_FSIZE, &usual);
@@ -56,6 +61,7 @@ TEST_F(Files, AFullDiskLeavesTheOldFileWhole)
     setrlimit(RLIMIT_FSIZE, &usual);
     EXPECT_TRUE(failure.startsWith("无法写入文件")) << failure;
     EXPECT_EQ(readFile(path("a")), "old");
+#endif
 }
 
 } // namespace
