@@ -4,6 +4,7 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <QThreadStorage>
 
 #include <algorithm>
 #include <optional>
@@ -12,10 +13,20 @@
 namespace kovra::gbk {
 namespace {
 
+/// A converter of the thread's own, as a converter is not to be shared. Not thread_local: MinGW destroys
+/// such an object after its thread's storage has gone, which crashes the thread's end.
+template <typename Converter>
+Converter& converter()
+{
+    static QThreadStorage<Converter*> converters;
+    if (!converters.hasLocalData())
+        converters.setLocalData(new Converter("GBK", Converter::Flag::Stateless));
+    return *converters.localData();
+}
+
 std::optional<QByteArray> encodeExactly(QStringView text)
 {
-    thread_local QStringEncoder encoder("GBK", QStringEncoder::Flag::Stateless);
-    const QByteArray bytes = encoder(text);
+    const QByteArray bytes = converter<QStringEncoder>()(text);
     // The way back also finds the invisible characters that the encoder drops without complaint.
     return decode(bytes) == text ? std::optional(bytes) : std::nullopt;
 }
@@ -84,8 +95,7 @@ QString decode(QByteArrayView bytes)
         return QString::fromLatin1(bytes);
     if (auto text = decodePairs(bytes))
         return *std::move(text);
-    thread_local QStringDecoder decoder("GBK", QStringDecoder::Flag::Stateless);
-    return decoder(bytes);
+    return converter<QStringDecoder>()(bytes);
 }
 
 QByteArray encode(QStringView text)

@@ -161,7 +161,10 @@ private:
         if (minimum == "1.0" || minimum == "1.1") {
             set(CURLOPT_SSLVERSION,
                 long(minimum == "1.0" ? CURL_SSLVERSION_TLSv1_0 : CURL_SSLVERSION_TLSv1_1));
-            set(CURLOPT_SSL_CIPHER_LIST, "DEFAULT:@SECLEVEL=0"); // The old versions exist only on this level.
+            // OpenSSL offers the old versions only on its lowest level; Windows' own TLS takes no cipher list
+            // and refuses any.
+            if (QByteArray(curl_version_info(CURLVERSION_NOW)->ssl_version).startsWith("OpenSSL"))
+                set(CURLOPT_SSL_CIPHER_LIST, "DEFAULT:@SECLEVEL=0");
         } else {
             set(CURLOPT_SSLVERSION,
                 long(minimum == "1.3" ? CURL_SSLVERSION_TLSv1_3 : CURL_SSLVERSION_TLSv1_2));

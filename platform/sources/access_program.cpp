@@ -15,11 +15,6 @@
 
 #include <mdbtools.h>
 
-#ifdef Q_OS_WIN
-#include <fcntl.h>
-#include <io.h>
-#endif
-
 using kovra::sources::DataType;
 
 namespace {
@@ -147,9 +142,6 @@ int main(int argc, char** argv)
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     require(arguments.size() == 1 || arguments.size() == 2);
     std::setlocale(LC_NUMERIC, "C");
-#ifdef Q_OS_WIN
-    _setmode(_fileno(stdout), _O_BINARY);
-#endif
 
     MdbHandle* database = mdb_open(QFile::encodeName(arguments[0]), MDB_NOFLAGS);
     require(database && QFile(arguments[0]).size() % database->fmt->pg_size == 0);

@@ -10,7 +10,9 @@ enum class FirstRow { Names, Data };
 std::unique_ptr<Source> xlsxSource(const QByteArray& file, FirstRow firstRow);
 std::unique_ptr<Source> xlsSource(const QByteArray& file, FirstRow firstRow);
 std::unique_ptr<Source> dbaseSource(const QString& folder);
+#ifndef Q_OS_WIN
 std::unique_ptr<Source> accessSource(const QString& path);
+#endif
 std::unique_ptr<Source> odbcSource(const QString& odbcConnection);
 
 std::unique_ptr<Target> xlsxTarget(const QString& path);

@@ -102,8 +102,10 @@ std::unique_ptr<Source> openSource(const QString& connectionString)
         return workbookSource(connection);
     case Kind::Dbase:
         return dbaseSource(existingFolder(connection));
+#ifndef Q_OS_WIN // Windows has an Access ODBC driver of its own.
     case Kind::Access:
         return accessSource(existingFile(connection));
+#endif
     default:
         return odbcSource(odbcConnection(connection, kind));
     }

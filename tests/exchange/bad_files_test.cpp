@@ -8,9 +8,11 @@
 #include <QThread>
 
 #include <csignal>
+#ifndef Q_OS_WIN
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 using namespace kovra;
 using namespace kovra::sources;
@@ -120,6 +122,9 @@ TEST_F(BadFiles, DeclaredLengthsAreNotBelieved)
 
 TEST_F(BadFiles, WhereverTheDiskFillsUpTheOldFileStaysWhole)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "A full disk is made with a file size limit, which Windows lacks.";
+#else
     QList<QVariantList> rows;
     for (int row = 0; row < 60; ++row)
         rows.append({"新", qint64(row), QDate(2026, 1, 1), QString::number(row)});
@@ -141,10 +146,14 @@ TEST_F(BadFiles, WhereverTheDiskFillsUpTheOldFileStaysWhole)
         }
         EXPECT_EQ(cellsOf(readTable(path(name))).last(), (Texts{"'新", "59", "2026-01-01", "'59"})) << name;
     }
+#endif
 }
 
 TEST_F(BadFiles, AKilledWorkbookExportLeavesNoScratchBehindTheNextExport)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "The export is killed in a child process, which Windows does not fork.";
+#else
     const auto entries = [&](const QString& folder) {
         return QDir(path(folder)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     };
@@ -169,6 +178,7 @@ TEST_F(BadFiles, AKilledWorkbookExportLeavesNoScratchBehindTheNextExport)
     EXPECT_EQ(entries("temp"), Texts{});
     writeTable(path("out/a.xlsx"), kColumns, {kRow});
     EXPECT_EQ(entries("out"), Texts{"a.xlsx"});
+#endif
 }
 
 TEST_F(BadFiles, ADbaseTableThatCannotBeReplacedKeepsItsMemos)

@@ -3,7 +3,10 @@
 #include "platform/data/gbk.h"
 #include "platform/data/ini_file.h"
 #include "tests/support/desktop_test.h"
+
+#ifndef Q_OS_WIN
 #include "tests/support/full_disk.h"
+#endif
 
 namespace kovra::test {
 namespace {
@@ -44,6 +47,9 @@ TEST_F(Files, IniFileKeepsWhatOthersWrote)
 
 TEST_F(Files, AFullDiskLeavesTheOldFileWholeAndIsNamed)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "A full disk is made with a file size limit, which Windows lacks.";
+#else
     writeFile(path("a"), "old");
     const QString tooLarge = failureOf([&] {
         const FileSizeLimit limit(8);
@@ -71,6 +77,7 @@ TEST_F(Files, AFullDiskLeavesTheOldFileWholeAndIsNamed)
     if (!full)
         GTEST_SKIP() << "This machine lets no test mount a small disk.";
     EXPECT_EQ(*full, "old");
+#endif
 }
 
 } // namespace

@@ -46,10 +46,10 @@ public:
     void answerRaw(int n, const QByteArray& reply, bool endless = false);
 
 private:
-    void serve(int client);
+    void serve(qintptr client);
 
     int serverPort_;
-    int listener_;
+    qintptr listener_; // A socket, which is wider on Windows.
     int port_ = 0;
     std::mutex mutex_;
     QList<SeenRequest> seen_;
