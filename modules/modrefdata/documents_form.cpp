@@ -84,8 +84,7 @@ void DocumentsForm::showAttachments()
 {
     if (documents_.isEmpty())
         return;
-    AttachmentsDialog dialog(this, documents_.current().largeInteger("doc_h"), files_);
-    runModal(dialog);
+    browseAttachments(this, documents_.current().largeInteger("doc_h"), files_);
 }
 
 void DocumentsForm::saveAttachments()

@@ -45,7 +45,7 @@ MajorsForm::MajorsForm()
                      {"今年专业列表", list_},
                      {"往年专业列表", past_},
                      {"导入今年专业", import_, "importPage"},
-                     {"复制去年专业", new MajorCopyPage(scope_)},
+                     {"复制去年专业", newMajorCopyPage(scope_)},
                  }}
         .attachTo(this);
 }
