@@ -1,6 +1,7 @@
 #include "modules/modstudents/batch_dialog.h"
 
 #include "framework/module.h"
+#include "modules/common/actions.h"
 #include "modules/common/majors.h"
 #include "modules/common/scope.h"
 #include "modules/common/words.h"
@@ -119,12 +120,9 @@ void BatchDialog::submit()
         change_.major = value.value(field.name).value.toLongLong();
     for (const int student : students_) {
         bool done = false;
-        try {
-            done =
-                svr->execServlet(kModifyStudent, pub::RequestFields{{"xsda_h", student}}.add(fields)).code()
-                == kModified;
-        } catch (const Error&) { // A failed request counts as a student not changed.
-        }
+        failureOf([&] { // A failed request counts as a student not changed.
+            done = perform(kModifyStudent, pub::RequestFields{{"xsda_h", student}}.add(fields)) == kModified;
+        });
         if (done)
             change_.changed.append(student);
     }

@@ -1,5 +1,6 @@
 #include "modules/modstudents/student_dialog.h"
 
+#include "modules/common/actions.h"
 #include "modules/common/scope.h"
 #include "modules/modstudents/student_choices.h"
 #include "modules/modstudents/student_rules.h"
@@ -160,12 +161,8 @@ bool StudentDialog::store()
 {
     const RequestFields fields = studentRequest(editors_.entries(), state_);
     const QString headline = state_.isNew ? "增加失败！" : "修改失败！";
-    const std::optional<int> reply = attempt(headline, [&] {
-        const int code = svr->execServlet(state_.isNew ? kAddStudent : kModifyStudent, fields).code();
-        if (code < 0)
-            throw Error(tools::rvToString(code));
-        return code;
-    });
+    const std::optional<int> reply =
+        attempt(headline, [&] { return perform(state_.isNew ? kAddStudent : kModifyStudent, fields); });
     if (!reply)
         return false;
     if (state_.isNew) {

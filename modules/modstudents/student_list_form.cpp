@@ -22,6 +22,7 @@ namespace kovra::students {
 namespace {
 
 const QString kDeleteStudent = "xszl/deletepqxs";
+const ReplyWords kDeleteRefusals{{0, "该学生档案状态已被他人改变或已绑定，不能删除！"}};
 
 /// The list's columns, the ten extension fields last.
 Columns studentColumns()
@@ -327,13 +328,10 @@ void StudentListForm::remove()
         return showInfo("该学生数据已通过资格审查，不能删除！");
     if (!confirm("确定要删除该记录吗？", "提示"))
         return;
-    const std::optional<int> reply = attempt("删除失败！", [&] {
-        return svr->execServlet(kDeleteStudent, {{"xsda_h", row.text("xsda_h")}}).code();
-    });
-    if (reply && *reply < 0) {
-        showFailure(tools::rvToString(*reply));
-    } else if (reply && *reply == 0) {
-        showFailure("该学生档案状态已被他人改变或已绑定，不能删除！");
+    const std::optional<int> reply =
+        replyCode("删除失败！", kDeleteStudent, {{"xsda_h", row.text("xsda_h")}});
+    if (const std::optional<QString> refusal = reply ? refusalOf(*reply, kDeleteRefusals) : std::nullopt) {
+        showFailure(*refusal);
     } else if (reply) {
         rows_.remove();
         showInfo("删除成功！");
@@ -376,11 +374,10 @@ void StudentListForm::removeTicked()
     for (const Row& row : chosen) {
         if (row.integer("dazt_h") >= kReviewPassed)
             continue;
-        try {
-            if (svr->execServlet(kDeleteStudent, {{"xsda_h", row.text("xsda_h")}}).code() > 0)
+        failureOf([&] { // Counted among the failures.
+            if (perform(kDeleteStudent, {{"xsda_h", row.text("xsda_h")}}) > 0)
                 deleted.append(row.integer("xsda_h"));
-        } catch (const Error&) { // Counted among the failures.
-        }
+        });
     }
     rows_.removeWhere([&](const Row& row) { return deleted.contains(row.integer("xsda_h")); });
     showCount();
@@ -408,27 +405,14 @@ void StudentListForm::exportFetched(const Sql& query)
 
 void StudentListForm::searchDuplicates()
 {
-    QStringList extraFields;
-    {
-        DuplicateDialog dialog(this);
-        if (!runModal(dialog))
-            return;
-        extraFields = dialog.extraFields();
-    }
-    loadList(duplicateStudents(scope_, extraFields));
+    if (const std::optional<QStringList> extraFields = askDuplicateFields(this))
+        loadList(duplicateStudents(scope_, *extraFields));
 }
 
 void StudentListForm::transferEarlierGraduates()
 {
-    Sql conditions;
-    {
-        GraduateSearchDialog search(this, scope_);
-        if (!runModal(search))
-            return;
-        conditions = search.conditions() + Sql(" and p.yx_h1=?", {scope_.institution});
-    }
-    GraduatesDialog graduates(this, conditions, scope_.year);
-    runModal(graduates);
+    if (const std::optional<Sql> conditions = searchGraduates(this, scope_))
+        showGraduates(this, *conditions + Sql(" and p.yx_h1=?", {scope_.institution}), scope_.year);
 }
 
 QWidget* newStudentList()

@@ -1,5 +1,8 @@
 #include "modules/planning/review_tab.h"
 
+#include "modules/common/major_tree.h"
+#include "modules/planning/plan_desk.h"
+#include "modules/planning/plan_list.h"
 #include "modules/planning/plan_reply.h"
 
 #include <QHeaderView>
@@ -73,7 +76,37 @@ RequestFields decisionFields(const RowSet& applications, bool agree)
     return fields.addCount("sq_h", applications.size()).addCount("agree", applications.size());
 }
 
-} // namespace
+/// Where the office decides on the applications of its departments.
+class ReviewTab : public QWidget
+{
+public:
+    explicit ReviewTab(PlanDesk& desk);
+
+    /// After a failure, which it reports, the tree stays as it was.
+    bool FillReviewMajorTree();
+
+private:
+    void setUpGrid();
+    void attachMenus();
+
+    void listMajor();
+    /// True when it loaded.
+    bool list(ListSource source, const Sql& beforeKind, const Sql& afterKind = {});
+    void searchByName();
+    void searchByConditions();
+    void SetAllReviewTicks(bool ticked);
+    void decide(bool agree);
+    void edit();
+    void enableDecisions();
+
+    PlanDesk& desk_;
+    const ReviewProfile& profile_;
+    MajorTree* const majors_;
+    LineEdit* const name_;
+    PlanList list_;
+    QPushButton* const agree_;
+    QPushButton* const refuse_;
+};
 
 ReviewTab::ReviewTab(PlanDesk& desk)
     : desk_(desk)
@@ -216,6 +249,14 @@ void ReviewTab::enableDecisions()
 {
     agree_->setEnabled(!list_.table.isEmpty());
     refuse_->setEnabled(!list_.table.isEmpty());
+}
+
+} // namespace
+
+PlanTab newReviewTab(PlanDesk& desk)
+{
+    auto* tab = new ReviewTab(desk);
+    return {tab, [tab] { return tab->FillReviewMajorTree(); }};
 }
 
 } // namespace kovra::planning

@@ -1,5 +1,8 @@
 #include "modules/planning/submitted_tab.h"
 
+#include "modules/planning/plan_desk.h"
+#include "modules/planning/plan_list.h"
+
 namespace kovra::planning {
 namespace {
 
@@ -28,7 +31,36 @@ Sql moment(const DateEdit& day, const QString& time)
     return {"to_Date(?,'yyyy-mm-dd HH24:MI:SS')", {concat(day.date().toString(kDateFormat), " ", time)}};
 }
 
-} // namespace
+/// Where the office finds submitted applications by their state and date, and modifies them.
+class SubmittedTab : public QWidget
+{
+public:
+    explicit SubmittedTab(PlanDesk& desk);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QString year() const;
+    bool hasState() const { return state_->currentIndex() > 0; }
+    void askFurtherConditions();
+    void describeConditions();
+    Sql conditions() const;
+    void query();
+    void edit();
+
+    PlanDesk& desk_;
+    const SubmittedProfile& profile_;
+    LineEdit* const year_;
+    QComboBox* const state_;
+    DateEdit* const from_;
+    DateEdit* const to_;
+    MemoEdit* const description_;
+    PlanList list_;
+    MemTable redispatches_{"kbmMemTable8"};
+    Sql extraWhere_;
+    QStringList extraWhereLines_;
+};
 
 SubmittedTab::SubmittedTab(PlanDesk& desk)
     : desk_(desk)
@@ -140,6 +172,13 @@ void SubmittedTab::edit()
     if (!list_.table.isEmpty() && desk_.scope.kind == Rate && !profile_.modifiesRates)
         return showWarning("上报就业率不能使用此功能！");
     desk_.edit(list_.table, OpenMode::Resubmit);
+}
+
+} // namespace
+
+QWidget* newSubmittedTab(PlanDesk& desk)
+{
+    return new SubmittedTab(desk);
 }
 
 } // namespace kovra::planning
