@@ -69,9 +69,12 @@ function(fendrel_library name)
 endfunction()
 
 # fendrel_program(name ...), with the arguments of fendrel_library.
+# A windowed program on Windows starts at main() as elsewhere: Qt's own entry point would define a macro that
+# the shared precompiled headers lack, and QCoreApplication reads Windows' command line itself.
 function(fendrel_program name)
     add_executable(${name})
     _fendrel_set_up(${name} ${ARGN})
+    set_target_properties(${name} PROPERTIES qt_no_entrypoint ON)
 endfunction()
 
 # Builds all packages; whatever loads them at run time depends on it.

@@ -15,16 +15,23 @@ include_directories(${PROJECT_SOURCE_DIR})
 add_compile_definitions(QT_DISABLE_DEPRECATED_BEFORE=0x060400 QT_NO_FOREACH)
 
 # Tables of aggregates leave trailing members to their defaults, hence the one warning that is off.
-add_compile_options(-fPIC -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Werror
+add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Werror
                     -Wno-missing-field-initializers)
 
-if(FENDREL_TESTS)
+if(WIN32)
+    set(CMAKE_AUTORCC_OPTIONS --no-zstd) # The host's rcc has zstd; the Windows Qt does not.
+else()
+    add_compile_options(-fPIC)
+endif()
+
+# MinGW has neither sanitiser, so a Windows build of the tests runs without them.
+if(FENDREL_TESTS AND NOT WIN32)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
 find_program(MOLD mold)
-if(MOLD)
+if(MOLD AND NOT WIN32)
     add_link_options(-fuse-ld=mold)
 endif()
 

@@ -1,8 +1,7 @@
 #include "standin/password.h"
 
+#include <QPasswordDigestor>
 #include <QRandomGenerator>
-
-#include <openssl/evp.h>
 
 namespace kovra::standin {
 
@@ -11,11 +10,8 @@ QString hashPassword(const QString& password, QByteArray salt)
     constexpr int rounds = 1000; // Few, because every test logs in. It guards demo data only.
     if (salt.isEmpty())
         salt = QByteArray::number(QRandomGenerator::system()->generate64(), 16);
-    const QByteArray typed = password.toUtf8();
-    QByteArray hash(32, '\0');
-    PKCS5_PBKDF2_HMAC(typed.constData(), int(typed.size()), reinterpret_cast<const uchar*>(salt.constData()),
-                      int(salt.size()), rounds, EVP_sha256(), int(hash.size()),
-                      reinterpret_cast<uchar*>(hash.data()));
+    const QByteArray hash =
+        QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt, rounds, 32);
     return QString::fromLatin1(salt + '$' + hash.toHex());
 }
 

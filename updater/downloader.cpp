@@ -85,6 +85,7 @@ QByteArray Downloader::download(const FileEntry& file)
     };
     EnsureDirs(temporary.fileTemplate());
     check(temporary.open());
+    temporary.fileName(); // Linux opens it without a name until one is asked for.
 
     const std::optional<qint64> size = listedSize(file.version);
     const qint64 limit = size.value_or(kMaxUnlistedBytes);
@@ -93,7 +94,7 @@ QByteArray Downloader::download(const FileEntry& file)
         received += bytes.size();
         if (received > limit)
             throw Error(concat("收到的内容超过", limit, "字节"));
-        check(temporary.write(bytes.data(), bytes.size()) == bytes.size());
+        writeWhole(temporary, bytes, "无法写入临时文件");
         report(size ? received : 0, "正在下载 " + file.path);
         return !stop_.stop_requested();
     });

@@ -104,7 +104,10 @@ private:
 
 HttpOptions usualHttpOptions()
 {
-    return {.userAgent = "Mozilla/3.0 (compatible; Indy Library)", .accept = "text/html, */*"};
+    // A longer reply would be refused once read: the inflater and the table stream stop at this size.
+    return {.userAgent = "Mozilla/3.0 (compatible; Indy Library)",
+            .accept = "text/html, */*",
+            .maxReplyBytes = kLargestTableStream};
 }
 
 int userClassOf(const QString& address)
@@ -298,12 +301,17 @@ QByteArray server::post(const QString& action, const QByteArray& form)
 QByteArray server::send(const std::function<QByteArray()>& request)
 {
     std::optional<QByteArray> reply;
+    QString tooLarge;
     try {
         reply = request();
+    } catch (const ReplyTooLarge& failure) {
+        tooLarge = failure.message();
     } catch (const HttpError&) { // Reported below, after the notification.
     }
     if (OnRequestDone)
         OnRequestDone(reply.has_value());
+    if (!tooLarge.isEmpty())
+        throw KovraException("提交请求失败！" + tooLarge + "！", elInternal);
     if (!reply)
         throw KovraException("提交请求失败！", elInternal);
     return *reply;

@@ -82,6 +82,9 @@ bool attempt(const QString& headline, const Handler& step)
     } catch (const Error& failure) {
         showFailure(headline, failure.message());
         return false;
+    } catch (const std::bad_alloc&) {
+        showFailure(headline, kOutOfMemory);
+        return false;
     }
 }
 

@@ -35,7 +35,7 @@ PlanProfile profile()
 
 QWidget* newDepartmentForm()
 {
-    return new PlanForm(profile());
+    return newPlanForm(profile());
 }
 
 } // namespace kovra::deptplan

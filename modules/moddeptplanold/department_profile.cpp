@@ -43,7 +43,7 @@ PlanProfile profile()
 
 QWidget* newDepartmentForm()
 {
-    return new PlanForm(profile());
+    return newPlanForm(profile());
 }
 
 } // namespace kovra::deptplanold

@@ -154,7 +154,7 @@ PlanProfile profile()
 
 QWidget* newOfficeForm()
 {
-    return new PlanForm(profile());
+    return newPlanForm(profile());
 }
 
 } // namespace kovra::plan

@@ -20,21 +20,20 @@ constexpr char kOriginAndMajor[] =
     " join c_dq d on t.dq_syd=d.dq_h"
     " join y_yxzy zy on zy.yx_h=t.yx_h1 and zy.yxzy_h=t.yxzy_h1 and zy.yxzy_nf=t.yxzy_nf1";
 
-QString governedBy(int user)
+Sql governedBy(int user)
 {
-    return concat(" join y_user_zy uz on uz.yx_h=t.yx_h1 and uz.yxzy_nf=t.yxzy_nf1 and uz.yxzy_h=t.yxzy_h1"
-                  " and uz.yx_uid=",
-                  user);
+    return {" join y_user_zy uz on uz.yx_h=t.yx_h1 and uz.yxzy_nf=t.yxzy_nf1 and uz.yxzy_h=t.yxzy_h1"
+            " and uz.yx_uid=?",
+            {user}};
 }
 
 Sql submitted(const PlanScope& scope, const QString& studentCondition, const QString& levelJoin,
               const Sql& conditions)
 {
-    return concat(" from p_sqpq pq join p_pq t on pq.xsda_h=t.xsda_h", studentCondition,
-                  governedBy(scope.user), kOriginAndMajor, levelJoin, " join c_pyfs py on t.pyfs_h=py.pyfs_h",
-                  kAppliedNames,
-                  " left join c_zgdw zg1 on zg1.zgdw_h=t.zgdw_h left join c_dq dq on dq.dq_h=pq.dq_dwszd",
-                  kFurtherNames)
+    return " from p_sqpq pq join p_pq t on pq.xsda_h=t.xsda_h" + studentCondition + governedBy(scope.user)
+           + concat(kOriginAndMajor, levelJoin, " join c_pyfs py on t.pyfs_h=py.pyfs_h", kAppliedNames,
+                    " left join c_zgdw zg1 on zg1.zgdw_h=t.zgdw_h left join c_dq dq on dq.dq_h=pq.dq_dwszd",
+                    kFurtherNames)
            + conditions + " order by t.bdz_h";
 }
 
@@ -47,25 +46,28 @@ Sql reviewQuery(const PlanScope& scope)
                       " end ", name, ",");
     };
     return concat(
-        "select 0 xz,pq.bty_yy_yx btyyy,pq.sqzt,pq.sqzt_xs,pq.bty_yy,t.xsda_h,t.xh,d.dq_mc dq_syd_hz,t.xm,t.xb,"
-        "t.pyfs_h,py.pyfs_mc pyfs_hz,t.sfs,t.sfz_h,t.KZFIELD7,t.yrdw_h yrdw_h1,pq.bdz_comm,zy.yxzy_mc,"
-        "zy.xz x_z,pq.pqsq_h sq_h,zy.bxcc_h,zy.xq_x,zy.x,t.dq_syd,t.yxzy_nf1,pq.dwlxr,pq.dwlxdh,pq.yrdw_h,"
-        "dw.yrdw_mc,pq.syyt_h,sy.syyt_mc,pq.qysj,pq.jy_xysbh,zg_zs.zgdw_mc y_zgdw_mc,t.jtdwmc y_jtdwmc,"
-        "pqxz1.pqxz_mc y_pqxz_mc,"
-        "case when pq.zgdw_h=t.zgdw_h and  pq.pqxz_h=t.pqxz_h and ( pq.jtdwmc=t.jtdwmc or"
-        " (pq.jtdwmc is null and t.jtdwmc is null) ) then '就业率   ' else '改派  ' end azt,"
-        "pq.daqx,pq.daqxyjdz,pq.daqxyzbm,pq.jyfa_lx,t.jyfa_hc,t.sfdy_bdz,pq.tjjtdw,pq.sqsj_xs,t.sqxs_h,"
-        "dt.dzlb,pq.pqhy_h,hy.pqhy_mc,t.fasj,pq.dq_jyldw,jyl_dq.dq_mc jyl_dq_mc,pq.zylx_h,zylx.zylx_mc,pq.xc,",
-        dispatch("t", "pq", "zgdw_h"), dispatch("zg_zs", "zg", "zgdw_mc"), dispatch("t", "pq", "dq_dwszd"),
-        dispatch("dq_szd", "dq", "dq_mc"), dispatch("t", "pq", "jtdwmc"), dispatch("t", "pq", "pqxz_h"),
-        dispatch("pqxz1", "pqxz", "pqxz_mc"),
-        "pq.sfjykn,pq.zysfdk,pq.byqx_h,pq.dwzzjgdm,pq.yrdwlxyx,t.pqxz_h y_pqxz_h"
-        " from p_pq t join p_sqpq pq on pq.pqsq_h=t.pqsq_h",
-        kOriginAndMajor, governedBy(scope.user), " join c_pyfs py on t.pyfs_h=py.pyfs_h", kAppliedNames,
-        " left join c_dq dq on dq.dq_h=pq.dq_dwszd"
-        " left join c_dq dq_szd on dq_szd.dq_h=t.dq_dwszd"
-        " left join c_zgdw zg_zs on zg_zs.zgdw_h=t.zgdw_h",
-        kFurtherNames);
+               "select 0 xz,pq.bty_yy_yx btyyy,pq.sqzt,pq.sqzt_xs,pq.bty_yy,t.xsda_h,t.xh,d.dq_mc dq_syd_hz,t.xm,t.xb,"
+               "t.pyfs_h,py.pyfs_mc pyfs_hz,t.sfs,t.sfz_h,t.KZFIELD7,t.yrdw_h yrdw_h1,pq.bdz_comm,zy.yxzy_mc,"
+               "zy.xz x_z,pq.pqsq_h sq_h,zy.bxcc_h,zy.xq_x,zy.x,t.dq_syd,t.yxzy_nf1,pq.dwlxr,pq.dwlxdh,pq.yrdw_h,"
+               "dw.yrdw_mc,pq.syyt_h,sy.syyt_mc,pq.qysj,pq.jy_xysbh,zg_zs.zgdw_mc y_zgdw_mc,t.jtdwmc y_jtdwmc,"
+               "pqxz1.pqxz_mc y_pqxz_mc,"
+               "case when pq.zgdw_h=t.zgdw_h and  pq.pqxz_h=t.pqxz_h and ( pq.jtdwmc=t.jtdwmc or"
+               " (pq.jtdwmc is null and t.jtdwmc is null) ) then '就业率   ' else '改派  ' end azt,"
+               "pq.daqx,pq.daqxyjdz,pq.daqxyzbm,pq.jyfa_lx,t.jyfa_hc,t.sfdy_bdz,pq.tjjtdw,pq.sqsj_xs,t.sqxs_h,"
+               "dt.dzlb,pq.pqhy_h,hy.pqhy_mc,t.fasj,pq.dq_jyldw,jyl_dq.dq_mc jyl_dq_mc,pq.zylx_h,zylx.zylx_mc,pq.xc,",
+               dispatch("t", "pq", "zgdw_h"), dispatch("zg_zs", "zg", "zgdw_mc"),
+               dispatch("t", "pq", "dq_dwszd"), dispatch("dq_szd", "dq", "dq_mc"),
+               dispatch("t", "pq", "jtdwmc"), dispatch("t", "pq", "pqxz_h"),
+               dispatch("pqxz1", "pqxz", "pqxz_mc"),
+               "pq.sfjykn,pq.zysfdk,pq.byqx_h,pq.dwzzjgdm,pq.yrdwlxyx,t.pqxz_h y_pqxz_h"
+               " from p_pq t join p_sqpq pq on pq.pqsq_h=t.pqsq_h",
+               kOriginAndMajor)
+           + governedBy(scope.user)
+           + concat(" join c_pyfs py on t.pyfs_h=py.pyfs_h", kAppliedNames,
+                    " left join c_dq dq on dq.dq_h=pq.dq_dwszd"
+                    " left join c_dq dq_szd on dq_szd.dq_h=t.dq_dwszd"
+                    " left join c_zgdw zg_zs on zg_zs.zgdw_h=t.zgdw_h",
+                    kFurtherNames);
 }
 
 Sql submittedQuery(const PlanScope& scope, const Sql& conditions, bool currentOnly)

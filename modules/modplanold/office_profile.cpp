@@ -94,7 +94,7 @@ PlanProfile profile()
 
 QWidget* newOfficeForm()
 {
-    return new PlanForm(profile());
+    return newPlanForm(profile());
 }
 
 } // namespace kovra::planold

@@ -1,9 +1,11 @@
 #include "modules/modrefdata/attachments_dialog.h"
 
+#include "framework/module.h"
 #include "modules/modrefdata/document_queries.h"
 #include "platform/data/files.h"
 
 #include <QImageReader>
+#include <QListWidget>
 
 namespace kovra::refdata {
 
@@ -11,6 +13,24 @@ QString chooseAttachmentFolder()
 {
     return desktop().chooseFile({.kind = FileChoice::Kind::Folder, .title = "请选择附件存放目录"});
 }
+
+namespace {
+
+/// Lists the attachments of a document, to view or save one.
+class AttachmentsDialog : public TbaseDialogForm
+{
+public:
+    AttachmentsDialog(QWidget* owner, qint64 document, FileServer files);
+
+private:
+    std::optional<Row> selected() const;
+    void view();
+    void save();
+
+    const FileServer files_;
+    RowSet attachments_;
+    QListWidget* const list_ = named<QListWidget>("ListBox1");
+};
 
 AttachmentsDialog::AttachmentsDialog(QWidget* owner, qint64 document, FileServer files)
     : TbaseDialogForm(owner, "gwdlg", "查看公文附件")
@@ -57,6 +77,14 @@ void AttachmentsDialog::save()
         if (const QString folder = chooseAttachmentFolder(); !folder.isEmpty())
             files_.download(*attachment, folder);
     }
+}
+
+} // namespace
+
+void browseAttachments(QWidget* owner, qint64 document, FileServer files)
+{
+    AttachmentsDialog dialog(owner, document, std::move(files));
+    runModal(dialog);
 }
 
 } // namespace kovra::refdata

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "framework/module.h"
 #include "modules/common/file_server.h"
 
-#include <QListWidget>
+#include <QString>
+
+class QWidget;
 
 namespace kovra::refdata {
 
@@ -11,19 +12,6 @@ namespace kovra::refdata {
 QString chooseAttachmentFolder();
 
 /// Lists the attachments of a document, to view or save one.
-class AttachmentsDialog : public TbaseDialogForm
-{
-public:
-    AttachmentsDialog(QWidget* owner, qint64 document, FileServer files);
-
-private:
-    std::optional<Row> selected() const;
-    void view();
-    void save();
-
-    const FileServer files_;
-    RowSet attachments_;
-    QListWidget* const list_ = named<QListWidget>("ListBox1");
-};
+void browseAttachments(QWidget* owner, qint64 document, FileServer files);
 
 } // namespace kovra::refdata

@@ -1,7 +1,10 @@
 #include "modules/modrefdata/classes_form.h"
 
+#include "framework/module.h"
 #include "modules/common/actions.h"
+#include "modules/common/scope.h"
 #include "modules/modrefdata/class_dialog.h"
+#include "modules/modrefdata/past_years_page.h"
 
 namespace kovra::refdata {
 namespace {
@@ -20,7 +23,25 @@ Sql pastYearsWithClasses(const Scope& scope)
             {scope.institution, scope.year}};
 }
 
-} // namespace
+/// The institution's classes by graduation year; those of the working year can be changed.
+class ClassesForm : public TbaseModuleForm
+{
+public:
+    ClassesForm();
+    void FormCreate() override;
+
+private:
+    void add();
+    void rename();
+    void remove();
+    void showCount();
+
+    Scope scope_;
+    MemTable classes_{"kbmMemTable1"};
+    Grid* const grid_;
+    QLabel* const count_ = label({}, "TeLabel2");
+    PastYearsPage* const past_;
+};
 
 ClassesForm::ClassesForm()
     : grid_(new Grid("DBAdvStringGrid1", classes_, kColumns))
@@ -63,9 +84,8 @@ void ClassesForm::FormCreate()
 
 void ClassesForm::add()
 {
-    ClassDialog dialog(this, "增加班级", -1, scope_.year);
-    if (runModal(dialog)) {
-        classes_.append({{"yxbj_h", dialog.key()}, {"yxbj_mc", dialog.name()}, {"bynf", scope_.year}});
+    if (const std::optional<NamedClass> added = editClass(this, "增加班级", -1, scope_.year)) {
+        classes_.append({{"yxbj_h", added->key}, {"yxbj_mc", added->name}, {"bynf", scope_.year}});
         showCount();
     }
 }
@@ -73,9 +93,9 @@ void ClassesForm::add()
 void ClassesForm::rename()
 {
     const Row current = classes_.current();
-    ClassDialog dialog(this, "修改班级", current.integer("yxbj_h"), scope_.year, current.text("yxbj_mc"));
-    if (runModal(dialog)) {
-        classes_.update({{"yxbj_mc", dialog.name()}});
+    if (const std::optional<NamedClass> renamed =
+            editClass(this, "修改班级", current.integer("yxbj_h"), scope_.year, current.text("yxbj_mc"))) {
+        classes_.update({{"yxbj_mc", renamed->name}});
         showCount();
     }
 }
@@ -99,6 +119,13 @@ void ClassesForm::showCount()
 {
     count_->setText(concat(scope_.year, "年有班级", classes_.recordCount(), "个"));
     grid_->fitColumns();
+}
+
+} // namespace
+
+QWidget* newClassesForm()
+{
+    return new ClassesForm;
 }
 
 } // namespace kovra::refdata

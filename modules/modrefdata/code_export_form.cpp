@@ -30,7 +30,19 @@ QList<CodeTable> codeTables(const QString& year)
     };
 }
 
-} // namespace
+/// Exports the code tables that are needed to prepare files for import.
+class CodeExportForm : public TbaseModuleForm
+{
+public:
+    CodeExportForm();
+    void FormCreate() override;
+
+private:
+    void exportChosen();
+
+    QString year_;
+    LookupCombo* const choice_ = new LookupCombo("ComboBox1");
+};
 
 CodeExportForm::CodeExportForm()
 {
@@ -60,6 +72,13 @@ void CodeExportForm::exportChosen()
     MemTable codes("kbmMemTable1");
     if (attempt("查询码表失败！", [&] { svr->execQuery(query, codes); }))
         exportRows(this, codes, {.done = "导出完毕！", .evenWhenEmpty = true});
+}
+
+} // namespace
+
+QWidget* newCodeExportForm()
+{
+    return new CodeExportForm;
 }
 
 } // namespace kovra::refdata

@@ -1,5 +1,7 @@
 #include "modules/modrefdata/documents_form.h"
 
+#include "framework/module.h"
+#include "modules/common/file_server.h"
 #include "modules/modrefdata/attachments_dialog.h"
 #include "modules/modrefdata/document_queries.h"
 
@@ -11,7 +13,28 @@ const Columns kColumns{
     {"keyword", "关键字"}, {"fwrq", "发文日期"}, {"cont", "内容"},
 };
 
-} // namespace
+/// The documents that the centre has sent to the institution.
+class DocumentsForm : public TbaseModuleForm
+{
+public:
+    DocumentsForm();
+    void FormCreate() override;
+
+private:
+    void search();
+    void showAttachments();
+    void saveAttachments();
+
+    FileServer files_;
+    MemTable documents_{"kbmMemTable1"};
+    Grid* const grid_;
+    LineEdit* const title_ = new LineEdit("AdvEdit1");
+    LineEdit* const number_ = new LineEdit("AdvEdit2");
+    LineEdit* const issuer_ = new LineEdit("AdvEdit3");
+    LineEdit* const keyword_ = new LineEdit("AdvEdit4");
+    DateEdit* const firstDay_ = new DateEdit("DateTimePicker1");
+    DateEdit* const lastDay_ = new DateEdit("DateTimePicker2");
+};
 
 DocumentsForm::DocumentsForm()
     : grid_(new Grid("DBAdvStringGrid1", documents_, kColumns))
@@ -61,8 +84,7 @@ void DocumentsForm::showAttachments()
 {
     if (documents_.isEmpty())
         return;
-    AttachmentsDialog dialog(this, documents_.current().largeInteger("doc_h"), files_);
-    runModal(dialog);
+    browseAttachments(this, documents_.current().largeInteger("doc_h"), files_);
 }
 
 void DocumentsForm::saveAttachments()
@@ -75,6 +97,13 @@ void DocumentsForm::saveAttachments()
     });
     for (const Row& attachment : attachments.value_or(RowSet()))
         files_.download(attachment, folder);
+}
+
+} // namespace
+
+QWidget* newDocumentsForm()
+{
+    return new DocumentsForm;
 }
 
 } // namespace kovra::refdata

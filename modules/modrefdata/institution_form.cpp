@@ -1,7 +1,9 @@
 #include "modules/modrefdata/institution_form.h"
 
+#include "framework/module.h"
 #include "modules/common/actions.h"
 #include "modules/modrefdata/institution_rules.h"
+#include "platform/widgets/binding.h"
 
 namespace kovra::refdata {
 namespace {
@@ -16,7 +18,34 @@ Sql institutionQuery()
             {svr->getContext()->getAttribute("login.yx_h")}};
 }
 
-} // namespace
+/// The institution's own record, and the contacts that its students see.
+class InstitutionForm : public TbaseModuleForm
+{
+public:
+    InstitutionForm();
+    void FormCreate() override;
+
+private:
+    layout::Item basicsPage();
+    layout::Item contactsPage();
+    /// Binds an editor that is open while the record is being changed.
+    template <typename Editor>
+    Editor* editable(Editor* editor, const QString& field);
+
+    void setEditing(bool editing);
+    void showRegion();
+    void takeRegion();
+    void submit();
+    void cancel();
+
+    MemTable record_{"kbmMemTable1"};
+    Binding binding_;
+    TreeCombo* const region_ = new TreeCombo("AdvTreeComboBox1");
+    QPushButton* const edit_;
+    QPushButton* const submit_;
+    QPushButton* const cancel_;
+    QList<QWidget*> whileEditing_{region_, submit_, cancel_};
+};
 
 InstitutionForm::InstitutionForm()
     : edit_(button("TeSpeedButton1", "修改", [this] { setEditing(true); }))
@@ -148,6 +177,13 @@ void InstitutionForm::cancel()
     record_.cancel();
     showRegion();
     setEditing(false);
+}
+
+} // namespace
+
+QWidget* newInstitutionForm()
+{
+    return new InstitutionForm;
 }
 
 } // namespace kovra::refdata

@@ -1,7 +1,10 @@
 #include "modules/modrefdata/major_copy_page.h"
 
+#include "framework/module.h"
+#include "modules/common/scope.h"
 #include "modules/modrefdata/major_columns.h"
 #include "modules/modrefdata/major_queries.h"
+#include <QButtonGroup>
 
 #include <QGroupBox>
 #include <QRadioButton>
@@ -18,7 +21,26 @@ constexpr std::pair<int, const char*> kLevelChoices[]{
     {1161, "高职"},       {1171, "中等职业教育"}, {kAllLevels, "全部"},
 };
 
-} // namespace
+/// Copies the ticked ones of last year's majors into the working year.
+class MajorCopyPage : public QWidget
+{
+public:
+    explicit MajorCopyPage(const Scope& scope);
+
+private:
+    QWidget* makeLevelChoice();
+    void load();
+    void applyLevel();
+    void toggleAll();
+    void copyTicked();
+
+    const Scope& scope_;
+    MemTable majors_{"kbmMemTable6"};
+    Grid* const grid_;
+    QButtonGroup levels_; ///< A button's id is its level code.
+    QLabel* const count_ = label({}, "StaticText3");
+    bool ticksNext_ = true;
+};
 
 MajorCopyPage::MajorCopyPage(const Scope& scope)
     : scope_(scope)
@@ -102,6 +124,13 @@ void MajorCopyPage::copyTicked()
                     copiedBefore > 0 ? concat(",其中已经复制过的专业", copiedBefore, "个") : QString()));
     if (copied > 0)
         univCache().renewZyList();
+}
+
+} // namespace
+
+QWidget* newMajorCopyPage(const Scope& scope)
+{
+    return new MajorCopyPage(scope);
 }
 
 } // namespace kovra::refdata

@@ -1,6 +1,7 @@
 #include "modules/modrefdata/major_import_page.h"
 
 #include "framework/exchange/import_dialog.h"
+#include "modules/common/actions.h"
 #include "modules/common/export.h"
 #include "modules/modrefdata/major_queries.h"
 
@@ -147,8 +148,8 @@ bool MajorImportPage::UploadImportedMajor(Run& run)
     if (!isNew)
         fields.add("yxzy_h", run.majorByCompositeKey.value(key));
     const std::optional<QString> failure = failureOf([&] {
-        const int reply = svr->execServlet(isNew ? kAddMajor : kModifyMajor, fields).code();
-        if (isNew ? reply <= 0 : reply != 0)
+        const int reply = perform(isNew ? kAddMajor : kModifyMajor, fields);
+        if (isNew ? reply == 0 : reply != 0)
             throw Error(tools::rvToString(reply));
         if (isNew)
             run.majorByCompositeKey.insert(key, reply);

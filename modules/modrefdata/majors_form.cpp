@@ -1,6 +1,8 @@
 #include "modules/modrefdata/majors_form.h"
 
+#include "framework/module.h"
 #include "modules/common/export.h"
+#include "modules/common/scope.h"
 #include "modules/modrefdata/major_columns.h"
 #include "modules/modrefdata/major_copy_page.h"
 #include "modules/modrefdata/major_import_page.h"
@@ -9,6 +11,21 @@
 #include "modules/modrefdata/past_years_page.h"
 
 namespace kovra::refdata {
+namespace {
+
+/// The institution's majors: this year's, those of earlier years, import and copy.
+class MajorsForm : public TbaseModuleForm
+{
+public:
+    MajorsForm();
+    void FormCreate() override;
+
+private:
+    Scope scope_;
+    MajorListPage* const list_;
+    PastYearsPage* const past_;
+    MajorImportPage* const import_;
+};
 
 MajorsForm::MajorsForm()
     : list_(new MajorListPage(this, scope_))
@@ -28,7 +45,7 @@ MajorsForm::MajorsForm()
                      {"今年专业列表", list_},
                      {"往年专业列表", past_},
                      {"导入今年专业", import_, "importPage"},
-                     {"复制去年专业", new MajorCopyPage(scope_)},
+                     {"复制去年专业", newMajorCopyPage(scope_)},
                  }}
         .attachTo(this);
 }
@@ -42,6 +59,13 @@ void MajorsForm::FormCreate()
     };
     if (attempt("获取缓存失败！", loadCodes) && past_->offerYears(pastYearsWithMajors(scope_)))
         list_->start();
+}
+
+} // namespace
+
+QWidget* newMajorsForm()
+{
+    return new MajorsForm;
 }
 
 } // namespace kovra::refdata

@@ -1,26 +1,10 @@
 #pragma once
 
-#include "framework/module.h"
-#include "modules/common/scope.h"
+class QWidget;
 
 namespace kovra::refdata {
 
-class MajorImportPage;
-class MajorListPage;
-class PastYearsPage;
-
 /// The institution's majors: this year's, those of earlier years, import and copy.
-class MajorsForm : public TbaseModuleForm
-{
-public:
-    MajorsForm();
-    void FormCreate() override;
-
-private:
-    Scope scope_;
-    MajorListPage* const list_;
-    PastYearsPage* const past_;
-    MajorImportPage* const import_;
-};
+QWidget* newMajorsForm();
 
 } // namespace kovra::refdata

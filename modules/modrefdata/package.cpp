@@ -1,3 +1,4 @@
+#include "platform/widgets/package.h"
 #include "modules/modrefdata/classes_form.h"
 #include "modules/modrefdata/code_export_form.h"
 #include "modules/modrefdata/documents_form.h"
@@ -8,10 +9,10 @@
 FENDREL_PACKAGE(registrar)
 {
     using namespace kovra::refdata;
-    registrar.add<MajorsForm>("Tkovra_university_dataMaintain_yxzyForm");
-    registrar.add<InstitutionForm>("Tkovra_university_dataMaintain_yxInfoForm");
-    registrar.add<ClassesForm>("Tkovra_university_dataMaintain_yxbjForm");
-    registrar.add<CodeExportForm>("Tkovra_university_dataMaintain_codeForm");
-    registrar.add<StaffForm>("Tkovra_university_dataMaintain_gzryForm");
-    registrar.add<DocumentsForm>("Tkovra_university_document_viewForm");
+    registrar.add("Tkovra_university_dataMaintain_yxzyForm", newMajorsForm);
+    registrar.add("Tkovra_university_dataMaintain_yxInfoForm", newInstitutionForm);
+    registrar.add("Tkovra_university_dataMaintain_yxbjForm", newClassesForm);
+    registrar.add("Tkovra_university_dataMaintain_codeForm", newCodeExportForm);
+    registrar.add("Tkovra_university_dataMaintain_gzryForm", newStaffForm);
+    registrar.add("Tkovra_university_document_viewForm", newDocumentsForm);
 }

@@ -1,5 +1,6 @@
 #include "modules/modrefdata/staff_form.h"
 
+#include "framework/module.h"
 #include "modules/common/words.h"
 #include "modules/modrefdata/staff_dialog.h"
 #include "modules/modrefdata/staff_rules.h"
@@ -29,7 +30,24 @@ Sql staffOf(int institution)
                   institution);
 }
 
-} // namespace
+/// The people who do the institution's employment work.
+class StaffForm : public TbaseModuleForm
+{
+public:
+    StaffForm();
+    void FormCreate() override;
+
+private:
+    /// A button that leaves the grid fitted and focused.
+    QPushButton* command(const QString& name, const QString& text, void (StaffForm::*run)());
+    void add();
+    void change();
+    void remove();
+
+    MemTable staff_{"kbmMemTable1"};
+    Grid* const grid_;
+    QWidget* buttons_;
+};
 
 StaffForm::StaffForm()
     : grid_(new Grid("DBAdvStringGrid1", staff_, kColumns))
@@ -61,18 +79,16 @@ void StaffForm::FormCreate()
 
 void StaffForm::add()
 {
-    StaffDialog dialog(this, Row(staff_.fields()));
-    if (runModal(dialog))
-        staff_.append(dialog.values());
+    if (const std::optional<FieldValues> values = editStaffMember(this, Row(staff_.fields())))
+        staff_.append(*values);
 }
 
 void StaffForm::change()
 {
     if (staff_.isEmpty())
         return;
-    StaffDialog dialog(this, staff_.current());
-    if (runModal(dialog))
-        staff_.update(dialog.values());
+    if (const std::optional<FieldValues> values = editStaffMember(this, staff_.current()))
+        staff_.update(*values);
 }
 
 void StaffForm::remove()
@@ -88,6 +104,13 @@ void StaffForm::remove()
         return showFailure("删除失败！", *refusal);
     showInfo("删除成功！");
     staff_.remove();
+}
+
+} // namespace
+
+QWidget* newStaffForm()
+{
+    return new StaffForm;
 }
 
 } // namespace kovra::refdata

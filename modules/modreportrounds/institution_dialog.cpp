@@ -1,8 +1,28 @@
 #include "modules/modreportrounds/institution_dialog.h"
 
+#include "modules/modreportrounds/figure_edits.h"
 #include "modules/modreportrounds/round_lists.h"
 
 namespace kovra::rounds {
+namespace {
+
+/// The institution's own figures of a round. Accepted once the server has them.
+class InstitutionDialog : public TbaseDialogForm
+{
+public:
+    /// `roundRow` is a row of the round list.
+    InstitutionDialog(const Reporter& who, const Row& roundRow, QWidget* owner);
+
+    FieldValues figures() const { return figureValues(edits_.texts()); }
+
+private:
+    void send();
+
+    Round round_;
+    RowSet previous_;
+    QPushButton* send_;
+    FigureEdits edits_{kInstitutionFigures, 5, send_};
+};
 
 InstitutionDialog::InstitutionDialog(const Reporter& who, const Row& roundRow, QWidget* owner)
     : TbaseDialogForm(owner, "sbsj_yx", "上报院校数据")
@@ -37,6 +57,16 @@ void InstitutionDialog::send()
     if (!edits_.refuses(checkInstitution(edits_.read(), previous_))
         && submit("tj/sbsj", institutionRequest(round_, edits_.texts())))
         accept();
+}
+
+} // namespace
+
+std::optional<FieldValues> enterInstitutionFigures(const Reporter& who, const Row& roundRow, QWidget* owner)
+{
+    InstitutionDialog dialog(who, roundRow, owner);
+    if (!runModal(dialog))
+        return std::nullopt;
+    return dialog.figures();
 }
 
 } // namespace kovra::rounds

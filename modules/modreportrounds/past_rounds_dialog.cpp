@@ -1,6 +1,21 @@
 #include "modules/modreportrounds/past_rounds_dialog.h"
 
+#include "modules/modreportrounds/round_lists.h"
+#include "modules/modreportrounds/round_prints.h"
+
 namespace kovra::rounds {
+namespace {
+
+/// The ended rounds of the last three years. It changes nothing.
+class PastRoundsDialog : public TbaseDialogForm
+{
+public:
+    PastRoundsDialog(const Reporter& who, QWidget* owner);
+
+private:
+    RoundLists lists_;
+    RoundPrints prints_;
+};
 
 PastRoundsDialog::PastRoundsDialog(const Reporter& who, QWidget* owner)
     : TbaseDialogForm(owner, "sbsj_ywsb", "以往上报数据")
@@ -31,6 +46,14 @@ PastRoundsDialog::PastRoundsDialog(const Reporter& who, QWidget* owner)
         .attachTo(this);
     setFixedSize(em(100), em(46));
     on(lists_.roundGrid, &Grid::rowActivated, this, [this] { lists_.loadMajors(); });
+}
+
+} // namespace
+
+void viewPastRounds(const Reporter& who, QWidget* owner)
+{
+    PastRoundsDialog dialog(who, owner);
+    runModal(dialog);
 }
 
 } // namespace kovra::rounds

@@ -128,10 +128,8 @@ void RoundLists::exportMajors() const
 
 void RoundLists::showUnreported() const
 {
-    if (const auto round = chosen()) {
-        UnreportedDialog dialog(who_, *round, owner_);
-        runModal(dialog);
-    }
+    if (const auto round = chosen())
+        listUnreported(who_, *round, owner_);
 }
 
 void RoundLists::exportQuery(const QString& tableName, const Sql& sql) const

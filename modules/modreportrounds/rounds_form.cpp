@@ -2,6 +2,7 @@
 
 #include "framework/module.h"
 #include "modules/common/scope.h"
+#include "modules/modreportrounds/figure_edits.h"
 #include "modules/modreportrounds/institution_dialog.h"
 #include "modules/modreportrounds/major_dialog.h"
 #include "modules/modreportrounds/past_rounds_dialog.h"
@@ -111,9 +112,9 @@ void RoundsForm::enterInstitution()
 {
     if (lists_.rounds.isEmpty())
         return;
-    InstitutionDialog dialog(who_, lists_.rounds.current(), this);
-    if (runModal(dialog))
-        lists_.rounds.update(dialog.figures());
+    if (const std::optional<FieldValues> figures =
+            enterInstitutionFigures(who_, lists_.rounds.current(), this))
+        lists_.rounds.update(*figures);
     lists_.roundGrid->fitColumns();
 }
 
@@ -126,10 +127,11 @@ void RoundsForm::enterMajors()
         loadMajors();
     if (!loaded_)
         return;
-    MajorDialog dialog(who_, *round, loaded_->majors, lists_.majors.rows(), this);
-    if (!runModal(dialog))
+    const std::optional<RowSet> rows =
+        enterMajorFigures(who_, *round, loaded_->majors, lists_.majors.rows(), this);
+    if (!rows)
         return;
-    lists_.majors.load(dialog.rows());
+    lists_.majors.load(*rows);
     loadRounds();
     loadMajors();
 }
@@ -149,8 +151,7 @@ void RoundsForm::review(int state)
 
 void RoundsForm::showPastRounds()
 {
-    PastRoundsDialog dialog(who_, this);
-    runModal(dialog);
+    viewPastRounds(who_, this);
 }
 
 } // namespace

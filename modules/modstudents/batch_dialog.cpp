@@ -1,176 +1,143 @@
 #include "modules/modstudents/batch_dialog.h"
 
 #include "framework/module.h"
+#include "modules/common/actions.h"
 #include "modules/common/majors.h"
 #include "modules/common/scope.h"
 #include "modules/common/words.h"
+#include "modules/modstudents/batch_rules.h"
+#include "modules/modstudents/student_choices.h"
 #include "modules/modstudents/student_rules.h"
 
 namespace kovra::students {
+namespace {
 
-BatchDialog::BatchDialog(QWidget* owner, int kind, const QList<int>& students, int institution, int year)
-    : TbaseDialogForm(owner, "xszl_editForm", "修改界面")
-    , kind_(batchKind(kind))
-    , students_(students)
-    , institution_(institution)
-    , year_(year)
-    , line_(new LineEdit("AdvEdit1", kind_.input == BatchInput::Line ? kind_.limit : 0))
-    , memo_(new MemoEdit("TeMemo1", kind_.input == BatchInput::Memo ? kind_.limit : 0, 5))
+class BatchDialog : public TbaseDialogForm
 {
-    for (QWidget* input : QList<QWidget*>{line_, memo_, regions_, codes_, levelBox_, levelLabel_, choice_})
-        input->setVisible(false);
-    codes_->allowClearing();
-    levelBox_->allowClearing();
+public:
+    BatchDialog(QWidget* owner, const BatchKind& kind, const QList<int>& students, int institution, int year);
+
+    std::optional<BatchChange> run();
+
+private:
+    bool showInput();
+    bool hasLevel() const { return kind_.fields.size() > 1; }
+    void submit();
+
+    const BatchKind& kind_;
+    const QList<int> students_;
+    const int year_;
+    StudentChoices choices_;
+    FieldEditors editors_;
+    BatchChange change_;
+    QLabel* const fieldLabel_ = label({}, "TeLabel1");
+    QLabel* const countLabel_ = label({}, "TeLabel3");
+};
+
+BatchDialog::BatchDialog(QWidget* owner, const BatchKind& kind, const QList<int>& students, int institution,
+                         int year)
+    : TbaseDialogForm(owner, "xszl_editForm", "修改界面")
+    , kind_(kind)
+    , students_(students)
+    , year_(year)
+    , choices_(institution, year)
+    , editors_(kind.fields, [](const QString& name) { return new TKvAdvTreeCombo(name); })
+{
+    const RecordField& field = kind_.fields.first();
+    QWidget* input = editors_.widget(field.editor);
+    input->setVisible(false);
+    auto* level = new QWidget; // Hidden, it takes no room.
+    level->setVisible(false);
+    if (hasLevel()) {
+        const RecordField& levelField = kind_.fields.last();
+        QLabel* caption = editors_.label(levelField.editor);
+        caption->setObjectName("TeLabel2");
+        layout::Line{caption, layout::grow(editors_.widget(levelField.editor))}.fill(level);
+        auto* language = editors_.editor<LookupCombo>(field.name);
+        on(language, &LookupCombo::edited, this, [this, &levelField] {
+            choices_.showLevels(editors_, levelField);
+            editors_[levelField.name].setValue(0);
+        });
+    }
 
     using namespace layout;
     Column{
         fieldLabel_,
-        line_,
-        memo_,
-        regions_,
-        codes_,
-        Line{levelLabel_, grow(levelBox_)},
-        choice_,
+        input,
+        level,
         countLabel_,
         stretch,
         Buttons{defaultButton("TeButton1", "确定", [this] { submit(); }), cancelButton(this, "TeButton2")},
     }
         .attachTo(this);
     setMinimumWidth(em(30));
-
-    on(codes_, &LookupCombo::edited, this, [this] {
-        if (kind_.input == BatchInput::Languages) {
-            showLevels();
-            levelBox_->setValue(0);
-        }
-    });
 }
 
-bool BatchDialog::run()
+std::optional<BatchChange> BatchDialog::run()
 {
     countLabel_->setText(concat("本次批量修改的记录（打勾的记录）数为：", students_.size()));
     if (showInput())
-        fieldLabel_->setText("修改字段为：" + kind_.label);
+        fieldLabel_->setText("修改字段为：" + kind_.fields.first().label);
     else // Without its input the value would be read as none, and clear the field of every student.
         findChild<QPushButton*>("TeButton1")->setEnabled(false);
-    return runModal(*this);
+    if (!runModal(*this))
+        return std::nullopt;
+    return change_;
 }
 
 bool BatchDialog::showInput()
 {
-    const QString failure = kind_.choices == "classes" ? "获取缓存失败" : "获取缓存失败！";
-    return attempt(failure, [this] {
-        const QString& choices = kind_.choices;
-        switch (kind_.input) {
-        case BatchInput::Line:
-            break;
-        case BatchInput::Memo:
-            break;
-        case BatchInput::Regions:
-            fillRegionTree(regions_);
-            break;
-        case BatchInput::Choice:
-            choice_->setChoices(choices == "sex" ? kSexes : kNoYes);
-            break;
-        case BatchInput::Languages:
-            levels_ = svr->getDataCache()->cachedData("c_wysp");
-            codes_->setChoices(cachedCodes(choices));
-            showLevels();
-            levelBox_->setValue(0);
-            break;
-        case BatchInput::Codes:
-            if (choices == "governed")
-                codes_->setChoices(choicesOf(univCache().getGxZyList(), "yxzy_h", "yxzy_mc"));
-            else if (choices == "majors")
-                codes_->setChoices(choicesOf(univCache().getZyList(), "yxzy_h", "yxzy_mc"));
-            else if (choices == "classes")
-                codes_->setChoices(
-                    choicesOf(svr->execQuery({"select yxbj_h,yxbj_mc from y_yxbj where yx_h=? and bynf=?",
-                                              {institution_, year_}}),
-                              "yxbj_h", "yxbj_mc"));
-            else
-                codes_->setChoices(cachedCodes(choices));
-            break;
+    const RecordField& field = kind_.fields.first();
+    const QString failure = StudentChoices::isQueried(field) ? "获取缓存失败" : "获取缓存失败！";
+    return attempt(failure, [&] {
+        for (const RecordField& each : kind_.fields) {
+            if (!each.choices.isEmpty())
+                choices_.fill(editors_, each);
         }
-        input()->setVisible(true);
-        if (kind_.input == BatchInput::Languages) {
-            levelBox_->setVisible(true);
-            levelLabel_->setVisible(true);
+        if (hasLevel()) {
+            choices_.showLevels(editors_, kind_.fields.last());
+            editors_[kind_.fields.last().name].setValue(0);
         }
-        input()->setFocus();
+        QWidget* input = editors_.widget(field.editor);
+        input->setVisible(true);
+        if (hasLevel())
+            editors_.widget(kind_.fields.last().editor)->parentWidget()->setVisible(true);
+        input->setFocus();
     });
-}
-
-void BatchDialog::showLevels()
-{
-    levelBox_->setChoices(languageLevels(levels_, codes_->value()));
-}
-
-QWidget* BatchDialog::input() const
-{
-    switch (kind_.input) {
-    case BatchInput::Line:
-        return line_;
-    case BatchInput::Memo:
-        return memo_;
-    case BatchInput::Regions:
-        return regions_;
-    case BatchInput::Choice:
-        return choice_;
-    case BatchInput::Codes:
-    case BatchInput::Languages:
-        break;
-    }
-    return codes_;
-}
-
-BatchValue BatchDialog::entered() const
-{
-    const auto keyOf = [](const LookupCombo* box) {
-        return box->shownText().isEmpty() ? QString() : box->value().toString();
-    };
-    switch (kind_.input) {
-    case BatchInput::Line:
-        return {.text = line_->text()};
-    case BatchInput::Memo:
-        return {.text = memo_->text()};
-    case BatchInput::Regions: {
-        const qint64 key = regions_->GetKeyInTreeCombo();
-        return {.text = regions_->text(), .key = key < 0 ? QString() : QString::number(key)};
-    }
-    case BatchInput::Choice:
-        return {.text = choice_->shownText(), .key = keyOf(choice_)};
-    case BatchInput::Languages:
-        return {codes_->shownText(), keyOf(codes_), levelBox_->shownText(), keyOf(levelBox_)};
-    case BatchInput::Codes:
-        break;
-    }
-    return {.text = codes_->shownText(), .key = keyOf(codes_)};
 }
 
 void BatchDialog::submit()
 {
-    const BatchValue value = entered();
+    const Entries value = editors_.entries();
     if (const std::optional<QString> fault = batchFault(kind_, value)) {
         showWarning(*fault);
-        return input()->setFocus();
+        return editors_.widget(kind_.fields.first().editor)->setFocus();
     }
     const pub::RequestFields fields = batchFields(kind_, value, year_);
-    result_ = batchResult(kind_, value);
-    changed_.clear();
+    const RecordField& field = kind_.fields.first();
+    change_ = {batchRowValues(kind_, value), {}, std::nullopt};
+    if (field.choices == "governed") // The list shows the details of a major it governs.
+        change_.major = value.value(field.name).value.toLongLong();
     for (const int student : students_) {
         bool done = false;
-        try {
-            done =
-                svr->execServlet(kModifyStudent, pub::RequestFields{{"xsda_h", student}}.add(fields)).code()
-                == kModified;
-        } catch (const Error&) { // A failed request counts as a student not changed.
-        }
-        changed_.append(done);
+        failureOf([&] { // A failed request counts as a student not changed.
+            done = perform(kModifyStudent, pub::RequestFields{{"xsda_h", student}}.add(fields)) == kModified;
+        });
+        if (done)
+            change_.changed.append(student);
     }
-    const auto count = qsizetype(std::ranges::count(changed_, true));
-    showInfo(concat("修改成功", count, "条记录，"), concat("失败", changed_.size() - count, "条记录！"));
+    const auto count = change_.changed.size();
+    showInfo(concat("修改成功", count, "条记录，"), concat("失败", students_.size() - count, "条记录！"));
     accept();
+}
+
+} // namespace
+
+std::optional<BatchChange> changeTicked(QWidget* owner, int kind, const QList<int>& students, int institution,
+                                        int year)
+{
+    BatchDialog dialog(owner, batchKind(kind), students, institution, year);
+    return dialog.run();
 }
 
 } // namespace kovra::students

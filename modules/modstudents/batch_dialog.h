@@ -1,48 +1,23 @@
 #pragma once
 
-#include "modules/modstudents/batch_rules.h"
+#include "platform/data/row.h"
 
-#include "framework/module.h"
+class QWidget;
 
+/// Setting one field of the ticked students to one value, with a request for each of them.
 namespace kovra::students {
 
-/// Sets one field of the ticked students to one value, with a request for each of them.
-class BatchDialog : public TbaseDialogForm
+/// What a batch change did.
+struct BatchChange
 {
-public:
-    BatchDialog(QWidget* owner, int kind, const QList<int>& students, int institution, int year);
-
-    /// True once the value passed and the requests were made, whatever their outcome.
-    bool run();
-
-    const BatchResult& result() const { return result_; }
-    /// For each student, whether the record was changed.
-    const QList<bool>& changed() const { return changed_; }
-
-private:
-    bool showInput();
-    void showLevels();
-    BatchValue entered() const;
-    QWidget* input() const;
-    void submit();
-
-    const BatchKind& kind_;
-    const QList<int> students_;
-    const int institution_;
-    const int year_;
-    BatchResult result_;
-    QList<bool> changed_;
-    RowSet levels_;
-
-    QLabel* const fieldLabel_ = label({}, "TeLabel1");
-    QLabel* const countLabel_ = label({}, "TeLabel3");
-    LineEdit* line_ = nullptr;
-    MemoEdit* memo_ = nullptr;
-    TKvAdvTreeCombo* const regions_ = new TKvAdvTreeCombo("KvAdvTreeCombo1");
-    LookupCombo* const codes_ = new LookupCombo("TeDBLookupComboBox1");
-    LookupCombo* const levelBox_ = new LookupCombo("TeDBLookupComboBox2");
-    QLabel* const levelLabel_ = label("外语水平  ", "TeLabel2");
-    LookupCombo* const choice_ = new LookupCombo("TeComboBox1");
+    FieldValues row;             ///< What the changed students' rows now show.
+    QList<int> changed;          ///< The students whose record was changed.
+    std::optional<qint64> major; ///< The new major, whose details the rows show too.
 };
+
+/// Asks for the value of batch kind `kind` and sends it for each of `students`. Nothing when the user
+/// cancelled; otherwise the requests were made, whatever their outcome.
+std::optional<BatchChange> changeTicked(QWidget* owner, int kind, const QList<int>& students, int institution,
+                                        int year);
 
 } // namespace kovra::students

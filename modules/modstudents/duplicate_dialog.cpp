@@ -1,8 +1,25 @@
 #include "modules/modstudents/duplicate_dialog.h"
 
+#include "framework/module.h"
+#include "modules/common/scope.h"
 #include "modules/modstudents/student_list_queries.h"
 
 namespace kovra::students {
+namespace {
+
+/// Asks which fields, besides name and identity number, make two records of a year duplicates.
+class DuplicateDialog : public TbaseDialogForm
+{
+public:
+    explicit DuplicateDialog(QWidget* owner);
+
+    /// Of dq_syd and yxzy_h1, those that were ticked.
+    QStringList extraFields() const;
+
+private:
+    QCheckBox* const origin_;
+    QCheckBox* const major_;
+};
 
 DuplicateDialog::DuplicateDialog(QWidget* owner)
     : TbaseDialogForm(owner, "xszl_cfsjForm", "条件设定")
@@ -26,6 +43,16 @@ QStringList DuplicateDialog::extraFields() const
     if (major_->isChecked())
         fields.append("yxzy_h1");
     return fields;
+}
+
+} // namespace
+
+std::optional<QStringList> askDuplicateFields(QWidget* owner)
+{
+    DuplicateDialog dialog(owner);
+    if (!runModal(dialog))
+        return std::nullopt;
+    return dialog.extraFields();
 }
 
 Sql duplicateStudents(const Scope& scope, const QStringList& extraFields)

@@ -1,5 +1,7 @@
 #include "modules/modstudents/graduate_search_dialog.h"
 
+#include "framework/module.h"
+#include "modules/common/scope.h"
 namespace kovra::students {
 namespace {
 
@@ -13,7 +15,27 @@ Sql majorsOfYear(const Scope& scope, const QString& year)
             {scope.institution, year, scope.user}};
 }
 
-} // namespace
+/// Finds the students of one of the two years before the working year, by major, name or student number.
+class GraduateSearchDialog : public TbaseDialogForm
+{
+public:
+    GraduateSearchDialog(QWidget* owner, const Scope& scope);
+
+    /// The conditions on the records `p`, once accepted.
+    const Sql& conditions() const { return conditions_; }
+
+private:
+    void loadMajors();
+    void submit();
+
+    const Scope scope_;
+    int loadedYearIndex_ = -1;
+    Sql conditions_;
+    QComboBox* const year_ = named<QComboBox>("ComboBox1");
+    TKvAdvTreeCombo* const major_ = new TKvAdvTreeCombo("KvAdvTreeCombo1");
+    LineEdit* const name_ = new LineEdit("AdvEdit1", 30);
+    LineEdit* const number_ = new LineEdit("AdvEdit2", 30);
+};
 
 GraduateSearchDialog::GraduateSearchDialog(QWidget* owner, const Scope& scope)
     : TbaseDialogForm(owner, "xszl_zhuan1Form", "搜索往年毕业生")
@@ -68,6 +90,16 @@ void GraduateSearchDialog::submit()
         return showWarning("专业、姓名、学号请至少选择一个！");
     conditions_ = Sql::join(conditions, " and ");
     accept();
+}
+
+} // namespace
+
+std::optional<Sql> searchGraduates(QWidget* owner, const Scope& scope)
+{
+    GraduateSearchDialog search(owner, scope);
+    if (!runModal(search))
+        return std::nullopt;
+    return search.conditions();
 }
 
 } // namespace kovra::students

@@ -1,5 +1,6 @@
 #include "modules/modstudents/graduates_dialog.h"
 
+#include "framework/module.h"
 #include "modules/common/actions.h"
 #include "modules/common/words.h"
 #include "modules/modstudents/target_major_dialog.h"
@@ -32,7 +33,33 @@ const ReplyWords kMoveRefusals{
     {20, "此学生已经正式办理派遣手续，不能修改年份。"},
 };
 
-} // namespace
+/// The earlier graduates that a search found; the ticked ones are moved into the working year, and
+/// each move adds a line to a memo.
+class GraduatesDialog : public TbaseDialogForm
+{
+public:
+    /// `conditions` on the records `p` already name the institution.
+    GraduatesDialog(QWidget* owner, const Sql& conditions, int year);
+
+private:
+    struct Graduate
+    {
+        QString key;
+        QString name;
+        QString identity;
+    };
+
+    void move();
+    /// The memo line of one student's move.
+    QString moveOne(const Graduate& graduate, qint64 major);
+    void note(const QString& line);
+
+    const int year_;
+    MemTable graduates_{"kbmMemTable1"};
+    MemTable twins_{"kbmMemTable2"};
+    Grid* const grid_;
+    QPlainTextEdit* const memo_ = named<QPlainTextEdit>("Memo1");
+};
 
 GraduatesDialog::GraduatesDialog(QWidget* owner, const Sql& conditions, int year)
     : TbaseDialogForm(owner, "xszl_zhuan2Form", "学生列表")
@@ -69,16 +96,11 @@ void GraduatesDialog::move()
         return showWarning("请选择要转毕业年份的学生！");
     if (!confirm("确定要修改选中学生的毕业年份吗？", "警告"))
         return;
-    qint64 major = -1;
-    {
-        TargetMajorDialog target(this);
-        runModal(target);
-        major = target.majorKey();
-    }
-    if (major < 0)
+    const std::optional<qint64> major = askTargetMajor(this);
+    if (!major)
         return;
     for (const Graduate& graduate : chosen)
-        note(moveOne(graduate, major));
+        note(moveOne(graduate, *major));
     graduates_.setRecNo(1);
     grid_->fitColumns();
     memo_->show();
@@ -108,6 +130,14 @@ QString GraduatesDialog::moveOne(const Graduate& graduate, qint64 major)
 void GraduatesDialog::note(const QString& line)
 {
     memo_->appendPlainText(line);
+}
+
+} // namespace
+
+void showGraduates(QWidget* owner, const Sql& conditions, int year)
+{
+    GraduatesDialog graduates(owner, conditions, year);
+    runModal(graduates);
 }
 
 } // namespace kovra::students

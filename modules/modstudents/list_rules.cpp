@@ -1,5 +1,7 @@
 #include "modules/modstudents/list_rules.h"
 
+#include "modules/modstudents/batch_rules.h"
+
 #include <QStringList>
 
 namespace kovra::students {
@@ -43,10 +45,8 @@ QSet<QString> withheldEntries(const ListState& state)
 
 bool isBatchField(const QString& field)
 {
-    // Identity and state are not for a batch; nor is what the batch editor has no field for.
-    static const QSet<QString> barred{"st",     "dazt_h", "bdzt",   "xm",    "sfz_h", "zkz_h",   "bdz_h",
-                                      "jtlxdz", "jtyzbm", "mobile", "email", "qq",    "knslb_mc"};
-    return !barred.contains(field);
+    // Identity and state are not for a batch: no batch kind edits them.
+    return batchKindOfColumn(field).has_value();
 }
 
 } // namespace kovra::students

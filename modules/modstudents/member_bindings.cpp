@@ -49,19 +49,15 @@ void MemberBindings::bind()
     if (!list_.hasRows())
         return;
     const Row student = list_.current();
-    RequestFields fields;
-    {
-        MemberCheckDialog check(list_.owner(), archiveOf(student));
-        if (!runModal(check))
-            return;
-        fields = {{"xsda_h", student.text("xsda_h")},
-                  {"xb", "-1"},
-                  {"dq_syd", "-1"},
-                  {"login", check.memberLogin()},
-                  {"passwd", check.memberPassword()}};
-    }
-    const std::optional<int> reply =
-        attempt("绑定失败！", [&] { return svr->execServlet("xszl/bindzyhz", fields).code(); });
+    const std::optional<MemberLogin> member = checkMember(list_.owner(), archiveOf(student));
+    if (!member)
+        return;
+    const RequestFields fields{{"xsda_h", student.text("xsda_h")},
+                               {"xb", "-1"},
+                               {"dq_syd", "-1"},
+                               {"login", member->login},
+                               {"passwd", member->password}};
+    const std::optional<int> reply = replyCode("绑定失败！", "xszl/bindzyhz", fields);
     if (!reply)
         return;
     if (const std::optional<QString> refusal = refusalOf(*reply, kBindRefusals))
@@ -74,11 +70,12 @@ void MemberBindings::bind()
 
 std::variant<int, QString> MemberBindings::unbind(const Row& student)
 {
-    try {
-        return svr->execServlet("xszl/bindcancel", {{"xsda_h", student.text("xsda_h")}}).code();
-    } catch (const Error& failure) {
-        return failure.message();
-    }
+    int code = 0;
+    if (const std::optional<QString> failure = failureOf([&] {
+            code = svr->execServlet("xszl/bindcancel", {{"xsda_h", student.text("xsda_h")}}).code();
+        }))
+        return *failure;
+    return code;
 }
 
 void MemberBindings::cancel()

@@ -1,5 +1,6 @@
 #include "modules/modstudents/member_check_dialog.h"
 
+#include "framework/module.h"
 namespace kovra::students {
 namespace {
 
@@ -23,7 +24,28 @@ Sql activeMember(const QString& login, const QString& password)
         {login, password}};
 }
 
-} // namespace
+/// Logs a student member in, to show whose account an archive is to be bound to.
+class MemberCheckDialog : public TbaseDialogForm
+{
+public:
+    /// `archive` names the student whose archive is bound.
+    MemberCheckDialog(QWidget* owner, const QString& archive);
+
+    /// Those of the last check that found the member, as typed; empty until one does.
+    QString memberLogin() const { return memberLogin_; }
+    QString memberPassword() const { return memberPassword_; }
+
+private:
+    void check();
+    void showMember();
+
+    QString memberLogin_;
+    QString memberPassword_;
+    MemTable member_{"kbmMemTable1"};
+    LineEdit* const login_ = new LineEdit("AdvEdit1", 30);
+    LineEdit* const password_ = passwordEdit("AdvEdit2");
+    QList<QLabel*> details_;
+};
 
 MemberCheckDialog::MemberCheckDialog(QWidget* owner, const QString& archive)
     : TbaseDialogForm(owner, "xszl_checkForm", "学生会员认证")
@@ -78,6 +100,16 @@ void MemberCheckDialog::showMember()
     const Row member = member_.current();
     for (QLabel* detail : details_)
         detail->setText(member_.isEmpty() ? QString() : member.text(detail->objectName()));
+}
+
+} // namespace
+
+std::optional<MemberLogin> checkMember(QWidget* owner, const QString& archive)
+{
+    MemberCheckDialog check(owner, archive);
+    if (!runModal(check))
+        return std::nullopt;
+    return MemberLogin{check.memberLogin(), check.memberPassword()};
 }
 
 } // namespace kovra::students

@@ -1,5 +1,6 @@
 #include "modules/modstudents/review_dialog.h"
 
+#include "framework/module.h"
 #include "modules/common/actions.h"
 #include "modules/modstudents/member_rules.h"
 #include "modules/modstudents/review_queries.h"
@@ -52,7 +53,28 @@ RowSet comparisonOf(const Row& request)
     return rows;
 }
 
-} // namespace
+/// Grants or refuses, field by field, the waiting change request of one student.
+class ReviewDialog : public TbaseDialogForm
+{
+public:
+    /// `heading` names the student. Loads the first of the student's waiting requests.
+    ReviewDialog(QWidget* owner, const QString& student, const QString& heading);
+
+    /// The request that was shown, and is decided once the dialog is accepted; empty when there was none.
+    QString request() const { return request_; }
+
+private:
+    void load(const QString& student);
+    /// Grants a language and its level together.
+    void followLanguage();
+    void submit();
+
+    QString request_;
+    MemTable comparison_{"kbmMemTable2"};
+    Grid* const grid_;
+    MemoEdit* const reason_ = new MemoEdit("Memo1", 200, 4);
+    QPushButton* const submit_;
+};
 
 ReviewDialog::ReviewDialog(QWidget* owner, const QString& student, const QString& heading)
     : TbaseDialogForm(owner, "xszl_shForm", "审核学生修改申请")
@@ -124,6 +146,16 @@ void ReviewDialog::submit()
     else if (*reply == 1)
         showInfo("审核成功！");
     accept();
+}
+
+} // namespace
+
+std::optional<QString> reviewRequest(QWidget* owner, const QString& student, const QString& heading)
+{
+    ReviewDialog dialog(owner, student, heading);
+    if (!runModal(dialog))
+        return std::nullopt;
+    return dialog.request();
 }
 
 } // namespace kovra::students

@@ -128,10 +128,9 @@ void ReviewForm::review()
     if (requests_.isEmpty())
         return;
     const Row chosen = requests_.current();
-    ReviewDialog dialog(this, chosen.text("xsda_h"),
-                        chosen.text("xm") + "申请修改的内容（打勾表示同意修改）：");
-    if (runModal(dialog))
-        requests_.removeWhere(fieldEquals("xssqxg_h", dialog.request()));
+    if (const std::optional<QString> request = reviewRequest(
+            this, chosen.text("xsda_h"), chosen.text("xm") + "申请修改的内容（打勾表示同意修改）："))
+        requests_.removeWhere(fieldEquals("xssqxg_h", *request));
 }
 
 void ReviewForm::decide(bool agree)

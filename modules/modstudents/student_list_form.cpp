@@ -5,6 +5,7 @@
 #include "modules/common/list_screen.h"
 #include "modules/common/words.h"
 #include "modules/modstudents/batch_dialog.h"
+#include "modules/modstudents/batch_rules.h"
 #include "modules/modstudents/duplicate_dialog.h"
 #include "modules/modstudents/governed_majors.h"
 #include "modules/modstudents/graduate_search_dialog.h"
@@ -21,6 +22,7 @@ namespace kovra::students {
 namespace {
 
 const QString kDeleteStudent = "xszl/deletepqxs";
+const ReplyWords kDeleteRefusals{{0, "该学生档案状态已被他人改变或已绑定，不能删除！"}};
 
 /// The list's columns, the ten extension fields last.
 Columns studentColumns()
@@ -165,7 +167,6 @@ private:
     void modifyTicked();
     void removeTicked();
 
-    FieldValues rowValues(const StudentDialog& editor) const;
     /// What the list shows of a major: its level, length, campus and department.
     FieldValues majorFields(qint64 major) const;
 
@@ -283,10 +284,9 @@ void StudentListForm::add()
         return;
     if (!canAddStudents_)
         return showWarning("数据准备阶段已过，不能增加，请与中心联系！");
-    StudentDialog editor(this);
-    editor.startNew(rows_.isEmpty() ? 0 : rows_.current().integer("yxzy_h1"), regionPrefix_);
-    if (editor.run()) {
-        rows_.append(FieldValues{{"dazt_h", 0}, {"bdzt", "未绑定"}} + rowValues(editor));
+    if (const std::optional<StoredStudent> stored = addStudent(this, regionPrefix_)) {
+        rows_.append(FieldValues{{"dazt_h", 0}, {"bdzt", "未绑定"}} + stored->row
+                     + majorFields(stored->major));
         showCount();
     }
     grid_->setFocus();
@@ -302,50 +302,9 @@ void StudentListForm::modify()
     });
     if (!editable)
         return;
-    StudentDialog editor(this);
-    editor.startModify(row, *editable, regionPrefix_);
-    if (editor.run())
-        rows_.update(rowValues(editor));
+    if (const std::optional<StoredStudent> stored = modifyStudent(this, row, *editable, regionPrefix_))
+        rows_.update(stored->row + majorFields(stored->major));
     grid_->setFocus();
-}
-
-FieldValues StudentListForm::rowValues(const StudentDialog& editor) const
-{
-    const StudentEntry entry = editor.entry();
-    const auto pair = [](const QString& name, const Pick& pick) {
-        return FieldValues{{name + "_h", pick.isShown() ? QVariant(pick.key) : QVariant()},
-                           {name + "_mc", pick.isShown() ? QVariant(pick.text) : QVariant()}};
-    };
-    FieldValues values{
-        {"xsda_h", editor.studentKey()}, {"xm", cleanName(entry.name)},
-        {"sfz_h", trim(entry.identity)}, {"rxnfmc", trim(entry.year)},
-        {"xh", trim(entry.number)},      {"jtlxdh", trim(entry.phone)},
-        {"jtlxdz", trim(entry.address)}, {"jtyzbm", trim(entry.postcode)},
-        {"zkz_h", trim(entry.ticket)},   {"mobile", trim(entry.mobile)},
-        {"email", trim(entry.email)},    {"qq", trim(entry.qq)},
-        {"yxpy", entry.comment},         {"zxcdrzw", entry.posts},
-        {"jcqk", entry.rewards},         {"comm", entry.remarks},
-        {"xb", entry.sex + 1},           {"sfs", entry.normalSchool},
-        {"yxbys", entry.outstanding},    {"dq_syd", editor.originKey()},
-        {"dq_mc", entry.origin.text},    {"yxzy_h1", editor.majorKey()},
-        {"yxzy_mc", editor.majorName()},
-    };
-    for (int field = 0; field < 10; ++field) {
-        QString text = entry.extensions[field]; // The memos as typed, the lines trimmed.
-        if (field < 6)
-            text = trim(text);
-        values.append({concat("kzfield", field + 1), text});
-    }
-    values += pair("pyfs", entry.trainingMode) + pair("byzk", entry.graduation) + pair("mz", entry.nation)
-              + pair("zzmm", entry.political) + pair("knslb", entry.hardship);
-    // A language, level or class that was cleared goes from the row too.
-    const bool hasLanguage = entry.language.isShown();
-    values += pair("wyyz", entry.language) + pair("wysp", hasLanguage ? entry.level : Pick())
-              + pair("jsjsp", entry.computer) + pair("yxbj", entry.klass);
-    const bool hasSecond = editor.secondMajorKey() > 0;
-    values += {{"yxzy_h2", hasSecond ? QVariant(editor.secondMajorKey()) : QVariant()},
-               {"yxzy_mc2", hasSecond ? QVariant(editor.secondMajorName()) : QVariant()}};
-    return values + majorFields(editor.majorKey());
 }
 
 FieldValues StudentListForm::majorFields(qint64 major) const
@@ -369,13 +328,10 @@ void StudentListForm::remove()
         return showInfo("该学生数据已通过资格审查，不能删除！");
     if (!confirm("确定要删除该记录吗？", "提示"))
         return;
-    const std::optional<int> reply = attempt("删除失败！", [&] {
-        return svr->execServlet(kDeleteStudent, {{"xsda_h", row.text("xsda_h")}}).code();
-    });
-    if (reply && *reply < 0) {
-        showFailure(tools::rvToString(*reply));
-    } else if (reply && *reply == 0) {
-        showFailure("该学生档案状态已被他人改变或已绑定，不能删除！");
+    const std::optional<int> reply =
+        replyCode("删除失败！", kDeleteStudent, {{"xsda_h", row.text("xsda_h")}});
+    if (const std::optional<QString> refusal = reply ? refusalOf(*reply, kDeleteRefusals) : std::nullopt) {
+        showFailure(*refusal);
     } else if (reply) {
         rows_.remove();
         showInfo("删除成功！");
@@ -395,16 +351,12 @@ void StudentListForm::modifyTicked()
         keys.append(row.integer("xsda_h"));
     if (keys.isEmpty())
         return showInfo("选择的记录（打勾的记录）数为0！");
-    BatchDialog batch(this, *kind, keys, scope_.institution, scope_.year);
-    if (batch.run()) {
-        const BatchKind& changed = batchKind(*kind);
-        FieldValues values = batchRowValues(changed, batch.result());
-        if (changed.valueField == "yxzy_h1")
-            values += majorFields(batch.result().newValue);
-        for (int i = 0; i < keys.size(); ++i) {
-            if (batch.changed().value(i))
-                rows_.updateWhere(fieldEquals("xsda_h", keys[i]), values);
-        }
+    if (const std::optional<BatchChange> change =
+            changeTicked(this, *kind, keys, scope_.institution, scope_.year)) {
+        const FieldValues values =
+            change->row + (change->major ? majorFields(*change->major) : FieldValues());
+        for (const int key : change->changed)
+            rows_.updateWhere(fieldEquals("xsda_h", key), values);
     }
     grid_->setFocus();
 }
@@ -422,11 +374,10 @@ void StudentListForm::removeTicked()
     for (const Row& row : chosen) {
         if (row.integer("dazt_h") >= kReviewPassed)
             continue;
-        try {
-            if (svr->execServlet(kDeleteStudent, {{"xsda_h", row.text("xsda_h")}}).code() > 0)
+        failureOf([&] { // Counted among the failures.
+            if (perform(kDeleteStudent, {{"xsda_h", row.text("xsda_h")}}) > 0)
                 deleted.append(row.integer("xsda_h"));
-        } catch (const Error&) { // Counted among the failures.
-        }
+        });
     }
     rows_.removeWhere([&](const Row& row) { return deleted.contains(row.integer("xsda_h")); });
     showCount();
@@ -454,27 +405,14 @@ void StudentListForm::exportFetched(const Sql& query)
 
 void StudentListForm::searchDuplicates()
 {
-    QStringList extraFields;
-    {
-        DuplicateDialog dialog(this);
-        if (!runModal(dialog))
-            return;
-        extraFields = dialog.extraFields();
-    }
-    loadList(duplicateStudents(scope_, extraFields));
+    if (const std::optional<QStringList> extraFields = askDuplicateFields(this))
+        loadList(duplicateStudents(scope_, *extraFields));
 }
 
 void StudentListForm::transferEarlierGraduates()
 {
-    Sql conditions;
-    {
-        GraduateSearchDialog search(this, scope_);
-        if (!runModal(search))
-            return;
-        conditions = search.conditions() + Sql(" and p.yx_h1=?", {scope_.institution});
-    }
-    GraduatesDialog graduates(this, conditions, scope_.year);
-    runModal(graduates);
+    if (const std::optional<Sql> conditions = searchGraduates(this, scope_))
+        showGraduates(this, *conditions + Sql(" and p.yx_h1=?", {scope_.institution}), scope_.year);
 }
 
 QWidget* newStudentList()

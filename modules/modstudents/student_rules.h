@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/connection/request.h"
-#include "platform/data/row_set.h"
+#include "platform/data/record_fields.h"
 
 /// The student dispatch record as the editor holds, checks and sends it.
 namespace kovra::students {
@@ -17,95 +17,24 @@ inline constexpr int kModified = 10000;
 /// identity card and the sex.
 inline constexpr int kReviewPassed = 10;
 
-/// A look-up list's key and the text it shows; both empty when it shows none.
-struct Pick
-{
-    QString key;
-    QString text;
-
-    bool isShown() const { return !text.isEmpty(); }
+/// The groups of fields that a record's state fixes together.
+enum StudentLock {
+    Reviewed = 1, ///< Name, graduation, training mode, normal school: fixed and unsent from the review on.
+    IdentityCard, ///< Fixed from the review on, and unsent past it.
+    Sex,          ///< Fixed and unsent past the review.
+    Ticket,       ///< Fixed from the review on, and always sent.
+    Certificate,  ///< Origin and major: fixed and unsent once the registration certificate is printed.
 };
 
-/// A drop-down tree: what it shows, and the key of its selected node.
-struct TreePick
-{
-    QString text;
-    qint64 key = -1;
-    QString nodeText; ///< The selected node's own text.
-};
+/// The record's fields in the order of the request. `homeProvince` is the first two digits of the home
+/// province's region code, whose origins must name a city.
+RecordFields studentFields(int homeProvince = 0);
 
-struct StudentEntry
-{
-    QString name;
-    QString identity;
-    int sex = -1; ///< The list position: 0 男, 1 女; -1 none.
-    TreePick origin;
-    Pick trainingMode;
-    int normalSchool = -1; ///< 0 否, 1 是; -1 none.
-    TreePick major;
-    Pick graduation;
-    Pick nation;
-    int outstanding = -1;
-    Pick political;
-    QString year;
-    QString number;
-    QString address;
-    QString phone;
-    QString postcode;
-    QString mobile;
-    QString email;
-    QString ticket;
-    Pick hardship;
-    Pick language;
-    Pick level;
-    TreePick secondMajor;
-    Pick computer;
-    Pick klass;
-    QString qq;
-    QString comment;                          ///< yxpy
-    QString posts;                            ///< zxcdrzw
-    QString rewards;                          ///< jcqk
-    QString remarks;                          ///< comm
-    QStringList extensions = QStringList(10); ///< kzfield1 to kzfield10.
-};
+/// The editor's pages, by the object names of the fields' editors.
+const QList<EditorPage>& studentPages();
 
-/// The name as it is tested, sent and listed: without any blank or line break.
-QString cleanName(const QString& name);
-
-/// The boxes that a check can send the user back to.
-enum class Box {
-    Name,
-    Identity,
-    TrainingMode,
-    Graduation,
-    Sex,
-    Nation,
-    Origin,
-    Major,
-    NormalSchool,
-    Outstanding,
-    Political,
-    Year,
-    Number,
-    Address,
-    Phone,
-    Postcode,
-    Ticket,
-    Level,
-    Mobile,
-    Email,
-    Qq,
-};
-
-struct Fault
-{
-    QString message;
-    Box box;
-};
-
-/// The first check that the entry fails, in the editor's order. `homeProvince` is the first two digits
-/// of the home province's region code, whose origins must name a city.
-std::optional<Fault> firstFault(const StudentEntry& entry, int homeProvince);
+/// The first check that the entry fails, in the editor's order.
+std::optional<FieldFault> firstFault(const Entries& entries, int homeProvince);
 
 /// How far a record has gone: what may still change, and what is sent.
 struct RecordState
@@ -117,17 +46,12 @@ struct RecordState
     int key = 0;               ///< xsda_h of a record that exists.
 };
 
-/// The fields that the state leaves open in the editor.
-struct Locks
-{
-    bool identity = false; ///< Name, identity card, ticket, training mode, graduation and normal school.
-    bool sex = false;
-    bool originAndMajor = false;
-    Box focus = Box::Name;
-};
-Locks locksOf(const RecordState& state);
+FieldLocks locksOf(const RecordState& state);
 
 /// The request of an add or a modify, in the order that the server reads.
-RequestFields studentRequest(const StudentEntry& entry, const RecordState& state);
+RequestFields studentRequest(const Entries& entries, const RecordState& state);
+
+/// What the list's row shows of the stored record, its key among it.
+FieldValues studentRowValues(const Entries& entries, int key);
 
 } // namespace kovra::students

@@ -4,6 +4,24 @@
 #include "modules/common/scope.h"
 
 namespace kovra::students {
+namespace {
+
+/// Asks for the governed major of the working year that students are moved into.
+class TargetMajorDialog : public TbaseDialogForm
+{
+public:
+    explicit TargetMajorDialog(QWidget* owner);
+
+    /// -1 until a major is chosen.
+    qint64 majorKey() const { return majorKey_; }
+
+private:
+    void submit();
+
+    qint64 majorKey_ = -1;
+    QLabel* const title_ = label("学生转入专业 ", "Label1");
+    TKvAdvTreeCombo* const major_ = new TKvAdvTreeCombo("KvAdvTreeCombo1");
+};
 
 TargetMajorDialog::TargetMajorDialog(QWidget* owner)
     : TbaseDialogForm(owner, "xszl_zhuan3Form", "选择专业")
@@ -30,6 +48,16 @@ void TargetMajorDialog::submit()
         return showWarning("请专业！");
     majorKey_ = key;
     accept();
+}
+
+} // namespace
+
+std::optional<qint64> askTargetMajor(QWidget* owner)
+{
+    TargetMajorDialog target(owner);
+    if (!runModal(target))
+        return std::nullopt;
+    return target.majorKey();
 }
 
 } // namespace kovra::students

@@ -1,24 +1,15 @@
 #pragma once
 
-#include "framework/module.h"
+#include <QtGlobal>
+
+#include <optional>
+
+class QWidget;
 
 namespace kovra::students {
 
-/// Asks for the governed major of the working year that students are moved into.
-class TargetMajorDialog : public TbaseDialogForm
-{
-public:
-    explicit TargetMajorDialog(QWidget* owner);
-
-    /// -1 until a major is chosen.
-    qint64 majorKey() const { return majorKey_; }
-
-private:
-    void submit();
-
-    qint64 majorKey_ = -1;
-    QLabel* const title_ = label("学生转入专业 ", "Label1");
-    TKvAdvTreeCombo* const major_ = new TKvAdvTreeCombo("KvAdvTreeCombo1");
-};
+/// Asks for the governed major of the working year that students are moved into; nothing when none was
+/// chosen.
+std::optional<qint64> askTargetMajor(QWidget* owner);
 
 } // namespace kovra::students

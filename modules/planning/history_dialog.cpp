@@ -18,17 +18,17 @@ const Columns kColumns = Columns{{"sqzt_xs", "高校确认", decisionName},
 
 Sql applicationsOf(int studentKey)
 {
-    return concat("select pq.jtdwmc,pq.dwlxr,pq.dwlxdh,pq.dwxz_h,dw.dwxz_mc,pq.syyt_h,sy.syyt_mc,"
-                  "pq.zgdw_h,zg.zgdw_mc,pq.sqzt_xs,pq.bty_yy_yx,pq.sqsj_xs,pq.sqzt,pq.bty_yy,pq.sqsj,"
-                  "pq.dq_dwszd,dq.dq_mc,pq.qysj,pq.jtlxdz,pq.jtlxdh,pq.jtyzbm,"
-                  "pq.bdz_comm,pq.daqx,pq.daqxyjdz,pq.daqxyzbm,pq.tjjtdw"
-                  " from p_sqpq pq"
-                  " left join c_dwxz dw on dw.dwxz_h=pq.dwxz_h"
-                  " left join c_syyt sy on sy.syyt_h=pq.syyt_h"
-                  " left join c_zgdw zg on zg.zgdw_h=pq.zgdw_h"
-                  " left join c_dq dq on dq.dq_h=pq.dq_dwszd"
-                  " where pq.xsda_h=",
-                  studentKey, " order by pq.pqsq_h");
+    return Sql(concat("select pq.jtdwmc,pq.dwlxr,pq.dwlxdh,pq.dwxz_h,dw.dwxz_mc,pq.syyt_h,sy.syyt_mc,"
+                      "pq.zgdw_h,zg.zgdw_mc,pq.sqzt_xs,pq.bty_yy_yx,pq.sqsj_xs,pq.sqzt,pq.bty_yy,pq.sqsj,"
+                      "pq.dq_dwszd,dq.dq_mc,pq.qysj,pq.jtlxdz,pq.jtlxdh,pq.jtyzbm,"
+                      "pq.bdz_comm,pq.daqx,pq.daqxyjdz,pq.daqxyzbm,pq.tjjtdw"
+                      " from p_sqpq pq"
+                      " left join c_dwxz dw on dw.dwxz_h=pq.dwxz_h"
+                      " left join c_syyt sy on sy.syyt_h=pq.syyt_h"
+                      " left join c_zgdw zg on zg.zgdw_h=pq.zgdw_h"
+                      " left join c_dq dq on dq.dq_h=pq.dq_dwszd"
+                      " where pq.xsda_h=? order by pq.pqsq_h"),
+               {studentKey});
 }
 
 } // namespace

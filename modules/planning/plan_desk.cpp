@@ -16,7 +16,7 @@ void PlanDesk::start()
 {
     static_cast<Scope&>(scope) = Scope::current();
     const RowSet authority =
-        svr->execQuery(concat("select cfg_jyl_fz from x_gsgxjg where gxjg_h=", scope.authority));
+        svr->execQuery({"select cfg_jyl_fz from x_gsgxjg where gxjg_h=?", {scope.authority}});
     scope.employedCodes = parseCodeList(authority.first().text("cfg_jyl_fz"));
 
     for (const TSearchItem& item : profile.report.searchItems())

@@ -33,6 +33,13 @@ private:
     HistoryDialog* history_ = nullptr;
 };
 
+/// A tab of the plan form, and what fills it when the form opens: false when that failed.
+struct PlanTab
+{
+    QWidget* widget = nullptr;
+    std::function<bool()> fill;
+};
+
 /// Gives `widget` the pop-up menu `entries`.
 void attachMenu(QWidget* widget, const QString& name, const Menu& entries,
                 const std::map<Action, Handler>& handlers);

@@ -1,5 +1,8 @@
 #include "modules/planning/report_tab.h"
 
+#include "modules/planning/plan_list.h"
+#include "modules/planning/state_tree.h"
+
 #include <QButtonGroup>
 #include <QRadioButton>
 
@@ -31,7 +34,37 @@ RowSet withStateTexts(Side side, const RowSet& students)
     return result;
 }
 
-} // namespace
+/// The state tree beside the student list with its searches: the office's first tab, and the whole of a
+/// department's form.
+class ReportTab : public QWidget
+{
+public:
+    /// `header`, if any, stands above the tree.
+    explicit ReportTab(PlanDesk& desk, QWidget* header = nullptr);
+
+    bool refreshTree() { return tree_->refresh(); }
+
+private:
+    layout::Item numberBoxes();
+    QWidget* batchPanel();
+    void attachMenus();
+
+    void listNode();
+    bool search(const Sql& condition, ListSource source = ListSource::Search);
+    void searchByName();
+    void searchByNumber(const QString& whenEmpty, const QString& field, const QString& number);
+    void searchByConditions();
+    void searchBatch(const QString& field, const QString& values);
+    void editIfAlone();
+    void edit() { desk_.edit(list_.table, OpenMode::Report); }
+    void exportAgreedPlans();
+
+    PlanDesk& desk_;
+    const ReportProfile& profile_;
+    StateTree* const tree_;
+    LineEdit* const name_;
+    PlanList list_;
+};
 
 ReportTab::ReportTab(PlanDesk& desk, QWidget* header)
     : desk_(desk)
@@ -155,7 +188,7 @@ bool ReportTab::search(const Sql& condition, ListSource source)
     const PlanScope& scope = desk_.scope;
     if (!list_.load(
             profile_.students(scope, source)
-            + concat(" where p.yx_h1=", scope.institution, " and p.yxzy_nf1=", scope.year, " and p.dazt_h>10")
+            + Sql(" where p.yx_h1=? and p.yxzy_nf1=? and p.dazt_h>10", {scope.institution, scope.year})
             + condition))
         return false;
     tree_->listedElsewhere();
@@ -206,6 +239,14 @@ void ReportTab::exportAgreedPlans()
     MemTable plans("kbmMemTable6");
     if (attempt("查询失败！", [&] { svr->execQuery(profile_.agreedPlans(desk_.scope), plans); }))
         desk_.exportTable(plans);
+}
+
+} // namespace
+
+PlanTab newReportTab(PlanDesk& desk, QWidget* header)
+{
+    auto* tab = new ReportTab(desk, header);
+    return {tab, [tab] { return tab->refreshTree(); }};
 }
 
 } // namespace kovra::planning

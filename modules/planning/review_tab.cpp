@@ -1,5 +1,8 @@
 #include "modules/planning/review_tab.h"
 
+#include "modules/common/major_tree.h"
+#include "modules/planning/plan_desk.h"
+#include "modules/planning/plan_list.h"
 #include "modules/planning/plan_reply.h"
 
 #include <QHeaderView>
@@ -27,16 +30,17 @@ public:
 
 Sql waitingByMajor(const PlanScope& scope, bool sorted)
 {
-    return concat("select count(*) cnt,p.yxzy_h1,z.yxzy_mc,z.x,z.xq_x,z.xz,bx.bxcc_mc"
-                  " from p_pq p join p_sqpq s on p.pqsq_h=s.pqsq_h"
-                  " join y_user_zy uz on uz.yx_h=p.yx_h1 and uz.yxzy_h=p.yxzy_h1 and uz.yxzy_nf=p.yxzy_nf1"
-                  " and uz.yx_uid=",
-                  scope.user,
-                  " join y_yxzy z on z.yx_h=p.yx_h1 and z.yxzy_h=p.yxzy_h1 and z.yxzy_nf=p.yxzy_nf1"
-                  " left join c_bxcc bx on bx.bxcc_h=z.bxcc_h where s.sqzt_xs=0 and p.yx_h1=",
-                  scope.institution, " and p.yxzy_nf1=", scope.year, " and s.jyfa_lx=", int(scope.kind),
-                  " group by p.yxzy_h1,z.yxzy_mc,z.x,z.xq_x,z.xz,bx.bxcc_mc",
-                  sorted ? " order by z.xq_x,z.x,z.yxzy_mc" : "");
+    return Sql(
+        concat("select count(*) cnt,p.yxzy_h1,z.yxzy_mc,z.x,z.xq_x,z.xz,bx.bxcc_mc"
+               " from p_pq p join p_sqpq s on p.pqsq_h=s.pqsq_h"
+               " join y_user_zy uz on uz.yx_h=p.yx_h1 and uz.yxzy_h=p.yxzy_h1 and uz.yxzy_nf=p.yxzy_nf1"
+               " and uz.yx_uid=?"
+               " join y_yxzy z on z.yx_h=p.yx_h1 and z.yxzy_h=p.yxzy_h1 and z.yxzy_nf=p.yxzy_nf1"
+               " left join c_bxcc bx on bx.bxcc_h=z.bxcc_h"
+               " where s.sqzt_xs=0 and p.yx_h1=? and p.yxzy_nf1=? and s.jyfa_lx=?"
+               " group by p.yxzy_h1,z.yxzy_mc,z.x,z.xq_x,z.xz,bx.bxcc_mc",
+               sorted ? " order by z.xq_x,z.x,z.yxzy_mc" : ""),
+        {scope.user, scope.institution, scope.year, int(scope.kind)});
 }
 
 /// The majors with waiting applications, each with their number.
@@ -72,7 +76,37 @@ RequestFields decisionFields(const RowSet& applications, bool agree)
     return fields.addCount("sq_h", applications.size()).addCount("agree", applications.size());
 }
 
-} // namespace
+/// Where the office decides on the applications of its departments.
+class ReviewTab : public QWidget
+{
+public:
+    explicit ReviewTab(PlanDesk& desk);
+
+    /// After a failure, which it reports, the tree stays as it was.
+    bool FillReviewMajorTree();
+
+private:
+    void setUpGrid();
+    void attachMenus();
+
+    void listMajor();
+    /// True when it loaded.
+    bool list(ListSource source, const Sql& beforeKind, const Sql& afterKind = {});
+    void searchByName();
+    void searchByConditions();
+    void SetAllReviewTicks(bool ticked);
+    void decide(bool agree);
+    void edit();
+    void enableDecisions();
+
+    PlanDesk& desk_;
+    const ReviewProfile& profile_;
+    MajorTree* const majors_;
+    LineEdit* const name_;
+    PlanList list_;
+    QPushButton* const agree_;
+    QPushButton* const refuse_;
+};
 
 ReviewTab::ReviewTab(PlanDesk& desk)
     : desk_(desk)
@@ -152,7 +186,7 @@ bool ReviewTab::FillReviewMajorTree()
 void ReviewTab::listMajor()
 {
     if (const qint64 major = nodeKey(majors_->tree()->selectedNode()); major != kNoKey)
-        majors_->listSelected([&] { return list(ListSource::Tree, concat(" and t.yxzy_h1=", major)); });
+        majors_->listSelected([&] { return list(ListSource::Tree, {" and t.yxzy_h1=?", {major}}); });
 }
 
 bool ReviewTab::list(ListSource source, const Sql& beforeKind, const Sql& afterKind)
@@ -160,8 +194,8 @@ bool ReviewTab::list(ListSource source, const Sql& beforeKind, const Sql& afterK
     const PlanScope& scope = desk_.scope;
     const bool loaded = list_.load(
         profile_.applications(scope, source)
-        + concat(" where pq.sqzt_xs=0 and t.yx_h1=", scope.institution, " and t.yxzy_nf1=", scope.year)
-        + beforeKind + concat(" and pq.jyfa_lx=", int(scope.kind)) + afterKind);
+        + Sql(" where pq.sqzt_xs=0 and t.yx_h1=? and t.yxzy_nf1=?", {scope.institution, scope.year})
+        + beforeKind + Sql(" and pq.jyfa_lx=?", {int(scope.kind)}) + afterKind);
     if (loaded && source != ListSource::Tree)
         majors_->listedElsewhere();
     return loaded;
@@ -215,6 +249,14 @@ void ReviewTab::enableDecisions()
 {
     agree_->setEnabled(!list_.table.isEmpty());
     refuse_->setEnabled(!list_.table.isEmpty());
+}
+
+} // namespace
+
+PlanTab newReviewTab(PlanDesk& desk)
+{
+    auto* tab = new ReviewTab(desk);
+    return {tab, [tab] { return tab->FillReviewMajorTree(); }};
 }
 
 } // namespace kovra::planning

@@ -79,8 +79,8 @@ std::optional<Sql> StateTree::selectedConditions() const
     if (!node || node == root())
         return std::nullopt;
     const PlanScope& scope = desk_.scope;
-    Sql where = concat(" where p.yx_h1=", scope.institution, " and p.yxzy_h1=", nodeKey(node),
-                       " and p.yxzy_nf1=", scope.year);
+    Sql where{" where p.yx_h1=? and p.yxzy_h1=? and p.yxzy_nf1=?",
+              {scope.institution, nodeKey(node), scope.year}};
     if (desk_.profile.side == Side::Department)
         where += " and p.dazt_h>10";
     if (node->parent() == root())
@@ -91,7 +91,8 @@ std::optional<Sql> StateTree::selectedConditions() const
         return where + desk_.profile.report.unemployed(scope);
     if (position == kDeferredNode)
         return where + " and pq.pqxz_h=7";
-    return where + concat(" and pq.", kStateRules[position].field, "=", kStateRules[position].value);
+    const StateRule& rule = kStateRules[position];
+    return where + Sql(concat(" and pq.", rule.field, "=?"), {rule.value});
 }
 
 } // namespace kovra::planning

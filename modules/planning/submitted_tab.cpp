@@ -1,32 +1,66 @@
 #include "modules/planning/submitted_tab.h"
 
+#include "modules/planning/plan_desk.h"
+#include "modules/planning/plan_list.h"
+
 namespace kovra::planning {
 namespace {
 
 struct StateChoice
 {
     const char* text;
-    const char* condition = nullptr;
+    const char* column = nullptr;
+    int code = 0;
     const char* timeField = nullptr;
     bool decidedByCentre = false;
 };
 
 constexpr StateChoice kStates[]{
     {"不限"},
-    {"高校未确认", "sqzt_xs=0", "sqsj_xs"},
-    {"高校已确认", "sqzt_xs=1", "sqsj_xs"},
-    {"高校不同意", "sqzt_xs=2", "sqsj_xs"},
-    {"中心未确认", "sqzt=0", "sqsj"},
-    {"中心已确认", "sqzt=1", "sqsj", true},
-    {"中心不同意", "sqzt=2", "sqsj", true},
+    {"高校未确认", "sqzt_xs", 0, "sqsj_xs"},
+    {"高校已确认", "sqzt_xs", 1, "sqsj_xs"},
+    {"高校不同意", "sqzt_xs", 2, "sqsj_xs"},
+    {"中心未确认", "sqzt", 0, "sqsj"},
+    {"中心已确认", "sqzt", 1, "sqsj", true},
+    {"中心不同意", "sqzt", 2, "sqsj", true},
 };
 
-QString moment(const DateEdit& day, const QString& time)
+/// The day's bound, which the server reads with to_Date.
+Sql moment(const DateEdit& day, const QString& time)
 {
-    return concat("to_Date('", day.date().toString(kDateFormat), " ", time, "','yyyy-mm-dd HH24:MI:SS')");
+    return {"to_Date(?,'yyyy-mm-dd HH24:MI:SS')", {concat(day.date().toString(kDateFormat), " ", time)}};
 }
 
-} // namespace
+/// Where the office finds submitted applications by their state and date, and modifies them.
+class SubmittedTab : public QWidget
+{
+public:
+    explicit SubmittedTab(PlanDesk& desk);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QString year() const;
+    bool hasState() const { return state_->currentIndex() > 0; }
+    void askFurtherConditions();
+    void describeConditions();
+    Sql conditions() const;
+    void query();
+    void edit();
+
+    PlanDesk& desk_;
+    const SubmittedProfile& profile_;
+    LineEdit* const year_;
+    QComboBox* const state_;
+    DateEdit* const from_;
+    DateEdit* const to_;
+    MemoEdit* const description_;
+    PlanList list_;
+    MemTable redispatches_{"kbmMemTable8"};
+    Sql extraWhere_;
+    QStringList extraWhereLines_;
+};
 
 SubmittedTab::SubmittedTab(PlanDesk& desk)
     : desk_(desk)
@@ -106,13 +140,13 @@ void SubmittedTab::describeConditions()
 Sql SubmittedTab::conditions() const
 {
     const PlanScope& scope = desk_.scope;
-    Sql where = concat(" where t.yxzy_nf1=", scope.year, " and t.yx_h1=", scope.institution,
-                       " and pq.jyfa_lx=", int(scope.kind));
+    Sql where{" where t.yxzy_nf1=? and t.yx_h1=? and pq.jyfa_lx=?",
+              {scope.year, scope.institution, int(scope.kind)}};
     if (hasState()) {
         const StateChoice& state = kStates[state_->currentIndex()];
-        where += concat(" and pq.", state.condition);
-        where += concat(" and pq.", state.timeField, ">=", moment(*from_, "00:00:00"));
-        where += concat(" and pq.", state.timeField, "<=", moment(*to_, "23:59:59"));
+        where += Sql(concat(" and pq.", state.column, "=?"), {state.code});
+        where += concat(" and pq.", state.timeField, ">=") + moment(*from_, "00:00:00");
+        where += concat(" and pq.", state.timeField, "<=") + moment(*to_, "23:59:59");
     }
     return where + extraWhere_;
 }
@@ -138,6 +172,13 @@ void SubmittedTab::edit()
     if (!list_.table.isEmpty() && desk_.scope.kind == Rate && !profile_.modifiesRates)
         return showWarning("上报就业率不能使用此功能！");
     desk_.edit(list_.table, OpenMode::Resubmit);
+}
+
+} // namespace
+
+QWidget* newSubmittedTab(PlanDesk& desk)
+{
+    return new SubmittedTab(desk);
 }
 
 } // namespace kovra::planning

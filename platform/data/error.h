@@ -25,4 +25,7 @@ public:
     const char* what() const noexcept override { return "abort"; }
 };
 
+/// What the user is told when memory ran out in the middle of a step, which then did nothing more.
+inline constexpr char kOutOfMemory[] = "内存不足，操作未能完成！";
+
 } // namespace kovra

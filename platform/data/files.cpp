@@ -8,6 +8,8 @@
 #include <QDateTime>
 #include <QDir>
 
+#include <cerrno>
+
 namespace kovra {
 namespace {
 
@@ -17,9 +19,14 @@ QString& chosenProgramFolder()
     return folder;
 }
 
+Error fileError(const char* what, const QFileDevice& file, const QString& reason)
+{
+    return Error(concat(what, "“", QDir::toNativeSeparators(file.fileName()), "”：", reason));
+}
+
 Error fileError(const char* what, const QFileDevice& file)
 {
-    return Error(concat(what, "“", QDir::toNativeSeparators(file.fileName()), "”：", file.errorString()));
+    return fileError(what, file, file.errorString());
 }
 
 } // namespace
@@ -81,7 +88,9 @@ void writeLines(const QString& path, const QStringList& lines)
 NewFile::NewFile(const QString& path)
     : file_(path)
 {
-    require(file_.open(QIODevice::WriteOnly));
+    errno = 0;
+    if (!file_.open(QIODevice::WriteOnly))
+        throw fileError("无法写入文件", file_, writeFailure(file_, errno));
 }
 
 QDateTime NewFile::created() const
@@ -92,18 +101,36 @@ QDateTime NewFile::created() const
 void NewFile::write(QByteArrayView bytes)
 {
     // QSaveFile::commit() does not notice a full disk while it flushes.
-    require(file_.write(bytes.data(), bytes.size()) == bytes.size() && file_.flush());
+    writeWhole(file_, bytes, "无法写入文件");
 }
 
 void NewFile::commit()
 {
-    require(file_.commit());
+    errno = 0;
+    if (!file_.commit())
+        throw fileError("无法写入文件", file_, writeFailure(file_, errno));
 }
 
-void NewFile::require(bool succeeded) const
+QString writeFailure(const QFileDevice& file, int error)
 {
-    if (!succeeded)
-        throw fileError("无法写入文件", file_);
+    switch (error) {
+    case ENOSPC:
+        return "磁盘已满";
+    case EDQUOT:
+        return "超出了磁盘配额";
+    case EFBIG:
+        return "文件超过了系统允许的大小";
+    default:
+        return file.errorString();
+    }
+}
+
+void writeWhole(QFileDevice& file, QByteArrayView bytes, const char* what)
+{
+    // A short write sets no error in the file, and what follows may change errno: it is read at once.
+    errno = 0;
+    if (file.write(bytes.data(), bytes.size()) != bytes.size() || !file.flush())
+        throw fileError(what, file, writeFailure(file, errno));
 }
 
 } // namespace kovra

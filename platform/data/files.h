@@ -26,6 +26,13 @@ QStringList readLines(const QString& path);
 /// Writes GBK with CR LF, atomically.
 void writeLines(const QString& path, const QStringList& lines);
 
+/// Why writing to `file` failed, `error` being errno just after the failing call: a full disk is named as
+/// such.
+QString writeFailure(const QFileDevice& file, int error);
+/// Writes all the bytes and hands them to the system, or throws an Error that begins with `what` and
+/// names the file and the reason.
+void writeWhole(QFileDevice& file, QByteArrayView bytes, const char* what);
+
 /// A file that is written beside `path` and takes its place only at commit().
 class NewFile
 {
@@ -38,8 +45,6 @@ public:
     void commit();
 
 private:
-    void require(bool succeeded) const;
-
     QSaveFile file_;
 };
 

@@ -4,19 +4,80 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <QThreadStorage>
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace kovra::gbk {
 namespace {
 
+/// A converter of the thread's own, as a converter is not to be shared. Not thread_local: MinGW destroys
+/// such an object after its thread's storage has gone, which crashes the thread's end.
+template <typename Converter>
+Converter& converter()
+{
+    static QThreadStorage<Converter*> converters;
+    if (!converters.hasLocalData())
+        converters.setLocalData(new Converter("GBK", Converter::Flag::Stateless));
+    return *converters.localData();
+}
+
 std::optional<QByteArray> encodeExactly(QStringView text)
 {
-    thread_local QStringEncoder encoder("GBK", QStringEncoder::Flag::Stateless);
-    const QByteArray bytes = encoder(text);
+    const QByteArray bytes = converter<QStringEncoder>()(text);
     // The way back also finds the invisible characters that the encoder drops without complaint.
     return decode(bytes) == text ? std::optional(bytes) : std::nullopt;
+}
+
+constexpr int kFirstLead = 0x81;
+constexpr int kFirstTrail = 0x40;
+constexpr int kTrails = 0xFF - kFirstTrail;
+
+/// The character of each two-byte sequence, 0 where it has none, learnt once from the converter.
+const std::vector<char16_t>& characterOfPair()
+{
+    static const std::vector<char16_t> table = [] {
+        std::vector<char16_t> characters(size_t((0xFF - kFirstLead) * kTrails));
+        QStringDecoder decoder("GBK", QStringDecoder::Flag::Stateless);
+        for (int lead = kFirstLead; lead < 0xFF; ++lead) {
+            for (int trail = kFirstTrail; trail < 0xFF; ++trail) {
+                const char pair[]{char(lead), char(trail)};
+                const QString character = decoder(QByteArrayView(pair, 2));
+                if (character.size() == 1 && character[0] != QChar::ReplacementCharacter)
+                    characters[size_t((lead - kFirstLead) * kTrails + trail - kFirstTrail)] =
+                        character[0].unicode();
+            }
+        }
+        return characters;
+    }();
+    return table;
+}
+
+/// Most texts are ASCII and well-formed pairs, which a table turns into characters faster than the
+/// converter does. Anything else is left to the converter.
+std::optional<QString> decodePairs(QByteArrayView bytes)
+{
+    const std::vector<char16_t>& table = characterOfPair();
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (qsizetype at = 0; at < bytes.size();) {
+        const int lead = uchar(bytes[at++]);
+        if (lead < 0x80) {
+            *out++ = QChar(lead);
+            continue;
+        }
+        const int trail = at < bytes.size() ? uchar(bytes[at++]) : 0;
+        if (lead < kFirstLead || lead == 0xFF || trail < kFirstTrail || trail == 0xFF)
+            return std::nullopt;
+        const char16_t character = table[size_t((lead - kFirstLead) * kTrails + trail - kFirstTrail)];
+        if (character == 0)
+            return std::nullopt;
+        *out++ = QChar(character);
+    }
+    text.truncate(out - text.constData());
+    return text;
 }
 
 int bytesOf(QChar unit)
@@ -32,8 +93,9 @@ QString decode(QByteArrayView bytes)
 {
     if (std::ranges::all_of(bytes, [](char byte) { return uchar(byte) < 0x80; }))
         return QString::fromLatin1(bytes);
-    thread_local QStringDecoder decoder("GBK", QStringDecoder::Flag::Stateless);
-    return decoder(bytes);
+    if (auto text = decodePairs(bytes))
+        return *std::move(text);
+    return converter<QStringDecoder>()(bytes);
 }
 
 QByteArray encode(QStringView text)

@@ -13,7 +13,6 @@ constexpr char kVersionMark[] = "@@FILE VERSION@@";
 constexpr char kVersion[] = "1";
 constexpr char kFieldsMark[] = "@@FIELDS@@";
 constexpr char kRowsMark[] = "@@ROWS@@";
-constexpr qsizetype kLargestStream = 1 << 30; // A row addresses its cells with 30 bits.
 
 constexpr std::pair<FieldType, const char*> kTypeNames[]{
     {FieldType::String, "String"},     {FieldType::Memo, "Memo"},         {FieldType::SmallInt, "SmallInt"},
@@ -33,7 +32,8 @@ public:
 
     RowSet readTable()
     {
-        require(end_ - next_ < kLargestStream && readCount(kVersionMark) == toInteger(QString(kVersion)));
+        require(end_ - next_ < kLargestTableStream
+                && readCount(kVersionMark) == toInteger(QString(kVersion)));
 
         QList<Field> fields;
         for (qint64 left = readCount(kFieldsMark); left > 0; --left)
@@ -42,7 +42,9 @@ public:
 
         RowSet rows{Fields(fields)};
         RowBuilder builder(rows.fields());
-        for (qint64 left = readCount(kRowsMark); left > 0; --left)
+        const qint64 count = readCount(kRowsMark);
+        requireRoom(count, fields.size());
+        for (qint64 left = count; left > 0; --left)
             rows.append(readRow(builder, rows.fields()));
         require(next_ == end_);
         return rows;
@@ -53,6 +55,17 @@ private:
     {
         if (!condition)
             throw Error(concat("数据表格式错误（第", line_, "行）！"));
+    }
+
+    /// Refuses, before a row is read, a table that would cost more memory than a table may: each row
+    /// costs more than its cells, so a short stream can announce far more rows than memory holds.
+    void requireRoom(qint64 rows, qsizetype fields) const
+    {
+        // A row's own value, the header and the rounding of its block, a slot per cell, and the table's
+        // index of it.
+        const qint64 rowCost = qint64(sizeof(Row)) + 48 + fields * qint64(sizeof(quint32)) + 8;
+        if (rows > (kLargestTableCost - (end_ - next_)) / rowCost)
+            throw Error(concat("数据表过大（共", rows, "行），内存容纳不下！"));
     }
 
     bool skip(char byte)

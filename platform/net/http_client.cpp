@@ -64,9 +64,11 @@ QString describe(CURLcode result)
     }
 }
 
-HttpClient::Sink appendTo(QByteArray& body)
+HttpClient::Sink appendTo(QByteArray& body, qsizetype limit)
 {
-    return [&body](QByteArrayView bytes) {
+    return [&body, limit](QByteArrayView bytes) {
+        if (limit > 0 && bytes.size() > limit - body.size())
+            throw ReplyTooLarge(limit);
         body.append(bytes);
         return true;
     };
@@ -81,6 +83,7 @@ public:
     Transfer(const HttpClient& client, const QString& url)
         : handle_(client.handle_.get())
         , stop_(client.options_.stop)
+        , limit_(client.options_.maxReplyBytes)
     {
         const HttpOptions& options = client.options_;
         curl_easy_reset(handle_);
@@ -104,6 +107,8 @@ public:
             addHeader("Accept: " + options.accept);
         if (!options.userAgent.isEmpty())
             addHeader("User-Agent: " + options.userAgent);
+        if (limit_ > 0)
+            set(CURLOPT_MAXFILESIZE_LARGE, curl_off_t(limit_));
         setUpTls();
     }
 
@@ -128,6 +133,8 @@ public:
         const CURLcode result = curl_easy_perform(handle_);
         if (sinkFailure_)
             std::rethrow_exception(sinkFailure_);
+        if (result == CURLE_FILESIZE_EXCEEDED)
+            throw ReplyTooLarge(limit_);
         if (headersEnded_ && !succeeded() && result != CURLE_TOO_MANY_REDIRECTS)
             throw HttpError(concat("HTTP ", status()), status());
         if (result != CURLE_OK)
@@ -154,7 +161,10 @@ private:
         if (minimum == "1.0" || minimum == "1.1") {
             set(CURLOPT_SSLVERSION,
                 long(minimum == "1.0" ? CURL_SSLVERSION_TLSv1_0 : CURL_SSLVERSION_TLSv1_1));
-            set(CURLOPT_SSL_CIPHER_LIST, "DEFAULT:@SECLEVEL=0"); // The old versions exist only on this level.
+            // OpenSSL offers the old versions only on its lowest level; Windows' own TLS takes no cipher list
+            // and refuses any.
+            if (QByteArray(curl_version_info(CURLVERSION_NOW)->ssl_version).startsWith("OpenSSL"))
+                set(CURLOPT_SSL_CIPHER_LIST, "DEFAULT:@SECLEVEL=0");
         } else {
             set(CURLOPT_SSLVERSION,
                 long(minimum == "1.3" ? CURL_SSLVERSION_TLSv1_3 : CURL_SSLVERSION_TLSv1_2));
@@ -195,11 +205,17 @@ private:
 
     CURL* handle_;
     std::stop_token stop_;
+    qsizetype limit_;
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers_{nullptr, curl_slist_free_all};
     const Sink* sink_ = nullptr;
     std::exception_ptr sinkFailure_;
     bool headersEnded_ = false;
 };
+
+ReplyTooLarge::ReplyTooLarge(qsizetype limit)
+    : HttpError(limit % (1 << 20) == 0 ? concat("返回的数据超过", limit >> 20, "MB，无法接收")
+                                       : concat("返回的数据超过", limit, "字节，无法接收"))
+{}
 
 HttpClient::HttpClient(HttpOptions options)
     : options_(std::move(options))
@@ -211,7 +227,7 @@ HttpClient::~HttpClient() = default;
 QByteArray HttpClient::get(const QString& url)
 {
     QByteArray reply;
-    get(url, appendTo(reply));
+    get(url, appendTo(reply, options_.maxReplyBytes));
     return reply;
 }
 
@@ -226,7 +242,7 @@ QByteArray HttpClient::postForm(const QString& url, const QByteArray& body)
     transfer.set(CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(body.size()));
     transfer.set(CURLOPT_POSTFIELDS, body.constData());
     QByteArray reply;
-    transfer.run(appendTo(reply));
+    transfer.run(appendTo(reply, options_.maxReplyBytes));
     return reply;
 }
 
@@ -246,7 +262,7 @@ QByteArray HttpClient::postMultipart(const QString& url, const QList<FormPart>& 
     }
     transfer.set(CURLOPT_MIMEPOST, form.get());
     QByteArray reply;
-    transfer.run(appendTo(reply));
+    transfer.run(appendTo(reply, options_.maxReplyBytes));
     return reply;
 }
 

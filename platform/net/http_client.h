@@ -28,6 +28,13 @@ private:
     int status_;
 };
 
+/// A reply longer than the client takes.
+class ReplyTooLarge : public HttpError
+{
+public:
+    explicit ReplyTooLarge(qsizetype limit);
+};
+
 struct HttpOptions
 {
     QByteArray userAgent;
@@ -40,6 +47,9 @@ struct HttpOptions
     QByteArray proxy;
     /// Lets another thread make a request fail, which it does within about a second.
     std::stop_token stop;
+    /// The longest body that a request returns whole; 0 for no limit. A reply that announces more is
+    /// refused before its body is read, one that goes on longer when the limit is reached.
+    qsizetype maxReplyBytes = 0;
 };
 
 /// One part of a multipart form; a file when it has a file name.

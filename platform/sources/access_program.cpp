@@ -11,19 +11,16 @@
 #include <QDateTime>
 #include <QFile>
 #include <QRegularExpression>
+#include <QtEndian>
 
 #include <mdbtools.h>
-
-#ifdef Q_OS_WIN
-#include <fcntl.h>
-#include <io.h>
-#endif
 
 using kovra::sources::DataType;
 
 namespace {
 
 constexpr size_t kLongestValue = 1 << 22;
+constexpr int kLargeNumber = 0x13; // Newer than the library, which neither names nor reads it.
 
 struct BoundColumn
 {
@@ -42,12 +39,13 @@ void require(bool condition)
 DataType typeOf(const MdbColumn& column)
 {
     static const QHash<int, DataType> types{
-        {MDB_BOOL, DataType::Boolean},   {MDB_BYTE, DataType::UnsignedTinyInt},
-        {MDB_INT, DataType::SmallInt},   {MDB_LONGINT, DataType::Integer},
-        {MDB_MONEY, DataType::Currency}, {MDB_FLOAT, DataType::Single},
-        {MDB_DOUBLE, DataType::Double},  {MDB_DATETIME, DataType::Date},
-        {MDB_TEXT, DataType::Text},      {MDB_MEMO, DataType::LongText},
-        {MDB_REPID, DataType::Guid},     {MDB_NUMERIC, DataType::Numeric},
+        {MDB_BOOL, DataType::Boolean},    {MDB_BYTE, DataType::UnsignedTinyInt},
+        {MDB_INT, DataType::SmallInt},    {MDB_LONGINT, DataType::Integer},
+        {MDB_MONEY, DataType::Currency},  {MDB_FLOAT, DataType::Single},
+        {MDB_DOUBLE, DataType::Double},   {MDB_DATETIME, DataType::Date},
+        {MDB_TEXT, DataType::Text},       {MDB_MEMO, DataType::LongText},
+        {MDB_REPID, DataType::Guid},      {MDB_NUMERIC, DataType::Numeric},
+        {kLargeNumber, DataType::BigInt},
     };
     return types.value(column.col_type, DataType::Empty);
 }
@@ -71,6 +69,11 @@ QVariant valueOf(MdbHandle* database, const BoundColumn& column)
         return text.toDouble();
     case DataType::Double:
         return mdb_get_double(database->pg_buf, cell.cur_value_start);
+    case DataType::BigInt: {
+        require(cell.cur_value_len == sizeof(qint64)
+                && size_t(cell.cur_value_start) + sizeof(qint64) <= size_t(database->fmt->pg_size));
+        return qFromLittleEndian<qint64>(static_cast<const uchar*>(database->pg_buf) + cell.cur_value_start);
+    }
     case DataType::Date: {
         const QDateTime moment = QDateTime::fromString(text + 'Z', Qt::ISODate);
         return moment.time() == QTime(0, 0) ? QVariant(moment.date()) : QVariant(moment);
@@ -139,9 +142,6 @@ int main(int argc, char** argv)
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     require(arguments.size() == 1 || arguments.size() == 2);
     std::setlocale(LC_NUMERIC, "C");
-#ifdef Q_OS_WIN
-    _setmode(_fileno(stdout), _O_BINARY);
-#endif
 
     MdbHandle* database = mdb_open(QFile::encodeName(arguments[0]), MDB_NOFLAGS);
     require(database && QFile(arguments[0]).size() % database->fmt->pg_size == 0);

@@ -1,7 +1,8 @@
+#include "platform/data/files.h"
 #include "platform/sources/providers.h"
 
-#include <QCoreApplication>
 #include <QDataStream>
+#include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -15,11 +16,15 @@ constexpr qsizetype kLargestOutput = 1 << 30;
 /// See access_program.cpp for what it writes.
 QByteArray runProgram(const QStringList& arguments)
 {
-    const QString besideUs =
-        QStandardPaths::findExecutable(kProgram, {QCoreApplication::applicationDirPath()});
+    // Only the one installed with us: any other of that name would run with the clerk's rights.
+    const QString besideUs = QStandardPaths::findExecutable(kProgram, {programFolder()});
+    if (besideUs.isEmpty()) {
+        throw Error(QString("找不到读取Access数据库的程序“")
+                    + QDir::toNativeSeparators(programFolder() + kProgram) + "”，请重新安装本程序！");
+    }
     QProcess process;
     process.setStandardErrorFile(QProcess::nullDevice());
-    process.start(besideUs.isEmpty() ? kProgram : besideUs, arguments, QIODevice::ReadOnly);
+    process.start(besideUs, arguments, QIODevice::ReadOnly);
     if (!process.waitForStarted())
         throw Error(QString("无法启动读取Access数据库的程序") + kProgram + "！");
 

@@ -2,7 +2,9 @@
 
 #include <QtGlobal>
 
-/// BIFF8, the stream inside an .xls workbook: records of a 16-bit id, a 16-bit length and data.
+/// BIFF8 and BIFF5, the streams inside .xls workbooks of Excel 97 and of Excel 5.0 and 95: records of a
+/// 16-bit id, a 16-bit length and data. BIFF5 has no shared strings, and its strings are bytes in the
+/// workbook's code page, without the flags of BIFF8.
 namespace kovra::sources::biff {
 
 enum Id : quint16 {
@@ -37,7 +39,16 @@ enum Id : quint16 {
 enum StringFlag { Wide = 0x01, HasPhonetics = 0x04, HasRuns = 0x08 };
 
 inline constexpr char kStreamName[] = "Workbook";
+inline constexpr char kOlderStreamName[] = "Book";
 inline constexpr quint16 kVersion = 0x0600;
+inline constexpr quint16 kOlderVersion = 0x0500;
+
+/// Before BIFF5 a workbook was a bare stream of records; it begins with the Bof of Excel 2, 3 or 4.
+inline bool isBareStream(QByteArrayView file)
+{
+    const auto startsWith = [&](char id) { return file.size() >= 4 && file[0] == '\x09' && file[1] == id; };
+    return startsWith('\x00') || startsWith('\x02') || startsWith('\x04');
+}
 inline constexpr qsizetype kLongestRecord = 8224;
 
 } // namespace kovra::sources::biff

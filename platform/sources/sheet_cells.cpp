@@ -65,14 +65,17 @@ void CellStyles::addFormat(int id, const QString& code)
 {
     static const QRegularExpression literals(R"("[^"]*"|[\\_*].|\[[^\]]*\])");
     static const QRegularExpression datePiece("[ymdhs]", QRegularExpression::CaseInsensitiveOption);
-    dateFormats_.insert(id, QString(code).remove(literals).contains(datePiece));
+    // A duration such as "[h]:mm:ss" counts its hours past 24; as a date it would be a day in January 1900.
+    static const QRegularExpression elapsed(R"(\[(h+|m+|s+)\])", QRegularExpression::CaseInsensitiveOption);
+    dateFormats_.insert(id, !code.contains(elapsed) && QString(code).remove(literals).contains(datePiece));
 }
 
 bool CellStyles::showsDate(int formatId) const
 {
-    // Built in: the western dates and times, and from 27 and 50 on the Chinese ones.
+    // Built in: the western dates and times, and from 27 and 50 on the Chinese ones; 46 is "[h]:mm:ss".
     const auto within = [&](int first, int last) { return formatId >= first && formatId <= last; };
-    return dateFormats_.value(formatId, within(14, 22) || within(27, 36) || within(45, 47) || within(50, 58));
+    return dateFormats_.value(formatId, within(14, 22) || within(27, 36) || formatId == 45 || formatId == 47
+                                            || within(50, 58));
 }
 
 QVariant CellStyles::valueOf(double number, int style) const

@@ -21,11 +21,16 @@ constexpr int kWholeWidth = 17;
 constexpr int kDateTimeWidth = 21;
 constexpr int kWidest = 50;
 
+/// The text that a value holds, read without a copy; a workbook's cells are millions of them.
+const QString* textIn(const QVariant& value)
+{
+    return value.typeId() == QMetaType::QString ? static_cast<const QString*>(value.constData()) : nullptr;
+}
+
 } // namespace
 
-SheetTarget::SheetTarget(const QString& path, Limits limits)
-    : file_(path)
-    , limits_(limits)
+SheetTarget::SheetTarget(Limits limits)
+    : limits_(limits)
 {}
 
 void SheetTarget::createTable(const QString& table, const NewColumns& columns)
@@ -41,7 +46,7 @@ void SheetTarget::insert(const QVariantList& values)
     if (row_ == limits_.rows)
         throw Error(concat("这种文件最多容纳", limits_.rows - 1, "条记录！"));
     for (int column = 0; column < values.size(); ++column) {
-        if (values[column].typeId() == QMetaType::QString && values[column].toString().size() > kLongestText)
+        if (const QString* text = textIn(values[column]); text && text->size() > kLongestText)
             throw refusal(names_[column], concat("一个单元格最多容纳", kLongestText, "个字符！"));
     }
     for (int column = 0; column < values.size(); ++column) {
@@ -53,8 +58,7 @@ void SheetTarget::insert(const QVariantList& values)
 
 void SheetTarget::finish()
 {
-    file_.write(endWorkbook(row_, widths_));
-    file_.commit();
+    endWorkbook(row_, widths_);
 }
 
 void SheetTarget::writeValue(int column, const QVariant& value)
@@ -80,9 +84,11 @@ void SheetTarget::writeValue(int column, const QVariant& value)
             return writeMoment(column, date, value.toTime());
         break;
     }
-    if (const QString text = toText(value); !text.isEmpty())
-        writeText(row_, column, text,
-                  text.size() > kLongestInTextFormat ? CellFormat::General : CellFormat::Text);
+    const QString* text = textIn(value);
+    const QString converted = text ? QString() : toText(value);
+    if (const QString& shown = text ? *text : converted; !shown.isEmpty())
+        writeText(row_, column, shown,
+                  shown.size() > kLongestInTextFormat ? CellFormat::General : CellFormat::Text);
 }
 
 void SheetTarget::writeWhole(int column, qint64 whole)

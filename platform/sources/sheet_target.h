@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/data/files.h"
 #include "platform/sources/providers.h"
 
 #include <array>
@@ -27,15 +26,15 @@ protected:
         int rows;
         int columns;
     };
-    SheetTarget(const QString& path, Limits limits);
+    explicit SheetTarget(Limits limits);
 
     virtual void beginSheet(const QString& name) = 0;
     // Cells come row by row, from left to right.
     virtual void writeText(int row, int column, const QString& text, CellFormat format) = 0;
     virtual void writeNumber(int row, int column, double number, CellFormat format) = 0;
     virtual void writeBoolean(int row, int column, bool truth) = 0;
-    /// The whole file. The columns' widths are in digits.
-    virtual QByteArray endWorkbook(int rows, const QList<int>& widths) = 0;
+    /// Puts the whole file in place of the old one. The columns' widths are in digits.
+    virtual void endWorkbook(int rows, const QList<int>& widths) = 0;
 
 private:
     void writeValue(int column, const QVariant& value);
@@ -43,7 +42,6 @@ private:
     void writeMoment(int column, QDate date, QTime time);
     void widen(int column, int width);
 
-    NewFile file_;
     Limits limits_;
     QStringList names_;
     QList<int> widths_;

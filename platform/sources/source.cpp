@@ -2,6 +2,7 @@
 
 #include "platform/data/files.h"
 #include "platform/data/settings.h"
+#include "platform/sources/biff.h"
 #include "platform/sources/compound_file.h"
 #include "platform/sources/connection_string.h"
 #include "platform/sources/providers.h"
@@ -85,9 +86,9 @@ std::unique_ptr<Source> workbookSource(const ConnectionString& connection)
     const QByteArray file = readFile(existingFile(connection));
     if (file.startsWith("PK"))
         return xlsxSource(file, firstRow);
-    if (isCompoundFile(file))
+    if (isCompoundFile(file) || biff::isBareStream(file))
         return xlsSource(file, firstRow);
-    throw Error("文件不是Excel工作簿，请用Excel打开它，另存为工作簿后再导入！");
+    throw notAWorkbook();
 }
 
 } // namespace
@@ -101,8 +102,10 @@ std::unique_ptr<Source> openSource(const QString& connectionString)
         return workbookSource(connection);
     case Kind::Dbase:
         return dbaseSource(existingFolder(connection));
+#ifndef Q_OS_WIN // Windows has an Access ODBC driver of its own.
     case Kind::Access:
         return accessSource(existingFile(connection));
+#endif
     default:
         return odbcSource(odbcConnection(connection, kind));
     }

@@ -1,7 +1,10 @@
+#include "platform/data/gbk.h"
 #include "platform/sources/biff.h"
 #include "platform/sources/bytes.h"
 #include "platform/sources/compound_file.h"
 #include "platform/sources/sheet_cells.h"
+
+#include <QStringDecoder>
 
 #include <bit>
 
@@ -13,14 +16,30 @@ Error unreadableWorkbook()
     return Error("工作簿已加密或版本太旧，请用Excel打开它，去掉密码另存后再导入！");
 }
 
+constexpr int kWesternCodePage = 1252; // What a workbook without a CodePage record is in.
+constexpr int kGbkCodePage = 936;
+
+/// The text of a BIFF5 string.
+QString decoded(QByteArrayView bytes, int codePage)
+{
+    if (codePage == kGbkCodePage)
+        return gbk::decode(bytes);
+    QStringDecoder decoder(QByteArray("windows-") + QByteArray::number(codePage));
+    return decoder.isValid() ? decoder(bytes) : QString::fromLatin1(bytes);
+}
+
 /// Walks the records of a stream. Reading runs on into the Continue records that follow one.
 class Records
 {
 public:
-    Records(QByteArrayView stream, qint64 offset)
+    /// Without a code page the strings are those of BIFF8.
+    Records(QByteArrayView stream, qint64 offset, std::optional<int> codePage)
         : stream_(stream)
         , next_(offset)
+        , codePage_(codePage)
     {}
+
+    void setCodePage(std::optional<int> codePage) { codePage_ = codePage; }
 
     quint16 next()
     {
@@ -48,6 +67,12 @@ public:
     QString string()
     {
         const qsizetype length = read<Length>();
+        if (codePage_) {
+            QByteArray bytes;
+            while (bytes.size() < length)
+                bytes += char(read<quint8>());
+            return decoded(bytes, *codePage_);
+        }
         int flags = read<quint8>();
         qint64 trailer = flags & biff::HasRuns ? 4 * read<quint16>() : 0;
         trailer += flags & biff::HasPhonetics ? read<quint32>() : 0;
@@ -73,6 +98,7 @@ private:
     QByteArrayView stream_;
     qint64 next_;
     QByteArrayView rest_;
+    std::optional<int> codePage_;
 };
 
 /// A number in 30 bits: an integer or the top of a double, perhaps in hundredths.
@@ -89,9 +115,14 @@ public:
         : stream_(std::move(stream))
         , firstRow_(firstRow)
     {
-        Records records(stream_, 0);
-        if (records.next() != biff::Bof || records.read<quint16>() != biff::kVersion)
+        Records records(stream_, 0, std::nullopt);
+        if (records.next() != biff::Bof)
             throw unreadableWorkbook();
+        if (const quint16 version = records.read<quint16>(); version == biff::kOlderVersion)
+            codePage_ = kWesternCodePage;
+        else if (version != biff::kVersion)
+            throw unreadableWorkbook();
+        records.setCodePage(codePage_);
         for (quint16 id = 0; (id = records.next()) != biff::Eof;)
             readGlobal(id, records);
     }
@@ -103,7 +134,7 @@ public:
         const qsizetype sheet = names_.indexOf(table);
         if (sheet < 0)
             throw missingTable(table);
-        Records records(stream_, offsets_[sheet]);
+        Records records(stream_, offsets_[sheet], codePage_);
         if (records.next() != biff::Bof)
             throw damagedFile();
         SheetCells cells;
@@ -126,9 +157,15 @@ private:
             if (records.read<quint16>() == 1)
                 styles_.countDaysFrom1904();
             break;
+        case biff::CodePage:
+            if (codePage_) {
+                codePage_ = records.read<quint16>();
+                records.setCodePage(*codePage_);
+            }
+            break;
         case biff::Format: {
             const int format = records.read<quint16>();
-            styles_.addFormat(format, records.string<quint16>());
+            styles_.addFormat(format, codePage_ ? records.string<quint8>() : records.string<quint16>());
             break;
         }
         case biff::Xf:
@@ -210,6 +247,7 @@ private:
 
     QByteArray stream_;
     FirstRow firstRow_;
+    std::optional<int> codePage_; // Only BIFF5 has one.
     QStringList names_;
     QList<quint32> offsets_;
     CellStyles styles_;
@@ -220,7 +258,11 @@ private:
 
 std::unique_ptr<Source> xlsSource(const QByteArray& file, FirstRow firstRow)
 {
+    if (!isCompoundFile(file))
+        throw unreadableWorkbook();
     auto stream = readStream(file, biff::kStreamName);
+    if (!stream)
+        stream = readStream(file, biff::kOlderStreamName);
     if (!stream)
         throw unreadableWorkbook();
     return std::make_unique<XlsSource>(std::move(*stream), firstRow);

@@ -1,3 +1,4 @@
+#include "platform/data/files.h"
 #include "platform/sources/biff.h"
 #include "platform/sources/bytes.h"
 #include "platform/sources/compound_file.h"
@@ -83,7 +84,8 @@ class XlsTarget : public SheetTarget
 {
 public:
     explicit XlsTarget(const QString& path)
-        : SheetTarget(path, {65536, 256})
+        : SheetTarget({65536, 256})
+        , file_(path)
     {}
 
 private:
@@ -115,7 +117,7 @@ private:
         cell(biff::BoolErr, 2, row, column, CellFormat::General).u8(truth).u8(0);
     }
 
-    QByteArray endWorkbook(int rows, const QList<int>& widths) override
+    void endWorkbook(int rows, const QList<int>& widths) override
     {
         Bytes window;
         window.u16(0).u16(0).u16(20000).u16(12000).u16(0x38).u16(0).u16(0).u16(1).u16(600);
@@ -127,8 +129,9 @@ private:
             return record(biff::BoundSheet, Bytes().u32(offset).u16(0).raw(shortString(name_)));
         };
         const qint64 sheetOffset = head.size() + sheetEntry(0).size() + tail.size();
-        return makeCompoundFile(biff::kStreamName,
-                                head + sheetEntry(sheetOffset) + tail + sheet(rows, widths));
+        file_.write(
+            makeCompoundFile(biff::kStreamName, head + sheetEntry(sheetOffset) + tail + sheet(rows, widths)));
+        file_.commit();
     }
 
     QByteArray sheet(int rows, const QList<int>& widths) const
@@ -142,6 +145,7 @@ private:
                + record(biff::Eof);
     }
 
+    NewFile file_;
     QString name_;
     Bytes cells_;
     QStringList strings_;

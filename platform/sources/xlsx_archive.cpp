@@ -2,6 +2,8 @@
 
 #include "platform/sources/providers.h"
 
+#include <QFile>
+
 #include <expat.h>
 #include <zip.h>
 
@@ -83,6 +85,16 @@ private:
     std::exception_ptr failure_;
 };
 
+using ZipFile = std::unique_ptr<zip_file_t, int (*)(zip_file_t*)>;
+
+ZipFile openEntry(zip_t* archive, std::optional<quint64> entry)
+{
+    ZipFile file(entry ? zip_fopen_index(archive, *entry, 0) : nullptr, zip_fclose);
+    if (!file)
+        throw damagedFile();
+    return file;
+}
+
 } // namespace
 
 std::string_view XmlElement::operator[](const char* attribute) const
@@ -123,20 +135,47 @@ XlsxArchive::XlsxArchive(QByteArray file)
     }
 }
 
+XlsxArchive::XlsxArchive(QByteArray file, zip* archive)
+    : file_(std::move(file))
+    , zip_(archive, zip_discard)
+{
+    if (!zip_)
+        throw damagedFile();
+}
+
+XlsxArchive XlsxArchive::inFile(const QString& path)
+{
+    return {{}, zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, nullptr)};
+}
+
 QStringList XlsxArchive::parts() const
 {
     QStringList names;
     for (zip_int64_t i = 0; i < zip_get_num_entries(zip_.get(), 0); ++i)
-        names.append(zip_get_name(zip_.get(), zip_uint64_t(i), 0));
+        names.append(partName(zip_get_name(zip_.get(), zip_uint64_t(i), 0)));
     return names;
+}
+
+QString XlsxArchive::partName(const char* entry)
+{
+    return QString::fromUtf8(entry).replace('\\', '/');
+}
+
+std::optional<quint64> XlsxArchive::entryOf(const QString& part) const
+{
+    if (const zip_int64_t entry = zip_name_locate(zip_.get(), qUtf8Printable(part), ZIP_FL_NOCASE);
+        entry >= 0)
+        return zip_uint64_t(entry);
+    for (zip_int64_t i = 0; i < zip_get_num_entries(zip_.get(), 0); ++i) {
+        if (partName(zip_get_name(zip_.get(), zip_uint64_t(i), 0)).compare(part, Qt::CaseInsensitive) == 0)
+            return zip_uint64_t(i);
+    }
+    return std::nullopt;
 }
 
 void XlsxArchive::inflate(const QString& part, const std::function<void(QByteArrayView)>& take) const
 {
-    const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> stream(
-        zip_fopen(zip_.get(), qUtf8Printable(part), ZIP_FL_NOCASE), zip_fclose);
-    if (!stream)
-        throw damagedFile();
+    const ZipFile stream = openEntry(zip_.get(), entryOf(part));
     QByteArray piece(kPieceSize, Qt::Uninitialized);
     qint64 total = 0;
     while (const zip_int64_t size = zip_fread(stream.get(), piece.data(), kPieceSize)) {
@@ -146,6 +185,32 @@ void XlsxArchive::inflate(const QString& part, const std::function<void(QByteArr
             throw Error("工作表太大！");
         take({piece.constData(), size});
     }
+}
+
+qint64 XlsxArchive::size(const QString& part) const
+{
+    zip_stat_t entryStat;
+    const auto entry = entryOf(part);
+    if (!entry || zip_stat_index(zip_.get(), *entry, 0, &entryStat) != 0
+        || !(entryStat.valid & ZIP_STAT_SIZE))
+        throw damagedFile();
+    return qint64(entryStat.size);
+}
+
+QByteArray XlsxArchive::beginning(const QString& part, qsizetype size) const
+{
+    const ZipFile stream = openEntry(zip_.get(), entryOf(part));
+    QByteArray bytes(size, Qt::Uninitialized);
+    qsizetype filled = 0;
+    while (filled < size) {
+        const zip_int64_t read = zip_fread(stream.get(), bytes.data() + filled, zip_uint64_t(size - filled));
+        if (read < 0)
+            throw damagedFile();
+        if (read == 0)
+            break;
+        filled += qsizetype(read);
+    }
+    return bytes.first(filled);
 }
 
 void XlsxArchive::parse(const QString& part, const OnStart& onStart, const OnEnd& onEnd) const

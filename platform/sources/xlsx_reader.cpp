@@ -76,12 +76,18 @@ public:
         : archive_(file)
         , firstRow_(firstRow)
     {
+        // Other zipped workbooks, such as the binary kind or that of OpenDocument, are not read.
+        if (!archive_.parts().contains("_rels/.rels", Qt::CaseInsensitive))
+            throw notAWorkbook();
         const QString workbook = linksOf({}).partOfKind.value("officeDocument");
+        if (!workbook.endsWith(".xml", Qt::CaseInsensitive))
+            throw notAWorkbook();
         links_ = linksOf(workbook);
         archive_.parse(workbook, [&](const XmlElement& element) {
-            if (element.name == "sheet") {
+            const QString id = element.text("id");
+            if (element.name == "sheet" && links_.kindOfId.value(id) == "worksheet") { // Not chart sheets.
                 names_.append(decodeText(element["name"]));
-                sheetParts_.append(links_.partOfId.value(element.text("id")));
+                sheetParts_.append(links_.partOfId.value(id));
             } else if (element.name == "workbookPr"
                        && (element["date1904"] == "1" || element["date1904"] == "true")) {
                 styles_.countDaysFrom1904();
@@ -107,6 +113,7 @@ private:
     struct Links
     {
         QHash<QString, QString> partOfId;
+        QHash<QString, QString> kindOfId;
         QHash<QString, QString> partOfKind;
     };
 
@@ -115,10 +122,12 @@ private:
         const QString folder = part.left(part.lastIndexOf('/') + 1);
         Links links;
         archive_.parse(folder + "_rels/" + part.mid(folder.size()) + ".rels", [&](const XmlElement& link) {
-            const QString target = link.text("Target");
+            const QString target = link.text("Target").replace(u'\\', u'/');
             const QString linked = QDir::cleanPath(target.startsWith('/') ? target.mid(1) : folder + target);
+            const QString kind = link.text("Type").section('/', -1);
             links.partOfId.insert(link.text("Id"), linked);
-            links.partOfKind.insert(link.text("Type").section('/', -1), linked);
+            links.kindOfId.insert(link.text("Id"), kind);
+            links.partOfKind.insert(kind, linked);
         });
         return links;
     }
@@ -175,7 +184,7 @@ private:
             }
         };
         const auto onEnd = [&](std::string_view name, std::string_view text) {
-            if (name == "v" && !text.empty())
+            if (name == "v" && !text.empty() && type != "inlineStr") // Beside inline text it is stale.
                 cells.add(row, column, cellValue(type, text, style));
             else if (name == "is")
                 cells.add(row, column, runs.take());

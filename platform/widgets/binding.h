@@ -1,7 +1,10 @@
 #pragma once
 
 #include "platform/data/mem_table.h"
+#include "platform/data/record_fields.h"
 #include "platform/widgets/editors.h"
+#include "platform/widgets/layout.h"
+#include "platform/widgets/tree_combo.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -46,6 +49,63 @@ private:
     QList<BoundLabel> labels_;
     QList<std::pair<FieldEditor*, QString>> editors_;
     const FieldEditor* storing_ = nullptr;
+};
+
+/// The editors of a record's field table, each with its label: they load a row, say what was entered,
+/// and take the focus for a failed check. A screen lays them out by their editors' object names:
+///
+///     Form{editors.line({"AdvEdit1", "AdvEdit4"}), editors.line({"Memo1"})}
+class FieldEditors
+{
+public:
+    /// Makes the editor of a tree field; a plain TreeCombo when there is none.
+    using TreeMaker = std::function<TreeCombo*(const QString& name)>;
+
+    explicit FieldEditors(RecordFields fields, const TreeMaker& makeTree = {});
+
+    const RecordFields& fields() const { return fields_; }
+
+    /// By the field's name. Naming a field that has no editor is an Error.
+    FieldEditor& operator[](const QString& field) const;
+    template <typename Editor>
+    Editor* editor(const QString& field) const
+    {
+        return dynamic_cast<Editor*>(&(*this)[field]);
+    }
+    /// By the editor's object name, as a screen lays it out.
+    QWidget* widget(const QString& editor) const;
+    QLabel* label(const QString& editor) const;
+    /// The label, with the field's hint below it.
+    layout::Item caption(const QString& editor) const;
+    /// A line of a Form: each editor after its caption; a single editor spans the line.
+    QList<layout::Item> line(const QStringList& editors) const;
+    /// The pages in tabs.
+    layout::Tabs pages(QTabWidget* tabs, const QList<EditorPage>& pages) const;
+
+    /// Shows the row; fields that it lacks show empty.
+    void load(const Row& row);
+    /// Shows what a new record starts with.
+    void loadFresh();
+    Entries entries() const;
+
+    /// Disables what the locks fix, and gives the focus to their field.
+    void apply(const FieldLocks& locks);
+    /// Brings the field's editor to the front with the focus.
+    void reveal(const QString& field) const;
+
+private:
+    struct Bound
+    {
+        const RecordField* field;
+        FieldEditor* editor;
+        QLabel* label;
+    };
+
+    const Bound& boundBy(const QString& editor) const;
+    void show(const Bound& bound, const Entry& entry, const QString& rowText);
+
+    RecordFields fields_;
+    QList<Bound> bound_;
 };
 
 } // namespace kovra

@@ -5,6 +5,7 @@
 #include "platform/widgets/desktop.h"
 #include "platform/widgets/look.h"
 
+#include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QScopedValueRollback>
@@ -134,9 +135,58 @@ DateEdit::DateEdit(const QString& name)
     setDate(today());
 }
 
+void DateEdit::allowUnset()
+{
+    // The earliest date stands for none, and shows as such.
+    mayBeUnset_ = true;
+    setMinimumDate(QDate(1752, 9, 14));
+    setSpecialValueText("未填写");
+}
+
+bool DateEdit::isUnset() const
+{
+    return mayBeUnset_ && date() == minimumDate();
+}
+
+void DateEdit::unset()
+{
+    if (mayBeUnset_)
+        setDate(minimumDate());
+}
+
+QVariant DateEdit::value() const
+{
+    return isUnset() ? QVariant() : QVariant(date());
+}
+
 void DateEdit::setValue(const QVariant& value)
 {
-    setDate(value.toDate().isValid() ? value.toDate() : today());
+    if (const QDate date = value.toDate(); date.isValid())
+        setDate(date);
+    else if (mayBeUnset_)
+        unset();
+    else
+        setDate(today());
+}
+
+void DateEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Delete && mayBeUnset_)
+        return unset();
+    // Stepping or typing starts from today, not from the stand-in for none.
+    const bool steps = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down
+                       || event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown;
+    if (isUnset() && (steps || (!event->text().isEmpty() && event->text().front().isDigit())))
+        setDate(today());
+    QDateEdit::keyPressEvent(event);
+}
+
+void DateEdit::mousePressEvent(QMouseEvent* event)
+{
+    QDateEdit::mousePressEvent(event);
+    // The calendar of an unset date opens on this month, and picks nothing until the user does.
+    if (isUnset() && calendarWidget() && calendarWidget()->isVisible())
+        calendarWidget()->setCurrentPage(today().year(), today().month());
 }
 
 } // namespace kovra

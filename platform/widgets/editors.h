@@ -92,7 +92,8 @@ private:
     bool loading_ = false;
 };
 
-/// A date, written yyyy-MM-dd, with a calendar. Null shows as today.
+/// A date, written yyyy-MM-dd, with a calendar. It starts as today. One that allows it may be unset: a null
+/// value leaves it so, it says so, and it stays so until the user enters a date; Delete unsets it again.
 class DateEdit : public QDateEdit, public FieldEditor
 {
     Q_OBJECT
@@ -100,10 +101,23 @@ class DateEdit : public QDateEdit, public FieldEditor
 public:
     explicit DateEdit(const QString& name);
 
+    void allowUnset();
+    bool isUnset() const;
+    void unset();
+
     QWidget* widget() override { return this; }
-    QVariant value() const override { return date(); }
+    /// Null while unset.
+    QVariant value() const override;
+    /// Null unsets one that allows it, and shows today in another.
     void setValue(const QVariant& value) override;
-    QString shownText() const override { return text(); }
+    QString shownText() const override { return isUnset() ? QString() : text(); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    bool mayBeUnset_ = false;
 };
 
 } // namespace kovra

@@ -28,6 +28,8 @@ void guarded(const Handler& handler)
         handler();
     } catch (const Abort&) {
         // Refused, and said so already if there was anything to say.
+    } catch (const std::bad_alloc&) {
+        desktop().show({Prompt::Kind::Error, kOutOfMemory});
     } catch (const std::exception& failure) {
         desktop().show({Prompt::Kind::Error, QString::fromUtf8(failure.what())});
     }

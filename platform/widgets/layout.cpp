@@ -323,6 +323,10 @@ Splitter::Splitter(Qt::Orientation orientation, Items panes)
 }
 
 Tabs::Tabs(QTabWidget* tabs, std::initializer_list<Page> pages)
+    : Tabs(tabs, QList<Page>(pages))
+{}
+
+Tabs::Tabs(QTabWidget* tabs, const QList<Page>& pages)
     : Item(tabs)
 {
     for (const auto& [title, contents, name] : pages) {

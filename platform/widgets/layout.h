@@ -124,6 +124,7 @@ struct Page
 struct Tabs : Item
 {
     Tabs(QTabWidget* tabs, std::initializer_list<Page> pages);
+    Tabs(QTabWidget* tabs, const QList<Page>& pages);
 };
 
 } // namespace layout

@@ -215,8 +215,13 @@ void installDialect(sqlite3* db, const Database& clock)
 
 QString toSqlite(const QString& sql)
 {
+    static const QRegularExpression emptyList(R"('[^']*'(*SKIP)(*FAIL)|\bin\s*\(\s*\))",
+                                              QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression bareWord(R"('[^']*'(*SKIP)(*FAIL)|\bsysdate\b(?!\s*\())",
                                              QRegularExpression::CaseInsensitiveOption);
+    // SQLite takes "in ()" for an empty set; the real server's database refuses it.
+    if (sql.contains(emptyList))
+        throw SqlError("missing expression: an empty list in ()");
     return QString(sql).replace(bareWord, "sysdate()");
 }
 

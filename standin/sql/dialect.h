@@ -14,7 +14,8 @@ class Database;
 /// password that it was made from.
 void installDialect(sqlite3* db, const Database& clock);
 
-/// Turns the bare word sysdate, outside literals, into a call.
+/// Turns the bare word sysdate, outside literals, into a call. Refuses an empty "in ()" list, as the real
+/// server does.
 QString toSqlite(const QString& sql);
 
 /// What the client's SQL means on the real server, said in SQLite: "||" counts null as empty text, "/"

@@ -5,8 +5,14 @@
 #include "tests/support/desktop_test.h"
 #include "tests/support/mutation.h"
 
+#include <QThread>
+
 #include <csignal>
+#ifndef Q_OS_WIN
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 using namespace kovra;
 using namespace kovra::sources;
@@ -116,6 +122,9 @@ TEST_F(BadFiles, DeclaredLengthsAreNotBelieved)
 
 TEST_F(BadFiles, WhereverTheDiskFillsUpTheOldFileStaysWhole)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "A full disk is made with a file size limit, which Windows lacks.";
+#else
     QList<QVariantList> rows;
     for (int row = 0; row < 60; ++row)
         rows.append({"新", qint64(row), QDate(2026, 1, 1), QString::number(row)});
@@ -137,6 +146,39 @@ TEST_F(BadFiles, WhereverTheDiskFillsUpTheOldFileStaysWhole)
         }
         EXPECT_EQ(cellsOf(readTable(path(name))).last(), (Texts{"'新", "59", "2026-01-01", "'59"})) << name;
     }
+#endif
+}
+
+TEST_F(BadFiles, AKilledWorkbookExportLeavesNoScratchBehindTheNextExport)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "The export is killed in a child process, which Windows does not fork.";
+#else
+    const auto entries = [&](const QString& folder) {
+        return QDir(path(folder)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    };
+    ASSERT_TRUE(QDir().mkpath(path("temp")) && QDir().mkpath(path("out")));
+    const QByteArray usualTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", path("temp").toUtf8());
+    const QList<QVariantList> rows(200'000, kRow);
+    const pid_t exporter = fork();
+    if (exporter == 0) {
+        writeTable(path("out/a.xlsx"), kColumns, rows);
+        std::_Exit(EXIT_SUCCESS);
+    }
+    for (int wait = 0; wait < 1000 && entries("temp").isEmpty() && entries("out").isEmpty(); ++wait)
+        QThread::msleep(5);
+    QThread::msleep(200);
+    int status = 0;
+    ASSERT_EQ(waitpid(exporter, &status, WNOHANG), 0) << "the export ended before it could be killed";
+    kill(exporter, SIGKILL);
+    waitpid(exporter, &status, 0);
+    qputenv("TMPDIR", usualTemp);
+
+    EXPECT_EQ(entries("temp"), Texts{});
+    writeTable(path("out/a.xlsx"), kColumns, {kRow});
+    EXPECT_EQ(entries("out"), Texts{"a.xlsx"});
+#endif
 }
 
 TEST_F(BadFiles, ADbaseTableThatCannotBeReplacedKeepsItsMemos)

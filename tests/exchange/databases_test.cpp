@@ -1,9 +1,11 @@
 #include "platform/data/files.h"
+#include "platform/sources/bytes.h"
 #include "platform/sources/connection_string.h"
 #include "tests/exchange/tables.h"
 #include "tests/support/desktop_test.h"
 #include "tests/support/folders.h"
 
+#include <bit>
 #include <random>
 
 using namespace kovra;
@@ -76,6 +78,23 @@ TEST_F(Databases, OdbcWritesAnyNamesAndGoesOnAfterARefusal)
               (Cells{{"'姓名] text, [z", "'n"}, {"''); --", "440103199001010011"}, {"'李四", "null"}}));
 }
 
+TEST_F(Databases, TheAccessReaderRunsOnlyFromTheProgramFolder)
+{
+    ASSERT_TRUE(QDir().mkpath(path("elsewhere")));
+    writeFile(path("elsewhere/fendrel-access"), "#!/bin/sh\n/usr/bin/touch \"$0.ran\"\n");
+    QFile(path("elsewhere/fendrel-access")).setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    writeFile(path("a.mdb"), "not a database");
+    const QByteArray usualPath = qgetenv("PATH");
+    qputenv("PATH", (path("elsewhere") + ':' + binFolder()).toUtf8());
+
+    EXPECT_EQ(failureOf([&] { readTable(path("a.mdb")); }),
+              "找不到读取Access数据库的程序“" + path("fendrel-access") + "”，请重新安装本程序！");
+    EXPECT_FALSE(QFile::exists(path("elsewhere/fendrel-access.ran")));
+    QFile::link(binFolder() + "fendrel-access", path("fendrel-access"));
+    EXPECT_EQ(failureOf([&] { readTable(path("a.mdb")); }), "文件不是Access数据库，或者已损坏、已加密！");
+    qputenv("PATH", usualPath);
+}
+
 /// The sample databases are another project's, and lie beside the repository.
 class AccessFiles : public DesktopTest
 {
@@ -84,7 +103,7 @@ protected:
     {
         if (!QFile::exists(sample("types-2007.accdb")))
             GTEST_SKIP() << "there are no sample databases in " << sample({});
-        qputenv("PATH", binFolder().toUtf8());
+        QFile::link(binFolder() + "fendrel-access", path("fendrel-access"));
     }
 
     static QString sample(const QString& name) { return sourceFolder() + "../shared/samples/access/" + name; }
@@ -104,6 +123,38 @@ TEST_F(AccessFiles, AreReadWithTheirTypes)
     EXPECT_EQ(cellsOf(readTable(sample("numeric-2000.mdb")))[1],
               (Texts{"'some data", "'1", "'0", "'0", "'4", "'-1", "'1"}));
     EXPECT_EQ(readTable(sample("longtext-2016.accdb")).value(0, 1).toString().size(), 5000);
+}
+
+/// The sample with its column "F" of doubles declared one of large numbers, whose eight bytes lie in a row
+/// just as those of a double do.
+QByteArray withLargeNumbers(QByteArray file)
+{
+    constexpr qsizetype pageSize = 4096;
+    constexpr qsizetype columnSize = 25;
+    for (qsizetype page = 0; page + pageSize <= file.size(); page += pageSize) {
+        if (file[page] != 2 || file[page + 1] != 1) // Not a table's definition.
+            continue;
+        for (qsizetype at = page; at < page + pageSize - columnSize; ++at) {
+            const bool isColumnF = file[at] == 7 && numberAt<quint16>(file, at + 5) == 5;
+            if (isColumnF && numberAt<quint16>(file, at + 23) == 8) {
+                file[at] = 0x13;
+                return file;
+            }
+        }
+    }
+    ADD_FAILURE() << "no column F";
+    return file;
+}
+
+TEST_F(AccessFiles, LargeNumbersAreReadAsWholeNumbers)
+{
+    writeFile(path("large.accdb"), withLargeNumbers(readFile(sample("types-2007.accdb"))));
+    const SourceTable table = openSource(connectionTo(path("large.accdb")))->read("Table1");
+    const int column = table.indexOf("F");
+    ASSERT_GE(column, 0);
+    EXPECT_EQ(table.columns[column].type, DataType::BigInt);
+    EXPECT_EQ(table.value(0, column), 0);
+    EXPECT_EQ(table.value(1, column), std::bit_cast<qint64>(444.555));
 }
 
 TEST_F(AccessFiles, DamagedOnesGiveAMessageAndNeverCrashTheClient)

@@ -138,6 +138,70 @@ def write_altered(source, path, part, old, new):
             bad.writestr(name, good.read(name).replace(old, new) if name == part else good.read(name))
 
 
+def write_durations(xlsx_path, xls_path):
+    """Elapsed times beside a time of day and a date whose format has a bracketed colour."""
+    import xlsxwriter
+    import xlwt
+    date = (datetime.date(2026, 5, 18) - datetime.date(1899, 12, 30)).days
+    cells = [("时长", "[hh]:mm:ss", 10.5), ("小时", "[h]:mm:ss", 10.5), ("分秒", "[mm]:ss", 0.25),
+             ("时刻", "hh:mm:ss", 0.25), ("日期", "[Red]yyyy-mm-dd", date)]
+    book = xlsxwriter.Workbook(xlsx_path)
+    sheet = book.add_worksheet("时间")
+    old_book = xlwt.Workbook(encoding="utf-8")
+    old_sheet = old_book.add_sheet("时间")
+    for column, (name, code, number) in enumerate(cells):
+        sheet.write(0, column, name)
+        sheet.write_number(1, column, number, book.add_format({"num_format": code}))
+        old_sheet.write(0, column, name)
+        old_sheet.write(1, column, number, xlwt.easyxf(num_format_str=code))
+    book.close()
+    old_book.save(xls_path)
+
+
+def write_charts(path):
+    """A chart sheet between two worksheets."""
+    import xlsxwriter
+    book = xlsxwriter.Workbook(path)
+    book.add_worksheet("名单").write_column(0, 0, ["人数", 3, 4])
+    chart = book.add_chart({"type": "column"})
+    chart.add_series({"values": "=名单!$A$2:$A$3"})
+    book.add_chartsheet("图表").set_chart(chart)
+    book.add_worksheet("其他").write_column(0, 0, ["姓名", "张三"])
+    book.close()
+
+
+def write_renamed(source, path, rename):
+    import zipfile
+    with zipfile.ZipFile(source) as good, zipfile.ZipFile(path, "w") as renamed:
+        for name in good.namelist():
+            renamed.writestr(rename(name), good.read(name))
+
+
+def write_zipped(path, parts):
+    import zipfile
+    with zipfile.ZipFile(path, "w") as archive:
+        for name, content in parts.items():
+            archive.writestr(name, content)
+
+
+def write_other_zipped_workbooks():
+    relations = "http://schemas.openxmlformats.org/officeDocument/2006/relationships"
+    write_zipped("binary.xlsb", {
+        "[Content_Types].xml": '<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">'
+                               '<Override PartName="/xl/workbook.bin" ContentType='
+                               '"application/vnd.ms-excel.sheet.binary.macroEnabled.main"/></Types>',
+        "_rels/.rels": '<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">'
+                       f'<Relationship Id="rId1" Type="{relations}/officeDocument" Target="xl/workbook.bin"/>'
+                       '</Relationships>',
+        "xl/workbook.bin": b"\x83\x01\x00\x80\x01\x00",
+    })
+    write_zipped("open.ods", {
+        "mimetype": "application/vnd.oasis.opendocument.spreadsheet",
+        "content.xml": '<office:document-content xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"/>',
+        "META-INF/manifest.xml": "<manifest/>",
+    })
+
+
 if __name__ == "__main__":
     command, path = sys.argv[1:]
     if command == "read":
@@ -155,5 +219,13 @@ if __name__ == "__main__":
         write_altered("shared.xlsx", "bad-column.xlsx", sheet, b'r="A2"', b'r="ZZZZZZZZ2"')
         write_altered("shared.xlsx", "bad-string.xlsx", sheet, b't="s"><v>0<', b't="s"><v>2000000000<')
         write_altered("shared.xlsx", "bad-xml.xlsx", sheet, b"</worksheet>", b"")
+        write_durations("durations.xlsx", "durations.xls")
+        write_altered("durations.xlsx", "built-in-duration.xlsx", "xl/styles.xml", b'<xf numFmtId="165"',
+                      b'<xf numFmtId="46"')
+        write_charts("charts.xlsx")
+        write_renamed("shared.xlsx", "backslashes.xlsx", lambda name: name.replace("/", "\\"))
+        write_other_zipped_workbooks()
+        write_altered("inline1904.xlsx", "inline-and-value.xlsx", sheet, "<is><t>张三</t></is>".encode(),
+                      "<v>99</v><is><t>张三</t></is>".encode())
         write_altered("shared.xlsx", "far-corner.xlsx", sheet, b"</sheetData>",
                       b'<row r="1048576"><c r="XFD1048576"><v>1</v></c></row></sheetData>')

@@ -14,7 +14,7 @@ namespace {
 QByteArray python(const QStringList& arguments)
 {
     QProcess process;
-    process.start("/usr/bin/python3", arguments);
+    startHostProgram(process, "python3", arguments);
     if (!process.waitForFinished(200'000) || process.exitCode() != 0)
         throw Error("Python failed: " + process.readAllStandardError());
     return process.readAllStandardOutput();

@@ -75,6 +75,37 @@ TEST_F(Connection, EachFaultFailsItsRequestAndTheNextOneWorks)
     }
 }
 
+TEST_F(Connection, RepliesCutInTheirHeadersOrTooLargeFailTheirRequest)
+{
+    const QString tooLarge = "1: 提交请求失败！返回的数据超过1024MB，无法接收！";
+    const std::function<void()> query = [] { svr->execQuery(kQuery); };
+    const std::function<void()> action = [this] { returnCode(); };
+    const std::tuple<QByteArray, bool, std::function<void()>, QString> cases[]{
+        // The library calls a reply whole that ends inside its headers.
+        {"HTTP/1.1 200 OK\r\n", false, query, "1: 提交请求失败！"},
+        {"HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n", false, action, "1: 提交请求失败！"},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 1073741825\r\n\r\nInteger=0\r\n", false, action, tooLarge},
+        {"HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n", true, query, tooLarge},
+    };
+    for (const auto& [reply, endless, request, failure] : cases) {
+        SCOPED_TRACE(reply.constData());
+        wire.answerRaw(1, reply, endless);
+        EXPECT_EQ(raised(request), failure);
+    }
+    EXPECT_EQ(svr->execQuery(kQuery).size(), 2);
+}
+
+TEST_F(Connection, AReplyOfMoreRowsThanMemoryHoldsIsRefused)
+{
+    // 100 KB of reply that would take gigabytes as a table.
+    const int rows = 30'000'000;
+    QByteArray stream = "\"@@FILE VERSION@@\",\"1\"\r\n\"@@FIELDS@@\",\"1\"\r\n\"mc\",\"String\",\"1\"\r\n";
+    stream += concat("\"@@ROWS@@\",\"", rows, "\"\r\n").toLatin1() + QByteArray("\"\"\r\n").repeated(rows);
+    wire.answerRequest(1, compressed(stream));
+    EXPECT_EQ(raised([] { svr->execQuery(kQuery); }), "1: 数据表过大（共30000000行），内存容纳不下！");
+    EXPECT_EQ(svr->execQuery(kQuery).size(), 2);
+}
+
 TEST_F(Connection, AnEmptyValueIsNoReturnCode)
 {
     const std::pair<QByteArray, const char*> replies[]{
@@ -141,11 +172,11 @@ TEST_F(Connection, WhileInflatingTheWindowPaintsAndNothingElseRuns)
     svr->execQuery(kQuery, table);
     querying = false;
     svr->OnProgress = nullptr;
+    EXPECT_GE(paints, 1); // Before settle(), which paints anyway.
     EXPECT_EQ(table.recordCount(), rows);
     EXPECT_EQ(fromTimer, "not run");
     settle();
     EXPECT_EQ(fromTimer, "after");
-    EXPECT_GE(paints, 1);
 }
 
 TEST_F(Connection, LoginRepliesAndLogout)

@@ -80,6 +80,21 @@ TEST_F(Tools, ErrorsShowByTheirLevel)
                              error("第6级", "原因")}));
 }
 
+TEST_F(Tools, AStepThatFailsOrRunsOutOfMemoryIsReported)
+{
+    const std::pair<std::function<void()>, QString> steps[]{
+        {[] {}, ""},
+        {[] { throw Error("原因"); }, error("查询失败！", "原因")},
+        {[] { throw std::bad_alloc(); }, error("查询失败！", "内存不足，操作未能完成！")},
+    };
+    for (const auto& [step, shown] : steps) {
+        EXPECT_EQ(pub::attempt("查询失败！", step), shown.isEmpty());
+        EXPECT_EQ(told(), shown.isEmpty() ? Texts() : Texts{shown});
+    }
+    guarded([] { throw std::bad_alloc(); });
+    EXPECT_EQ(told(), Texts{error("内存不足，操作未能完成！")});
+}
+
 TEST(Context, NamesInAnyCaseAndOnlyUnderscoreObjectsOwned)
 {
     QPointer<QObject> owned = new QObject;

@@ -282,6 +282,13 @@ TEST_F(Office, ModifiesASubmittedApplicationAndExportsTheRedispatch)
     EXPECT_EQ(cellText(submitted, 1, "原派遣性质"), "正常派遣");
     EXPECT_EQ(cellText(submitted, 1, "报到证序号"), "00008");
     shot(form, "plan-submitted");
+    const std::pair<const char*, const char*> natures[]{{"正常派遣", "记录数：1"}, {"暂缓就业", "记录数：0"}};
+    for (const auto& [nature, count] : natures) {
+        searchFor("原来派遣性质", "=", nature);
+        choose(submitted, "筛选学生");
+        EXPECT_EQ(textOf(form, "Label12"), count) << nature;
+    }
+    click(form, "TeButton7");
 
     // The student's origin and year reach the checks.
     onDialog("学生就业方案", [&](QWidget& dialog) {

@@ -41,8 +41,12 @@ TEST_F(EarlierOffice, AnAdjustmentStartsFromAPastApplicationAndIsListedAsSubmitt
 
     Grid& submitted = find<Grid>(form, "DBAdvStringGrid3");
     pick(form, "ComboBox2", "中心未确认");
+    requests();
     click(form, "TeButton7");
     EXPECT_EQ(columnTexts(submitted, "具体单位名称"), Texts{"云帆软件"});
+    // User key, year, institution, plan kind, state code and the two bounds.
+    EXPECT_EQ(requests().last().params(),
+              Texts({"1", "2026", "101", "4", "0", "2026-04-18 00:00:00", "2026-05-18 23:59:59"}));
     EXPECT_EQ(textOf(form, "AdvEdit2"), "2026");
     EXPECT_FALSE(isEnabled(form, "AdvEdit2"));
     EXPECT_TRUE(textOf(form, "Memo3").startsWith("毕业年份 = 2026\n状态 = 中心未确认\n申请时间 从"));

@@ -1,5 +1,7 @@
 #include "framework/core/tools.h"
 #include "modules/modrefdata/institution_rules.h"
+#include "platform/widgets/desktop.h"
+#include "platform/widgets/tree_combo.h"
 #include "tests/support/client_test.h"
 #include "tests/support/wizards.h"
 
@@ -25,7 +27,10 @@ TEST_F(Institution, AChangedTelephoneIsThereAfterReopening)
     click(form, "TeSpeedButton1");
     EXPECT_FALSE(isEnabled(form, "DBAdvEdit1"));
     type(form, "DBAdvEdit6", " 027-1 ");
-    press(find(form, "AdvTreeComboBox1"), Qt::Key_X);
+    auto& region = find<TreeCombo>(form, "AdvTreeComboBox1");
+    press(region, Qt::Key_X);
+    region.dropDown();
+    press(*region.tree(), Qt::Key_Escape); // Leaves the tree, which lacks the region, without a choice.
     click(form, "TeSpeedButton2");
     EXPECT_EQ(told(), Texts{info("修改成功！")});
     EXPECT_EQ(
@@ -164,7 +169,7 @@ TEST_F(Institution, AddsChangesAndDeletesAStaffMember)
     const QString record =
         "xm0= 许芳&xmCnt=1&xl0=&xlCnt=1&dw0=&dwCnt=1&bm0=&bmCnt=1&zw0=%1&zwCnt=1&zc0=&zcCnt=1"
         "&bgdh0=&bgdhCnt=1&yddh0=&yddhCnt=1&kt0=&ktCnt=1&xb0=2&xbCnt=1&csny0=1988-02-09&csnyCnt=1"
-        "&bysj0=2026-05-18 00:00:00&bysjCnt=1&qssj0=2026-05-18 00:00:00&qssjCnt=1";
+        "&bysj0=&bysjCnt=1&qssj0=&qssjCnt=1";
     EXPECT_EQ(sent().value(0).join('&'), "yxres/gzry/insert&" + record.arg("科员"));
     EXPECT_EQ(columnTexts(grid, "性别"), Texts({"女", "男", "男", "女"}));
     shot(form, "refdata-staff");
@@ -191,6 +196,48 @@ TEST_F(Institution, AddsChangesAndDeletesAStaffMember)
     click(form, "TeButton3");
     EXPECT_EQ(told(), Texts({info("删除成功！"), error("删除失败！", "没有这个工作人员")}));
     EXPECT_EQ(grid.table().recordCount(), 3);
+}
+
+TEST_F(Institution, ADateNobodyEnteredStaysEmpty)
+{
+    QWidget& form = openForm("就业工作人员");
+    const Grid& grid = find<Grid>(form, "DBAdvStringGrid1");
+    const QStringList pickers{"DateTimePicker1", "DateTimePicker2", "DateTimePicker3"};
+    onDialog("新增就业工作人员", [&](QWidget& dialog) {
+        for (const QString& picker : pickers)
+            EXPECT_EQ(textOf(dialog, picker), "未填写") << picker.toStdString();
+        type(dialog, "AdvEdit1", "严明");
+        pick(dialog, "AdvComboBox1", "男");
+        auto& born = find<QDateEdit>(dialog, "DateTimePicker1");
+        press(born, Qt::Key_Up); // Steps from today, not from the stand-in for none.
+        EXPECT_LE(std::abs(born.date().daysTo(today())), 366);
+        press(born, Qt::Key_Delete);
+        EXPECT_EQ(textOf(dialog, "DateTimePicker1"), "未填写");
+        shot(dialog, "refdata-staff-new");
+        click(dialog, "Button1");
+    });
+    click(form, "TeButton1");
+    EXPECT_EQ(told(), Texts{info("增加成功！")});
+    const Texts request = sent().value(0);
+    for (const char* date : {"csny0=", "bysj0=", "qssj0="})
+        EXPECT_TRUE(request.contains(date)) << date;
+    const int row = rowOf(grid, "姓名", "严明");
+    for (const char* column : {"出生年月", "毕业时间", "从事就业工作起始时间"})
+        EXPECT_EQ(cellText(grid, row, column), "") << column;
+    EXPECT_TRUE(db().value("select coalesce(csny,bysj,qssj) from y_gzry where xm='严明'").isNull());
+
+    onDialog("修改就业工作人员信息", [&](QWidget& dialog) {
+        for (const QString& picker : pickers)
+            EXPECT_EQ(textOf(dialog, picker), "未填写") << picker.toStdString();
+        find<QDateEdit>(dialog, "DateTimePicker2").setDate({2010, 7, 1});
+        click(dialog, "Button1");
+    });
+    click(form, "TeButton2");
+    EXPECT_EQ(told(), Texts{info("修改成功！")});
+    const Texts changed = sent().value(0);
+    EXPECT_TRUE(changed.contains("bysj0=2010-07-01 00:00:00"));
+    EXPECT_TRUE(changed.contains("csny0="));
+    EXPECT_EQ(cellText(grid, row, "毕业时间"), "2010-07-01");
 }
 
 TEST_F(Institution, AKeyThatIsNoNumberNeverReachesSql)

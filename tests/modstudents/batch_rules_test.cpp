@@ -30,6 +30,28 @@ TEST(BatchKinds, FollowTheColumnsOfTheList)
         EXPECT_EQ(batchKind(kind).kind, kind);
 }
 
+/// The new value as entered: typed or shown, the key of the chosen entry or node, and a language's level.
+struct BatchValue
+{
+    QString text;
+    QString key;
+    QString levelText;
+    QString levelKey;
+};
+
+Entries entered(const BatchKind& kind, const BatchValue& value)
+{
+    const auto entry = [](const RecordField& field, const QString& text, const QString& key) {
+        if (!field.isChoice())
+            return Entry{text, text};
+        return Entry{key.isEmpty() ? QVariant() : QVariant(key), text};
+    };
+    Entries entries{{kind.fields.first().name, entry(kind.fields.first(), value.text, value.key)}};
+    if (kind.fields.size() > 1)
+        entries.insert(kind.fields.last().name, entry(kind.fields.last(), value.levelText, value.levelKey));
+    return entries;
+}
+
 TEST(BatchValues, AreCheckedAndSentAsEachKindWants)
 {
     struct Case
@@ -78,13 +100,14 @@ TEST(BatchValues, AreCheckedAndSentAsEachKindWants)
     };
     for (const Case& each : cases) {
         const BatchKind& kind = batchKind(each.kind);
-        const std::optional<QString> fault = batchFault(kind, each.value);
+        const std::optional<QString> fault = batchFault(kind, entered(kind, each.value));
         const QString what = concat(each.kind, " ", each.value.text);
         if (each.fault) {
             EXPECT_EQ(fault.value_or("passed"), each.fault) << what.toStdString();
         } else {
             EXPECT_FALSE(fault) << what.toStdString();
-            EXPECT_EQ(batchFields(kind, each.value, 2026).lines(), each.fields) << what.toStdString();
+            EXPECT_EQ(batchFields(kind, entered(kind, each.value), 2026).lines(), each.fields)
+                << what.toStdString();
         }
     }
 }
@@ -109,7 +132,7 @@ TEST(BatchValues, TellTheListWhatToShow)
     };
     for (const Case& each : cases) {
         const BatchKind& kind = batchKind(each.kind);
-        const FieldValues row = batchRowValues(kind, batchResult(kind, each.value));
+        const FieldValues row = batchRowValues(kind, entered(kind, each.value));
         ASSERT_EQ(row.size(), each.row.size()) << each.kind;
         for (int i = 0; i < row.size(); ++i) {
             EXPECT_EQ(row[i].field, each.row[i].field) << each.kind;
@@ -117,7 +140,7 @@ TEST(BatchValues, TellTheListWhatToShow)
             EXPECT_EQ(row[i].value.isValid(), each.row[i].value.isValid()) << each.kind;
         }
     }
-    EXPECT_EQ(batchResult(batchKind(15), {}).newValue, -1);
+    EXPECT_FALSE(batchRowValues(batchKind(15), {}).last().value.isValid()); // No second major is none.
 }
 
 } // namespace

@@ -5,30 +5,52 @@
 namespace kovra::students {
 namespace {
 
-StudentEntry validEntry()
+Entry typed(const QString& text)
 {
-    StudentEntry entry;
-    entry.name = "林小雨";
-    entry.identity = "420111200403151233";
-    entry.sex = 1;
-    entry.origin = {"湖北省武汉市洪山区", 420111, "湖北省武汉市洪山区"};
-    entry.trainingMode = {"1", "非定向"};
-    entry.normalSchool = 0;
-    entry.major = {"英语[4年]", 133, "英语[4年]"};
-    entry.graduation = {"1", "毕业"};
-    entry.nation = {"1", "汉族"};
-    entry.outstanding = 1;
-    entry.political = {"3", "共青团员"};
-    entry.year = "2022";
-    entry.number = "2022133";
-    entry.address = "珞喻路1号";
-    entry.phone = "027-87650000";
-    entry.postcode = "430074";
-    entry.mobile = "13900001111";
-    entry.email = "a@b.c";
-    entry.ticket = "224201";
-    entry.hardship = {"0", "非困难生"};
-    return entry;
+    return {text, text};
+}
+
+Entry picked(const QVariant& key, const QString& text)
+{
+    return {key, text};
+}
+
+/// A drop-down tree's text, the key of its selected node (-1 for none) and that node's own text.
+Entry tree(const QString& text, qint64 key, const QString& nodeText)
+{
+    return {key < 0 ? QVariant() : QVariant(key), text, nodeText};
+}
+
+Entries validEntry()
+{
+    return {
+        {"xm", typed("林小雨")},
+        {"sfz_h", typed("420111200403151233")},
+        {"xb", picked(2, "女")},
+        {"dq_syd", tree("湖北省武汉市洪山区", 420111, "湖北省武汉市洪山区")},
+        {"pyfs_h", picked("1", "非定向")},
+        {"sfs", picked(0, "否")},
+        {"yxzy_h1", tree("英语[4年]", 133, "英语[4年]")},
+        {"byzk_h", picked("1", "毕业")},
+        {"mz_h", picked("1", "汉族")},
+        {"yxbys", picked(1, "是")},
+        {"zzmm_h", picked("3", "共青团员")},
+        {"rxnfmc", typed("2022")},
+        {"xh", typed("2022133")},
+        {"jtlxdz", typed("珞喻路1号")},
+        {"jtlxdh", typed("027-87650000")},
+        {"jtyzbm", typed("430074")},
+        {"mobile", typed("13900001111")},
+        {"email", typed("a@b.c")},
+        {"zkz_h", typed("224201")},
+        {"knslb_h", picked("0", "非困难生")},
+    };
+}
+
+/// The entry of one field, to change in a case.
+Entry& at(Entries& entries, const char* field)
+{
+    return entries[field];
 }
 
 constexpr int kHubei = 42;
@@ -38,73 +60,69 @@ TEST(StudentChecks, StopAtTheFirstFaultAndNameItsBox)
     struct Case
     {
         const char* what;
-        std::function<void(StudentEntry&)> change;
+        std::function<void(Entries&)> change;
         const char* message; ///< Null when it passes.
-        Box box = Box::Name;
+        const char* field = "xm";
     };
     const auto origin = [](qint64 key, const QString& text) {
-        return [=](StudentEntry& e) { e.origin = {text, key, text}; };
+        return [=](Entries& e) { e["dq_syd"] = tree(text, key, text); };
     };
     const Case cases[]{
-        {"valid", [](StudentEntry&) {}, nullptr},
-        {"blank name", [](StudentEntry& e) { e.name = " \r\n "; }, "姓名不能为空！", Box::Name},
-        {"name with blanks", [](StudentEntry& e) { e.name = " 林 小\r\n雨"; }, nullptr},
-        {"no identity", [](StudentEntry& e) { e.identity = "  "; }, "身份证不能为空！", Box::Identity},
-        {"15 characters", [](StudentEntry& e) { e.identity = "42011104031512X"; }, nullptr},
-        {"17 characters", [](StudentEntry& e) { e.identity = "42011120040315123"; }, nullptr},
-        {"wrong check", [](StudentEntry& e) { e.identity = "420111200403151234"; }, "身份证号码错误！",
-         Box::Identity},
-        {"19 characters", [](StudentEntry& e) { e.identity = "4201112004031512331"; }, "身份证号码错误！",
-         Box::Identity},
-        {"no training mode", [](StudentEntry& e) { e.trainingMode = {}; }, "培养方式不能为空！",
-         Box::TrainingMode},
-        {"no graduation", [](StudentEntry& e) { e.graduation = {}; }, "毕业状况不能为空！", Box::Graduation},
-        {"no sex", [](StudentEntry& e) { e.sex = -1; }, "请选择性别！", Box::Sex},
-        {"no nation", [](StudentEntry& e) { e.nation = {}; }, "民族不能为空！", Box::Nation},
-        {"no origin text", [](StudentEntry& e) { e.origin.text = " "; }, "生源地不能为空！", Box::Origin},
-        {"no origin node", [](StudentEntry& e) { e.origin.key = -1; }, "生源地不能为空！", Box::Origin},
-        {"origin typed over", [](StudentEntry& e) { e.origin.text = "湖北省武汉"; }, "请从列表中选择生源地！",
-         Box::Origin},
-        {"home province", origin(420000, "湖北省"), "本省生源学生生源地必须选择到市一级！", Box::Origin},
+        {"valid", [](Entries&) {}, nullptr},
+        {"blank name", [](Entries& e) { e["xm"] = typed(" \r\n "); }, "姓名不能为空！", "xm"},
+        {"name with blanks", [](Entries& e) { e["xm"] = typed(" 林 小\r\n雨"); }, nullptr},
+        {"no identity", [](Entries& e) { e["sfz_h"] = typed("  "); }, "身份证不能为空！", "sfz_h"},
+        {"15 characters", [](Entries& e) { e["sfz_h"] = typed("42011104031512X"); }, nullptr},
+        {"17 characters", [](Entries& e) { e["sfz_h"] = typed("42011120040315123"); }, nullptr},
+        {"wrong check", [](Entries& e) { e["sfz_h"] = typed("420111200403151234"); }, "身份证号码错误！",
+         "sfz_h"},
+        {"19 characters", [](Entries& e) { e["sfz_h"] = typed("4201112004031512331"); }, "身份证号码错误！",
+         "sfz_h"},
+        {"no training mode", [](Entries& e) { e["pyfs_h"] = {}; }, "培养方式不能为空！", "pyfs_h"},
+        {"no graduation", [](Entries& e) { e["byzk_h"] = {}; }, "毕业状况不能为空！", "byzk_h"},
+        {"no sex", [](Entries& e) { e["xb"] = {}; }, "请选择性别！", "xb"},
+        {"no nation", [](Entries& e) { e["mz_h"] = {}; }, "民族不能为空！", "mz_h"},
+        {"no origin text", [](Entries& e) { at(e, "dq_syd").text = " "; }, "生源地不能为空！", "dq_syd"},
+        {"no origin node", [](Entries& e) { at(e, "dq_syd").value = {}; }, "生源地不能为空！", "dq_syd"},
+        {"origin typed over", [](Entries& e) { at(e, "dq_syd").text = "湖北省武汉"; },
+         "请从列表中选择生源地！", "dq_syd"},
+        {"home province", origin(420000, "湖北省"), "本省生源学生生源地必须选择到市一级！", "dq_syd"},
         {"home city", origin(420100, "湖北省武汉市"), nullptr},
         {"other province", origin(430000, "湖南省"), nullptr},
-        {"no major node", [](StudentEntry& e) { e.major.key = -1; }, "专业不能为空！", Box::Major},
-        {"no major text", [](StudentEntry& e) { e.major.text = ""; }, "专业不能为空！", Box::Major},
-        {"no normal school", [](StudentEntry& e) { e.normalSchool = -1; }, "请选择是否师范毕业生！",
-         Box::NormalSchool},
-        {"no outstanding", [](StudentEntry& e) { e.outstanding = -1; }, "请选择是否优秀毕业生！",
-         Box::Outstanding},
-        {"no political", [](StudentEntry& e) { e.political = {}; }, "政治面貌不能为空！", Box::Political},
-        {"short year", [](StudentEntry& e) { e.year = "202"; }, "入学年份请输全年份！", Box::Year},
-        {"year with a letter", [](StudentEntry& e) { e.year = "20a2"; }, "入学年份请输入数字！", Box::Year},
-        {"no number", [](StudentEntry& e) { e.number = " "; }, "学号不能为空！", Box::Number},
-        {"no address", [](StudentEntry& e) { e.address = ""; }, "家庭通信地址不能为空！", Box::Address},
-        {"no phone", [](StudentEntry& e) { e.phone = ""; }, "联系电话不能为空！", Box::Phone},
-        {"no postcode", [](StudentEntry& e) { e.postcode = ""; }, "家庭邮政编码不能为空！", Box::Postcode},
-        {"no ticket", [](StudentEntry& e) { e.ticket = ""; }, "准考证号不能为空！", Box::Ticket},
-        {"language without level",
-         [](StudentEntry& e) {
-             e.language = {"1", "英语"};
-         },
-         "请选择外语水平！", Box::Level},
-        {"no mobile", [](StudentEntry& e) { e.mobile = " "; }, "请输入移动电话！", Box::Mobile},
-        {"ten digits", [](StudentEntry& e) { e.mobile = "1390000111"; }, "移动电话必须是11位！", Box::Mobile},
-        {"mobile with a letter", [](StudentEntry& e) { e.mobile = "1390000111a"; }, "移动电话必须是数字！",
-         Box::Mobile},
-        {"no e-mail", [](StudentEntry& e) { e.email = " "; }, "请输入电子邮箱！", Box::Email},
-        {"qq with a letter", [](StudentEntry& e) { e.qq = "12a"; }, "QQ必须是数字！", Box::Qq},
-        {"two faults", [](StudentEntry& e) { e.sex = -1, e.email = ""; }, "请选择性别！", Box::Sex},
+        {"no major node", [](Entries& e) { at(e, "yxzy_h1").value = {}; }, "专业不能为空！", "yxzy_h1"},
+        {"no major text", [](Entries& e) { at(e, "yxzy_h1").text = ""; }, "专业不能为空！", "yxzy_h1"},
+        {"no normal school", [](Entries& e) { e["sfs"] = {}; }, "请选择是否师范毕业生！", "sfs"},
+        {"no outstanding", [](Entries& e) { e["yxbys"] = {}; }, "请选择是否优秀毕业生！", "yxbys"},
+        {"no political", [](Entries& e) { e["zzmm_h"] = {}; }, "政治面貌不能为空！", "zzmm_h"},
+        {"short year", [](Entries& e) { e["rxnfmc"] = typed("202"); }, "入学年份请输全年份！", "rxnfmc"},
+        {"year with a letter", [](Entries& e) { e["rxnfmc"] = typed("20a2"); }, "入学年份请输入数字！",
+         "rxnfmc"},
+        {"no number", [](Entries& e) { e["xh"] = typed(" "); }, "学号不能为空！", "xh"},
+        {"no address", [](Entries& e) { e["jtlxdz"] = typed(""); }, "家庭通信地址不能为空！", "jtlxdz"},
+        {"no phone", [](Entries& e) { e["jtlxdh"] = typed(""); }, "联系电话不能为空！", "jtlxdh"},
+        {"no postcode", [](Entries& e) { e["jtyzbm"] = typed(""); }, "家庭邮政编码不能为空！", "jtyzbm"},
+        {"no ticket", [](Entries& e) { e["zkz_h"] = typed(""); }, "准考证号不能为空！", "zkz_h"},
+        {"language without level", [](Entries& e) { e["wyyz_h"] = picked("1", "英语"); }, "请选择外语水平！",
+         "wysp_h"},
+        {"no mobile", [](Entries& e) { e["mobile"] = typed(" "); }, "请输入移动电话！", "mobile"},
+        {"ten digits", [](Entries& e) { e["mobile"] = typed("1390000111"); }, "移动电话必须是11位！",
+         "mobile"},
+        {"mobile with a letter", [](Entries& e) { e["mobile"] = typed("1390000111a"); },
+         "移动电话必须是数字！", "mobile"},
+        {"no e-mail", [](Entries& e) { e["email"] = typed(" "); }, "请输入电子邮箱！", "email"},
+        {"qq with a letter", [](Entries& e) { e["qq"] = typed("12a"); }, "QQ必须是数字！", "qq"},
+        {"two faults", [](Entries& e) { e["xb"] = {}, e["email"] = typed(""); }, "请选择性别！", "xb"},
     };
     for (const Case& each : cases) {
-        StudentEntry entry = validEntry();
+        Entries entry = validEntry();
         each.change(entry);
-        const std::optional<Fault> fault = firstFault(entry, kHubei);
+        const std::optional<FieldFault> fault = firstFault(entry, kHubei);
         if (!each.message) {
             EXPECT_FALSE(fault) << each.what << ": " << fault->message.toStdString();
         } else {
             ASSERT_TRUE(fault) << each.what;
             EXPECT_EQ(fault->message, each.message) << each.what;
-            EXPECT_EQ(fault->box, each.box) << each.what;
+            EXPECT_EQ(fault->field, each.field) << each.what;
         }
     }
 }
@@ -118,45 +136,43 @@ TEST(StudentLocks, FollowTheArchiveStateAndThePrintedCertificate)
     {
         RecordState state;
         bool identity, sex, originAndMajor;
-        Box focus;
+        const char* focus;
         QStringList sent;
     };
     const QStringList all = guarded;
     const Case cases[]{
-        {{.isNew = true}, false, false, false, Box::Name, all},
-        {{.isNew = false, .archiveState = 1}, false, false, false, Box::Name, all},
+        {{.isNew = true}, false, false, false, "xm", all},
+        {{.isNew = false, .archiveState = 1}, false, false, false, "xm", all},
         {{.isNew = false, .archiveState = 10},
          true,
          false,
          false,
-         Box::Sex,
+         "xb",
          {"sfz_h", "xb", "yxzy_h1", "yxzy_nf1", "dq_syd", "zkz_h"}},
         {{.isNew = false, .archiveState = 20},
          true,
          true,
          false,
-         Box::Nation,
+         "mz_h",
          {"yxzy_h1", "yxzy_nf1", "dq_syd", "zkz_h"}},
         {{.isNew = false, .archiveState = 0, .majorEditable = false},
          false,
          false,
          true,
-         Box::Name,
+         "xm",
          {"xm", "byzk_h", "pyfs_h", "sfs", "sfz_h", "xb", "zkz_h"}},
-        {{.isNew = false, .archiveState = 34, .majorEditable = false},
-         true,
-         true,
-         true,
-         Box::Nation,
-         {"zkz_h"}},
+        {{.isNew = false, .archiveState = 34, .majorEditable = false}, true, true, true, "mz_h", {"zkz_h"}},
     };
     for (const Case& each : cases) {
-        const Locks locks = locksOf(each.state);
+        const FieldLocks locks = locksOf(each.state);
+        const auto fixes = [&](std::initializer_list<int> groups) {
+            return std::ranges::all_of(groups, [&](int group) { return locks.fixed.contains(group); });
+        };
         const QString what = concat(each.state.isNew ? "new " : "state ", each.state.archiveState,
                                     each.state.majorEditable ? "" : " printed");
-        EXPECT_EQ(locks.identity, each.identity) << what.toStdString();
-        EXPECT_EQ(locks.sex, each.sex) << what.toStdString();
-        EXPECT_EQ(locks.originAndMajor, each.originAndMajor) << what.toStdString();
+        EXPECT_EQ(fixes({Reviewed, IdentityCard, Ticket}), each.identity) << what.toStdString();
+        EXPECT_EQ(fixes({Sex}), each.sex) << what.toStdString();
+        EXPECT_EQ(fixes({Certificate}), each.originAndMajor) << what.toStdString();
         EXPECT_EQ(locks.focus, each.focus) << what.toStdString();
 
         RecordState state = each.state;
@@ -179,21 +195,21 @@ TEST(StudentLocks, FollowTheArchiveStateAndThePrintedCertificate)
 
 TEST(StudentRequest, WritesNoneAsTheServerReadsIt)
 {
-    StudentEntry entry = validEntry();
-    entry.qq = "  ";
-    entry.comment = "\r\n";
-    entry.posts = " 班长 ";
-    entry.secondMajor = {"日语", -1, {}};
-    entry.extensions[6] = "只读";
+    Entries entry = validEntry();
+    entry["qq"] = typed("  ");
+    entry["yxpy"] = typed("\r\n");
+    entry["zxcdrzw"] = typed(" 班长 ");
+    entry["yxzy_h2"] = tree("日语", -1, {});
+    entry["kzfield7"] = typed("只读");
     const QStringList lines = studentRequest(entry, {.year = 2026}).lines();
     for (const char* line : {"qq=", "yxpy= ", "zxcdrzw=班长", "wyyz_h=-1", "wysp_h=-1", "yxzy_h2=-1",
                              "yxzy_nf2=2026", "jsjsp_h=-1", "yxbj_h=-1", "kzfield7=只读",
                              "kzfield8= ", "rxsj=2022-09-01 00:00:00", "xb=2", "sfs=0", "yxbys=1"})
         EXPECT_TRUE(lines.contains(line)) << line;
 
-    entry.secondMajor = {" ", 135, "汉语言文学"};
-    entry.language = {"2", "日语"};
-    entry.level = {"4", "日语二级"};
+    entry["yxzy_h2"] = tree(" ", 135, "汉语言文学");
+    entry["wyyz_h"] = picked("2", "日语");
+    entry["wysp_h"] = picked("4", "日语二级");
     const QStringList second = studentRequest(entry, {.year = 2026}).lines();
     for (const char* line : {"yxzy_h2=-1", "yxzy_nf2=-1", "wyyz_h=2", "wysp_h=4"})
         EXPECT_TRUE(second.contains(line)) << line;

@@ -4,8 +4,9 @@
 #include "platform/data/ini_file.h"
 #include "tests/support/desktop_test.h"
 
-#include <csignal>
-#include <sys/resource.h>
+#ifndef Q_OS_WIN
+#include "tests/support/full_disk.h"
+#endif
 
 namespace kovra::test {
 namespace {
@@ -44,18 +45,39 @@ TEST_F(Files, IniFileKeepsWhatOthersWrote)
     EXPECT_EQ(IniFile(path("a.ini"), Qt::CaseSensitive).text("Mine", "Old", "none"), "none");
 }
 
-TEST_F(Files, AFullDiskLeavesTheOldFileWhole)
+TEST_F(Files, AFullDiskLeavesTheOldFileWholeAndIsNamed)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "A full disk is made with a file size limit, which Windows lacks.";
+#else
     writeFile(path("a"), "old");
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit full{8, usual.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &full);
-    const QString failure = failureOf([&] { writeFile(path("a"), QByteArray(100, 'x')); });
-    setrlimit(RLIMIT_FSIZE, &usual);
-    EXPECT_TRUE(failure.startsWith("无法写入文件")) << failure;
+    const QString tooLarge = failureOf([&] {
+        const FileSizeLimit limit(8);
+        writeFile(path("a"), QByteArray(100, 'x'));
+    });
+    EXPECT_EQ(tooLarge, "无法写入文件“" + path("a") + "”：文件超过了系统允许的大小");
     EXPECT_EQ(readFile(path("a")), "old");
+
+    const auto full = onSmallDisk([](const QString& folder) {
+        const QString file = folder + "/a";
+        writeFile(file, "old");
+        // Small writes first fill the buffer, large ones go straight to the disk; both must tell.
+        for (const qsizetype size : {qsizetype(1000), qsizetype(1) << 20}) {
+            NewFile target(file);
+            const QString failure = failureOf([&] {
+                for (int i = 0; i < (1 << 20) / size; ++i)
+                    target.write(QByteArray(size, 'x'));
+                target.commit();
+            });
+            if (failure != "无法写入文件“" + file + "”：磁盘已满")
+                return failure;
+        }
+        return QString(readFile(file));
+    });
+    if (!full)
+        GTEST_SKIP() << "This machine lets no test mount a small disk.";
+    EXPECT_EQ(*full, "old");
+#endif
 }
 
 } // namespace

@@ -38,6 +38,19 @@ TEST(TableStream, NoBeginningOfAStreamPassesForTheWhole)
         EXPECT_THROW(readTableStream(sample().first(size)), Error) << size;
 }
 
+TEST(TableStream, ATableThatMemoryCannotHoldIsRefusedBeforeItsRows)
+{
+    const QByteArray head =
+        "\"@@FILE VERSION@@\",\"1\"\r\n\"@@FIELDS@@\",\"1\"\r\n\"a\",\"String\",\"1\"\r\n";
+    // Rows cost more than their bytes: a row of one null cell is one byte of the stream.
+    EXPECT_EQ(failureOf([&] { readTableStream(head + "\"@@ROWS@@\",\"100000000\"\r\n\n\n"); }),
+              "数据表过大（共100000000行），内存容纳不下！");
+    EXPECT_EQ(failureOf([&] { readTableStream(head + "\"@@ROWS@@\",\"9223372036854775807\"\r\n"); }),
+              "数据表过大（共9223372036854775807行），内存容纳不下！");
+    EXPECT_EQ(readTableStream(head + "\"@@ROWS@@\",\"1000000\"\r\n" + QByteArray(1'000'000, '\n')).size(),
+              1'000'000);
+}
+
 TEST(TableStream, MutantsLoadOrFail)
 {
     std::mt19937 random(1);

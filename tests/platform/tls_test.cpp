@@ -3,6 +3,7 @@
 #include "platform/data/files.h"
 #include "platform/data/settings.h"
 #include "tests/support/desktop_test.h"
+#include "tests/support/folders.h"
 
 #include <QProcess>
 
@@ -34,7 +35,7 @@ protected:
     {
         QProcess process;
         process.setProcessChannelMode(QProcess::MergedChannels);
-        process.start("openssl", arguments);
+        startHostProgram(process, "openssl", arguments);
         if (!process.waitForFinished() || process.exitCode() != 0)
             throw Error("openssl " + arguments.join(' ') + ": " + process.readAll());
     }
@@ -71,9 +72,10 @@ protected:
     /// Serves the certificate on loopback, and returns the address.
     QString serve(const QString& certificate, const QStringList& options = {})
     {
-        server_.start("openssl", QStringList{"s_server", "-accept", "127.0.0.1:0", "-cert",
-                                             certificate + ".pem", "-key", certificate + ".key", "-www"}
-                                     + options);
+        startHostProgram(server_, "openssl",
+                         QStringList{"s_server", "-accept", "127.0.0.1:0", "-cert", certificate + ".pem",
+                                     "-key", certificate + ".key", "-www"}
+                             + options);
         QByteArray said;
         while (!said.contains("ACCEPT ") || !said.endsWith('\n')) {
             if (!server_.waitForReadyRead(5000))
@@ -81,7 +83,7 @@ protected:
             said += server_.readAll();
         }
         const QByteArray port = said.mid(said.indexOf("ACCEPT ")).trimmed().split(':').last();
-        return "https://127.0.0.1:" + port + "/";
+        return "https://localhost:" + port + "/";
     }
 
     QTemporaryDir keys_;
@@ -97,8 +99,9 @@ TEST_F(Tls, OnlyACertificateOfTheRootForTheHostIsAccepted)
         bool isAccepted;
     };
     const Case cases[]{
-        {"root", "IP:127.0.0.1", true},
-        {"stranger", "IP:127.0.0.1", false}, // Does not chain to root.pem.
+        // By name: Windows' TLS does not match a certificate for an address to the address.
+        {"root", "DNS:localhost", true},
+        {"stranger", "DNS:localhost", false}, // Does not chain to root.pem.
         {"root", "DNS:elsewhere.example", false},
     };
     for (const Case& c : cases) {
@@ -114,7 +117,7 @@ TEST_F(Tls, OnlyACertificateOfTheRootForTheHostIsAccepted)
 TEST_F(Tls, AnOlderProtocolOnlyWhenASettingAllowsIt)
 {
     const QString address =
-        serve(makeCertificate("root", "IP:127.0.0.1"), {"-tls1_1", "-cipher", "DEFAULT:@SECLEVEL=0"});
+        serve(makeCertificate("root", "DNS:localhost"), {"-tls1_1", "-cipher", "DEFAULT:@SECLEVEL=0"});
     EXPECT_EQ(failureOf([&] { HttpClient().get(address); }), "建立安全连接失败");
     writeLines(settingsFile(), {"[server]", "minimumTls=1.1"});
     EXPECT_EQ(failureOf([&] { HttpClient().get(address); }), "no error");

@@ -1,5 +1,6 @@
 #include "platform/data/files.h"
 #include "platform/data/text.h"
+#include "platform/report/barcode.h"
 #include "platform/report/output.h"
 #include "platform/report/report.h"
 #include "platform/report/template_file.h"
@@ -110,6 +111,26 @@ TEST_F(Forms, EnvelopesAndApplicationFormsCarryBarcodesThatScanAsTheirData)
                                                     {{"", "证号甲", "", "", "", "", "", "", "", "", ""}})}}});
               }),
               "条形码不能表示“证号甲”。");
+}
+
+TEST_F(Forms, AnEan128CodeIsWrittenInCodeSetAlone)
+{
+    // The widths of the bars and spaces, in modules, of a symbol made of `bars`.
+    const auto widths = [](const QList<QRectF>& bars) {
+        const double module = bars.first().width() / 2; // Start A opens with a bar two modules wide.
+        QString text;
+        for (int i = 0; i < bars.size(); ++i) {
+            text += QString::number(qRound(bars[i].width() / module));
+            if (i + 1 < bars.size())
+                text += QString::number(qRound((bars[i + 1].left() - bars[i].right()) / module));
+        }
+        return text;
+    };
+    const QString symbol = widths(barsOf(Symbology::Gs1_128, "12", {0, 0, 300, 20}));
+    // Start A, FNC1, "1" and "2" as set A writes digits, the check symbol (103+102+17*2+18*3 = 293 → 87),
+    // Stop.
+    EXPECT_EQ(symbol, QString("211412") + "411131" + "123221" + "223211" + "421112" + "2331112");
+    EXPECT_EQ(failureOf([] { barsOf(Symbology::Gs1_128, "ab", {0, 0, 300, 20}); }), "条形码不能表示“ab”。");
 }
 
 TEST_F(Forms, AHandOverListPrintsTwentyNumberedRowsASheetAndPadsTheLast)

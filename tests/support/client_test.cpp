@@ -27,8 +27,13 @@ ClientTest::ClientTest()
     : server({.today = clock.date()})
     , wire(server.port())
 {
-    for (const QFileInfo& package : QDir(binFolder()).entryInfoList({"*.bpl", "*.so"}))
+    for (const QFileInfo& package : QDir(binFolder()).entryInfoList({"*.bpl", "*.so"})) {
+#ifdef Q_OS_WIN // A link there is a shortcut, which does not load.
+        QFile::copy(package.filePath(), path(package.fileName()));
+#else
         QFile::link(package.filePath(), path(package.fileName()));
+#endif
+    }
     writeLines(path("Dorvel.cfg"),
                {"url=" + wire.root() + "/centerS/ 中心", "url=" + wire.root() + "/universityS/ 院校"});
 }

@@ -1,6 +1,7 @@
 #include "tests/support/pdf.h"
 
 #include "platform/data/error.h"
+#include "tests/support/folders.h"
 
 #include <QProcess>
 #include <QXmlStreamReader>
@@ -10,7 +11,7 @@ namespace kovra::test {
 Pdf::Pdf(const QString& path)
 {
     QProcess poppler;
-    poppler.start("pdftotext", {"-bbox", path, "-"});
+    startHostProgram(poppler, "pdftotext", {"-bbox", path, "-"});
     if (!poppler.waitForFinished() || poppler.exitCode() != 0)
         throw Error("pdftotext cannot read " + path);
 

@@ -26,7 +26,7 @@ int columnOf(const Grid& grid, const QString& title)
 {
     const auto column = int(titles(grid).indexOf(title));
     if (column < 0)
-        throw Error("there is no column " + title);
+        throw Error("there is no column " + title + " among: " + titles(grid).join(", "));
     return column;
 }
 

@@ -4,28 +4,85 @@
 #include "platform/data/text.h"
 #include "standin/areas/core/core.h"
 
+#ifdef Q_OS_WIN
+#include <winsock2.h>
+#include <ws2tcpip.h>
+#else
 #include <arpa/inet.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#endif
 
 namespace kovra::test {
 namespace {
 
-sockaddr_in loopback(int port)
+#ifdef Q_OS_WIN
+using Socket = SOCKET;
+constexpr int kStream = SOCK_STREAM;
+constexpr int kNoSignal = 0;
+
+Socket newSocket()
 {
-    return {AF_INET, htons(uint16_t(port)), {htonl(INADDR_LOOPBACK)}};
+    static const bool started = [] {
+        WSADATA data;
+        return WSAStartup(MAKEWORD(2, 2), &data) == 0;
+    }();
+    return started ? socket(AF_INET, kStream, 0) : INVALID_SOCKET;
 }
 
-bool readMore(int socket, QByteArray& bytes)
+bool isSocket(Socket socket)
+{
+    return socket != INVALID_SOCKET;
+}
+
+void closeSocket(Socket socket)
+{
+    closesocket(socket);
+}
+#else
+using Socket = int;
+constexpr int kStream = SOCK_STREAM | SOCK_CLOEXEC;
+constexpr int kNoSignal = MSG_NOSIGNAL;
+
+Socket newSocket()
+{
+    return socket(AF_INET, kStream, 0);
+}
+
+bool isSocket(Socket socket)
+{
+    return socket >= 0;
+}
+
+void closeSocket(Socket socket)
+{
+    close(socket);
+}
+#endif
+
+sockaddr_in loopback(int port)
+{
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(uint16_t(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    return address;
+}
+
+bool readMore(Socket socket, QByteArray& bytes)
 {
     char buffer[65536];
-    const ssize_t size = recv(socket, buffer, sizeof buffer, 0);
+    const auto size = recv(socket, buffer, sizeof buffer, 0);
     return size > 0 && (bytes.append(buffer, size), true);
 }
 
-void writeAll(int socket, const QByteArray& bytes)
+bool writeAll(Socket socket, QByteArrayView bytes)
 {
-    send(socket, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL);
+    for (qsizetype sent = 0; !bytes.isEmpty(); bytes = bytes.sliced(sent)) {
+        if ((sent = send(socket, bytes.data(), int(bytes.size()), kNoSignal)) <= 0)
+            return false;
+    }
+    return true;
 }
 
 QByteArray bodyOf(const QByteArray& message)
@@ -33,7 +90,7 @@ QByteArray bodyOf(const QByteArray& message)
     return message.mid(message.indexOf("\r\n\r\n") + 4);
 }
 
-QByteArray readRequest(int socket)
+QByteArray readRequest(Socket socket)
 {
     static const QRegularExpression header(R"(Content-Length: (\d+))");
     QByteArray request;
@@ -96,7 +153,7 @@ SeenRequest parsed(const QByteArray& raw)
 
 QByteArray forwarded(const QByteArray& request, int port)
 {
-    const int server = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const Socket server = newSocket();
     const sockaddr_in address = loopback(port);
     QByteArray reply;
     if (connect(server, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
@@ -104,7 +161,7 @@ QByteArray forwarded(const QByteArray& request, int port)
         while (readMore(server, reply)) {
         }
     }
-    close(server);
+    closeSocket(server);
     return reply;
 }
 
@@ -143,26 +200,33 @@ QStringList SeenRequest::params() const
 
 Wiretap::Wiretap(int serverPort)
     : serverPort_(serverPort)
-    , listener_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
+    , listener_(qintptr(newSocket()))
 {
+    const auto listener = Socket(listener_);
     sockaddr_in address = loopback(0);
     socklen_t size = sizeof address;
     auto* generic = reinterpret_cast<sockaddr*>(&address);
-    if (bind(listener_, generic, size) != 0 || listen(listener_, 8) != 0
-        || getsockname(listener_, generic, &size) != 0)
+    if (!isSocket(listener) || bind(listener, generic, size) != 0 || listen(listener, 8) != 0
+        || getsockname(listener, generic, &size) != 0)
         throw Error("the wiretap cannot listen");
     port_ = ntohs(address.sin_port);
-    thread_ = std::thread([this] {
-        for (int client; (client = accept(listener_, nullptr, nullptr)) >= 0; close(client))
-            serve(client);
+    thread_ = std::thread([this, listener] {
+        for (Socket client; isSocket(client = accept(listener, nullptr, nullptr)); closeSocket(client))
+            serve(qintptr(client));
     });
 }
 
 Wiretap::~Wiretap()
 {
+    // Only closing wakes a waiting accept() on Windows, and only shutting down does elsewhere.
+#ifdef Q_OS_WIN
+    closeSocket(Socket(listener_));
+    thread_.join();
+#else
     shutdown(listener_, SHUT_RDWR);
     thread_.join();
-    close(listener_);
+    closeSocket(listener_);
+#endif
 }
 
 QString Wiretap::root() const
@@ -185,23 +249,36 @@ void Wiretap::breakRequest(int n, Fault fault)
 
 void Wiretap::answerRequest(int n, const QByteArray& body)
 {
-    const std::lock_guard lock(mutex_);
-    countdown_ = n;
-    substitute_ = httpReply("200 OK", body);
+    answerRaw(n, httpReply("200 OK", body));
 }
 
-void Wiretap::serve(int client)
+void Wiretap::answerRaw(int n, const QByteArray& reply, bool endless)
 {
+    const std::lock_guard lock(mutex_);
+    countdown_ = n;
+    substitute_ = reply;
+    endless_ = endless;
+}
+
+void Wiretap::serve(qintptr socket)
+{
+    const auto client = Socket(socket);
     const QByteArray request = readRequest(client);
     const std::lock_guard lock(mutex_);
     seen_.append(parsed(request));
-    if (--countdown_ != 0)
-        return writeAll(client, forwarded(request, serverPort_));
+    if (--countdown_ != 0) {
+        writeAll(client, forwarded(request, serverPort_));
+        return;
+    }
     if (substitute_.isEmpty()) {
         const linger reset{1, 0};
-        setsockopt(client, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+        setsockopt(client, SOL_SOCKET, SO_LINGER, reinterpret_cast<const char*>(&reset), sizeof reset);
     }
-    writeAll(client, substitute_);
+    if (writeAll(client, substitute_) && std::exchange(endless_, false)) {
+        const QByteArray more(1 << 20, 'x');
+        while (writeAll(client, more)) {
+        }
+    }
 }
 
 } // namespace kovra::test

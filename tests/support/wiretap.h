@@ -41,17 +41,21 @@ public:
     void breakRequest(int n, Fault fault);
     /// Answers the n-th request from now with `body` in the server's place.
     void answerRequest(int n, const QByteArray& body);
+    /// Answers the n-th request from now with these bytes, status line and headers included. An endless
+    /// answer goes on with more bytes for as long as the client reads them.
+    void answerRaw(int n, const QByteArray& reply, bool endless = false);
 
 private:
-    void serve(int client);
+    void serve(qintptr client);
 
     int serverPort_;
-    int listener_;
+    qintptr listener_; // A socket, which is wider on Windows.
     int port_ = 0;
     std::mutex mutex_;
     QList<SeenRequest> seen_;
     int countdown_ = 0;
     QByteArray substitute_;
+    bool endless_ = false;
     std::thread thread_;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/data/files.h"
 #include "platform/data/settings.h"
+#include "tests/support/full_disk.h"
 #include "tests/updater/updater_test.h"
 #include "updater/sync_dialog.h"
 
@@ -180,6 +181,28 @@ TEST_F(Dialog, NeitherRecordsNorNamesAFileThatCannotBePlaced)
     EXPECT_EQ(configuration(), before);
 }
 
+TEST_F(Dialog, NamesAFullDiskAndTheFileItStopped)
+{
+    server.publish("large.bpl", QByteArray(5000, 'x'));
+    {
+        const FileSizeLimit limit(2000);
+        run();
+    }
+    // The name of the temporary file ends in six characters of its own.
+    const QString temporary = path("_update_temp_dir/large.bpl.");
+    const Texts shown = told();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_THAT(shown[0].toStdString(),
+                testing::AllOf(testing::StartsWith(
+                                   givenUp({"large.bpl：无法写入临时文件“" + temporary})[0].toStdString()),
+                               testing::EndsWith("”：文件超过了系统允许的大小")));
+    EXPECT_EQ(shown[0].size(),
+              givenUp({"large.bpl：无法写入临时文件“" + temporary + "XXXXXX”：文件超过了系统允许的大小"})[0]
+                  .size());
+    EXPECT_EQ(content("large.bpl"), "missing");
+    EXPECT_EQ(started(), startedWith());
+}
+
 TEST_F(Dialog, KeepsAskingAServerThatDoesNotAnswer)
 {
     const QByteArray settings = readFile(settingsFile());
@@ -215,12 +238,30 @@ TEST_F(Dialog, CloseKeepsWhatIsDoneAndStartsNothing)
     stallInSecondFile();
     run([&](QWidget& dialog) {
         ASSERT_TRUE(reaches(dialog, 75));
+        // The half-downloaded file has a name, so that a crash leaves it to be found and cleared.
+        const Texts temporary = QDir(path("_update_temp_dir")).entryList(QDir::Files);
+        EXPECT_TRUE(temporary.size() == 1 && temporary[0].startsWith("b.bpl.")) << temporary.join(' ');
         click(dialog, "closeButton");
     });
     EXPECT_TRUE(nothingStarted());
     EXPECT_TRUE(recordedVersion("a.bpl").endsWith("_1000"));
     EXPECT_EQ(recordedVersion("b.bpl"), "none");
     EXPECT_EQ(content("b.bpl"), "missing");
+}
+
+TEST_F(Dialog, NothingOfTheDownloadRunsOnceTheDialogHasEnded)
+{
+    server.publish("a.bpl", QByteArray(1000, 'a'));
+    server.publish("b.bpl", QByteArray(1000, 'b'));
+    server.misbehave("universityS/b.bpl", server.hold(500, 1000));
+    run([&](QWidget& dialog) {
+        ASSERT_TRUE(reaches(dialog, 75));
+        press(dialog, Qt::Key_Escape);
+        server.released = true;
+        EXPECT_FALSE(waitFor([&] { return QFile::exists(path("b.bpl")); }, 1000));
+    });
+    EXPECT_EQ(started(), startedWith({"a.bpl"}));
+    EXPECT_EQ(recordedVersion("b.bpl"), "none");
 }
 
 TEST_F(Dialog, EscStartsTheProgramAtAnyTime)

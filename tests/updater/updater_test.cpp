@@ -100,6 +100,20 @@ UpdateServer::Fault UpdateServer::stall(size_t sent, size_t length)
     };
 }
 
+UpdateServer::Fault UpdateServer::hold(size_t sent, size_t length)
+{
+    return [=, this](const httplib::Request&, httplib::Response& reply) {
+        reply.set_content_provider(length, "text/plain", [=, this](size_t, size_t, httplib::DataSink& sink) {
+            sink.write(std::string(sent, 'x').data(), sent);
+            ++stalls;
+            while (sink.is_writable() && !released)
+                std::this_thread::sleep_for(10ms);
+            return sink.write(std::string(length - sent, 'x').data(), length - sent);
+        });
+        return true;
+    };
+}
+
 UpdaterTest::UpdaterTest()
 {
     writeFile(path("client"), kClient);

@@ -34,6 +34,9 @@ public:
     /// Sends `sent` of `length` bytes, counts that in `stalls`, and stays silent until the client leaves.
     Fault stall(size_t sent, size_t length);
     std::atomic<int> stalls = 0;
+    /// Like stall(), but sends the rest of the bytes once `released` is set.
+    Fault hold(size_t sent, size_t length);
+    std::atomic<bool> released = false;
 
 private:
     QTemporaryDir folder_;
