@@ -4,6 +4,7 @@
 #include "platform/widgets/entry_boxes.h"
 #include "tests/support/client_test.h"
 #include "tests/support/pdf.h"
+#include "tests/support/wizards.h"
 
 #include <QDir>
 #include <QTest>
@@ -114,6 +115,30 @@ TEST_F(AgreementIssue, ABatchBindsARunToTheTickedStudentsAndPrintsTheirAgreement
         EXPECT_NEAR(pdf.placeOf("法学", page).left(), 47, 0.5);
         EXPECT_NEAR(pdf.placeOf("法学", page).center().y(), 114.5, 0.5);
     }
+}
+
+TEST_F(AgreementIssue, TheListExportsWithItsDescriptionsAndAnEmptyOneDoesNothing)
+{
+    logIn();
+    QWidget& form = openForm("就业协议书发放");
+    click(form, "TeButton2");
+    EXPECT_EQ(told(), Texts{}) << "nothing searched yet";
+    fill(form, "姓名", "不存在的名字");
+    click(form, "TeButton1");
+    click(form, "TeButton2");
+    EXPECT_EQ(told(), Texts{});
+
+    fill(form, "姓名", "");
+    fill(form, "专业", "法学");
+    click(form, "TeButton1");
+    Texts descriptions;
+    willExport(*this, path("list.xlsx"),
+               [&](Grid& fields) { descriptions = columnTexts(fields, "字段含义"); });
+    click(form, "TeButton2");
+    EXPECT_EQ(told(), Texts{info("导出完毕！")});
+    EXPECT_EQ(descriptions.mid(0, 5), (Texts{"姓名", "专业", "学号", "就业协议书条形码", "学生档案号"}));
+    EXPECT_EQ(descriptions.size(), 21);
+    EXPECT_EQ(readExported(path("list.xlsx")).size(), grid(form).table().recordCount());
 }
 
 TEST_F(AgreementIssue, AScanBindsTheCurrentStudentAndARefusalBeepsAndKeepsTheRow)
