@@ -233,7 +233,7 @@ private:
         const int current = students_.recNo();
         // Every old barcode names the student that held it before the batch moved anyone.
         QHash<QString, QString> holders;
-        for (const Row& student : students_.isOpen() ? students_.rows() : RowSet())
+        for (const Row& student : students_.rows()) // None before a search: every pair is then not found.
             holders.insert(student.text("jyxys_tm").toUpper(), student.text("xsda_h"));
         const int span = dialog.number(1) - dialog.number(0);
         for (const RebindPair& pair : rebindPairs(dialog.number(0), dialog.number(2), span, holders)) {
