@@ -1,3 +1,4 @@
+#include "modules/modagreements/agreement_queries.h"
 #include "modules/modagreements/agreement_rules.h"
 
 #include <gtest/gtest.h>
@@ -69,6 +70,33 @@ TEST(AgreementRules, TheRunsOfABatchRebindAreCheckedInOrder)
         EXPECT_EQ(refusal->edit, edit);
     }
     EXPECT_FALSE(checkRuns({"100", "102", "200", "202"}));
+}
+
+TEST(AgreementQueries, TheSearchCountsItsConditionsAndCarriesEveryValueAsAParameter)
+{
+    const Scope scope{.institution = 101, .year = 2026, .user = 1};
+    using Range = Criteria::Range;
+    const std::tuple<Criteria, QString, QStringList> cases[]{
+        {{.range = Range::Unbound}, "请至少输入一个条件！", {}},
+        {{.firstBarcode = "12a"}, "起始条形码错误！", {}},
+        {{.lastBarcode = "x"}, "截止条形码错误！", {}},
+        {{.names = "张三，李四;王五"}, "", {"101", "2026", "1", "%张三%", "%李四%", "%王五%"}},
+        {{.names = "张三,,李四"}, "", {"101", "2026", "1", "%张三%", "%%", "%李四%"}},
+        {{.major = "法学", .firstBarcode = "100", .range = Range::Any},
+         "",
+         {"101", "2026", "1", "%法学%", "100"}},
+    };
+    for (const auto& [criteria, refusal, params] : cases) {
+        const Search search = issueSearch(scope, criteria);
+        EXPECT_EQ(search.refusal, refusal);
+        EXPECT_EQ(search.sql.params, params);
+    }
+    const Search names = issueSearch(scope, {.names = "张三 李四"});
+    EXPECT_TRUE(names.sql.text.contains("(p.xm like ? or p.xm like ?)")) << names.sql.text.toStdString();
+
+    // Management takes a name as one piece.
+    EXPECT_EQ(managementSearch(scope, {.names = "张三,李四"}).sql.params,
+              (QStringList{"101", "2026", "1", "%张三,李四%"}));
 }
 
 } // namespace
