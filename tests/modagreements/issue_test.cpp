@@ -117,6 +117,23 @@ TEST_F(AgreementIssue, ABatchBindsARunToTheTickedStudentsAndPrintsTheirAgreement
     }
 }
 
+TEST_F(AgreementIssue, ABatchNeedsTickedStudentsWithoutBarcodesAndPrintingNeedsBoundOnes)
+{
+    QWidget& form = searched("法学");
+    click(form, "TeButton3");
+    EXPECT_EQ(told(), Texts{error("请选择要批量绑定的学生！")});
+    click(form, "TeButton4");
+    EXPECT_EQ(told(), Texts{error("请选择要打印的学生！")}) << "no ticked row holds a barcode";
+    pick(form, "ComboBox1", "已绑定学生");
+    click(form, "TeButton1");
+    clickCell(grid(form), 1, "选择");
+    clickCell(grid(form), 2, "选择");
+    requests();
+    click(form, "TeButton3");
+    EXPECT_EQ(told(), Texts{error("选中的学生中有2个已经绑定，请取消后继续！")});
+    EXPECT_EQ(sent(), QList<Texts>{});
+}
+
 TEST_F(AgreementIssue, TheListExportsWithItsDescriptionsAndAnEmptyOneDoesNothing)
 {
     logIn();
