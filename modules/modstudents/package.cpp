@@ -1,7 +1,7 @@
+#include "platform/widgets/package.h"
 #include "modules/modstudents/passwords_form.h"
 #include "modules/modstudents/review_form.h"
 #include "modules/modstudents/student_list_form.h"
-#include "platform/widgets/package.h"
 
 FENDREL_PACKAGE(registrar)
 {

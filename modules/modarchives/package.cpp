@@ -1,0 +1,8 @@
+#include "platform/widgets/package.h"
+#include "modules/modarchives/destinations_form.h"
+
+FENDREL_PACKAGE(registrar)
+{
+    using namespace kovra::archives;
+    registrar.add("Tkovra_university_dagl_bcdaqxForm", newDestinationsForm);
+}
