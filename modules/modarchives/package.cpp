@@ -1,5 +1,6 @@
 #include "platform/widgets/package.h"
 #include "modules/modarchives/destinations_form.h"
+#include "modules/modarchives/notes_form.h"
 #include "modules/modarchives/print_form.h"
 
 FENDREL_PACKAGE(registrar)
@@ -7,4 +8,5 @@ FENDREL_PACKAGE(registrar)
     using namespace kovra::archives;
     registrar.add("Tkovra_university_dagl_bcdaqxForm", newDestinationsForm);
     registrar.add("Tkovra_university_dagl_printForm", newPrintForm);
+    registrar.add("Tkovra_university_dagl_dsdForm", newNotesForm);
 }
