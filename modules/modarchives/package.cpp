@@ -2,6 +2,7 @@
 #include "modules/modarchives/destinations_form.h"
 #include "modules/modarchives/notes_form.h"
 #include "modules/modarchives/print_form.h"
+#include "modules/modarchives/status_form.h"
 
 FENDREL_PACKAGE(registrar)
 {
@@ -9,4 +10,5 @@ FENDREL_PACKAGE(registrar)
     registrar.add("Tkovra_university_dagl_bcdaqxForm", newDestinationsForm);
     registrar.add("Tkovra_university_dagl_printForm", newPrintForm);
     registrar.add("Tkovra_university_dagl_dsdForm", newNotesForm);
+    registrar.add("Tkovra_university_dagl_daztForm", newStatusForm);
 }

@@ -27,18 +27,21 @@ update p_pq set sfdy_tm=iif(xsda_h%3=0,0,1), da_sfzk=0 where dwxz_h=70;
 
 -- Deferred students: put into store, sent out without and with a confidential-mail number, lent.
 insert into p_dadt(xsda_h,dzlb,fssj,zch,jyh,dabh,daqx,jtdwmc,zgdw_h)
-select xsda_h,decode(xsda_h%4,0,10,1,20,2,20,30),datetime(sysdate,'start of day',-(xsda_h%9)||' days','+9 hours'),
-    xsda_h%100,iif(xsda_h%4=2,'JY'||lpad(xsda_h,6,'0'),null),dabh,daqx,jtdwmc,zgdw_h
+select xsda_h,decode(xsda_h%8,0,10,2,20,4,20,30),datetime(sysdate,'start of day',-(xsda_h%9)||' days','+9 hours'),
+    xsda_h%100,iif(xsda_h%8=4,'JY'||lpad(xsda_h,6,'0'),null),dabh,daqx,jtdwmc,zgdw_h
 from p_pq where dwxz_h=70 and sfdy_tm=1 and xsda_h%2=0;
 update p_pq set da_sfzk=iif((select dzlb from p_dadt d where d.xsda_h=p_pq.xsda_h order by dadt_h desc) in (10,20)
     and (select jyh from p_dadt d where d.xsda_h=p_pq.xsda_h order by dadt_h desc) is null,1,0)
 where dwxz_h=70 and xsda_h in (select xsda_h from p_dadt where dzlb in (10,20,30));
 
--- Dispatched students: stored, then put on a transfer note that is sent and, for some, signed for.
+-- Dispatched students: a few archives lent out, the others stored, then put on a transfer note that is sent and, for some, signed for.
 insert into p_dadt(xsda_h,dzlb,fssj,zch,sbh,bz,dabh,daqx,jtdwmc,zgdw_h)
 select xsda_h,11,datetime(sysdate,'start of day',-(3+xsda_h%5)||' days','+10 hours'),null,'S'||lpad(xsda_h,6,'0'),
     iif(xsda_h%5=0,'材料齐全',null),dabh,daqx,jtdwmc,zgdw_h
 from p_pq where dazt_h>=30 and bdz_h is not null and xsda_h%2=1;
+insert into p_dadt(xsda_h,dzlb,fssj,zch,dabh,daqx,jtdwmc,zgdw_h)
+select xsda_h,30,datetime(sysdate,'start of day','-2 days','+11 hours'),xsda_h%100,dabh,daqx,jtdwmc,zgdw_h
+from p_pq where dazt_h>=30 and dabh is not null and xsda_h%10=4;
 insert into p_dazcd(wcsj,qssj,qsr,qsbz) values
     (datetime(sysdate,'start of day','-2 days','+14 hours'),datetime(sysdate,'start of day','-1 days','+11 hours'),
      '梁晓光','档案袋完好'),
