@@ -21,7 +21,7 @@ protected:
             db().select("select p.xsda_h,p.xm,p.yxzy_h1,p.bdz_h,z.yxzy_mc,y.yx_mc from p_pq p"
                         " join y_yxzy z on z.yx_h=p.yx_h1 and z.yxzy_h=p.yxzy_h1 and z.yxzy_nf=p.yxzy_nf1"
                         " join y_yx y on y.yx_h=p.yx_h1"
-                        " where p.yx_h1=? and p.yxzy_nf1=2026 and p.bdz_h is not null and p.dwxz_h<>70"
+                        " where p.yx_h1=? and p.yxzy_nf1=2026 and p.bdz_h is not null and p.dwxz_h<>70 and p.usedaqx=0"
                         " and (select count(*) from p_pq q where q.xm=p.xm and q.yxzy_nf1=2026)=1"
                         " order by p.xsda_h limit 1",
                         {kInstitution})[0];
@@ -46,9 +46,11 @@ TEST_F(ArchiveDestinations, ADestinationIsSavedShownAndPrintedOnTheEnvelope)
     EXPECT_EQ(textOf(form, "TeLabel1"), "当前记录数：1");
     ASSERT_EQ(columnTexts(grid, "姓名"), Texts{student.text("xm")});
     EXPECT_EQ(told(), Texts());
+    shot(form, "archives-destinations");
     requests();
 
     onDialog("修改档案去向单位资料", [](QWidget& dialog) {
+        shot(dialog, "archives-destination-dialog");
         fill(dialog, "档案去向单位具体名称", "宜昌市人才交流服务中心");
         fill(dialog, "档案去向单位邮寄地址", "宜昌市西陵区东山大道100号");
         fill(dialog, "档案去向单位邮政编码", "443000");
@@ -111,6 +113,7 @@ TEST_F(ArchiveDestinations, AnImportSavesTheKnownNamesAndKeepsTheOthersWithTheir
     QWidget& form = openAndSearch(student.text("xm"));
     requests();
     onDialog("选择专业", [&](QWidget& dialog) {
+        shot(dialog, "archives-import-major");
         click(dialog, "TeButton1");
         auto& majors = find<LookupCombo>(dialog, "TeDBLookupComboBox1");
         pick(dialog, "TeDBLookupComboBox1", majors.itemText(majors.findData(student.value("yxzy_h1"))));
@@ -124,6 +127,7 @@ TEST_F(ArchiveDestinations, AnImportSavesTheKnownNamesAndKeepsTheOthersWithTheir
         Grid& left = find<Grid>(dialog, "DBAdvStringGrid1");
         EXPECT_EQ(columnTexts(left, "姓名"), Texts{"查无此人"});
         EXPECT_EQ(columnTexts(left, "上传失败原因"), Texts{"该学生不属此专业"});
+        shot(dialog, "archives-import");
     });
     click(form, "TeButton4");
     EXPECT_EQ(told(), Texts({warning("请选择导入的专业！"), plain("导入数据完成！")}));

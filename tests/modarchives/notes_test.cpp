@@ -51,6 +51,7 @@ TEST_F(DeliveryNotes, ANewNoteTakesAScannedCertificateOnceAndGivesItBack)
     shot(form, "archives-notes");
 
     onDialog("递送单类型", [](QWidget& dialog) {
+        shot(dialog, "archives-note-type");
         click(dialog, "TeButton1");
         click(dialog, "RadioButton2");
         click(dialog, "TeButton1");

@@ -3,6 +3,8 @@
 #include "tests/support/client_test.h"
 #include "tests/support/pdf.h"
 
+#include <QProcess>
+
 namespace kovra::test {
 namespace {
 
@@ -40,6 +42,18 @@ protected:
     QString settingsPath() const { return path("INI/dataimp10.ini"); }
 };
 
+/// What a scanner reads on the first page of a PDF, sorted.
+Texts scannedCodes(const QString& pdf)
+{
+    QProcess::execute("pdftoppm", {"-r", "300", "-f", "1", "-l", "1", "-singlefile", "-png", pdf, pdf});
+    QProcess zbar;
+    zbar.start("zbarimg", {"-q", pdf + ".png"});
+    zbar.waitForFinished(60000);
+    Texts codes = QString::fromUtf8(zbar.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    codes.sort();
+    return codes;
+}
+
 bool hasLine(const Pdf& pdf, int page, const QString& text)
 {
     return pdf.lines(page).contains(text);
@@ -49,8 +63,15 @@ TEST_F(ArchivePrints, TransferFormsAndAHandOverListAreNumberedRegisteredAndLeave
 {
     QWidget& form = openPrints();
     onDialog("打印内容设定", [](QWidget& dialog) {
+        shot(dialog, "archives-print-settings");
         type(dialog, "AdvEdit1", "15");
         fill(dialog, "传递单学校简称", "江大");
+        click(dialog, "Button1");
+    });
+    click(form, "Button1");
+    // A start number left empty keeps the one in force.
+    onDialog("打印内容设定", [](QWidget& dialog) {
+        type(dialog, "AdvEdit1", "");
         click(dialog, "Button1");
     });
     click(form, "Button1");
@@ -130,6 +151,32 @@ TEST_F(ArchivePrints, AHandOverListOfTwentyFiveTakesTwoSheetsAndEnvelopesGoThree
     EXPECT_EQ(envelopes.pageCount(), 1);
     EXPECT_EQ(envelopes.lines().filter("档案材料").size(), 3);
     EXPECT_EQ(envelopes.lines().filter("负责人（收）").size(), 3);
+    Texts certificates;
+    for (int row = 1; row <= 3; ++row)
+        certificates.append("CODE-39:" + cellText(grid, row, "报到证号"));
+    certificates.sort();
+    EXPECT_EQ(scannedCodes(path("envelopes.pdf")), certificates);
+}
+
+TEST_F(ArchivePrints, ARefusedHandOverListsTheServersMessagesAndPrintsNothing)
+{
+    QWidget& form = openPrints();
+    click(form, "TeButton1");
+    Grid& grid = find<Grid>(form, "DBAdvStringGrid1");
+    clickCell(grid, 1, "选择");
+    clickCell(grid, 2, "选择");
+    const QStringList keys = keysShown(form).mid(0, 2);
+    // Meanwhile both records went back before dispatch.
+    db().exec("update p_pq set dazt_h=20 where xsda_h in (?,?)", {keys[0], keys[1]});
+    const QStringList names{cellText(grid, 1, "姓名"), cellText(grid, 2, "姓名")};
+    onDialog("信息", [&](QWidget& dialog) {
+        EXPECT_EQ(textOf(dialog, "Memo1"), names[0] + "尚未派遣，不能交寄\n" + names[1] + "尚未派遣，不能交寄");
+        shot(dialog, "archives-print-messages");
+    });
+    click(form, "Button4");
+    EXPECT_EQ(db().value("select count(*) from p_yxdadt where dysj>=?", {QDate(2026, 5, 18)}).toInt(), 0);
+    EXPECT_EQ(grid.table().recordCount(), keysShown(form).size());
+    EXPECT_FALSE(grid.table().isFiltered());
 }
 
 TEST_F(ArchivePrints, TheDesignerSavesAHandOverListThatTheNextPrintUses)
