@@ -21,7 +21,7 @@ const Columns kNoteColumns{{"dsd_h", "递送单号"},
                            {"sdate", "提交时间"},
                            {"rs", "人数"}};
 
-const ReplyWords kAddRefusals{{1, "此档案已经具有递送单，或档案条码不存在！"}};
+constexpr char kAlreadyOnANote[] = "提交失败：此档案已经具有递送单，或档案条码不存在！";
 
 /// The columns of a list of students as its query names them, the tick first.
 Columns studentColumns(const MemTable& rows)
@@ -318,8 +318,10 @@ private:
         if (reply == 0) {
             results_->addItem(shown + "  提交成功！");
             notes_.update({{"rs", note.integer("rs") + 1}});
-        } else if (const std::optional<QString> refusal = refusalOf(reply, kAddRefusals)) {
-            results_->addItem(shown + "  提交失败：" + *refusal);
+        } else if (reply < 0) {
+            results_->addItem(shown + "  提交失败：" + tools::rvToString(reply));
+        } else if (reply == 1) {
+            results_->addItem(shown + "  " + kAlreadyOnANote);
         }
         results_->scrollToBottom();
         return true;
