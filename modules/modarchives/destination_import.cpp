@@ -66,6 +66,7 @@ public:
         grid_->sortOnTitleClick();
         using namespace layout;
         Column{Line{upload_, export_, label_, Stretch()}, grow(grid_)}.attachTo(this);
+        resize(760, 440);
         if (!attempt("获取缓存失败！", [this] { scope_ = Scope::current(); })) {
             upload_->setEnabled(false);
             export_->setEnabled(false);

@@ -17,14 +17,14 @@ protected:
     ArchiveDestinations()
     {
         // A student of a governed major with a certificate and a name of its own in the year.
-        student =
-            db().select("select p.xsda_h,p.xm,p.yxzy_h1,p.bdz_h,z.yxzy_mc,y.yx_mc from p_pq p"
-                        " join y_yxzy z on z.yx_h=p.yx_h1 and z.yxzy_h=p.yxzy_h1 and z.yxzy_nf=p.yxzy_nf1"
-                        " join y_yx y on y.yx_h=p.yx_h1"
-                        " where p.yx_h1=? and p.yxzy_nf1=2026 and p.bdz_h is not null and p.dwxz_h<>70 and p.usedaqx=0"
-                        " and (select count(*) from p_pq q where q.xm=p.xm and q.yxzy_nf1=2026)=1"
-                        " order by p.xsda_h limit 1",
-                        {kInstitution})[0];
+        student = db().select(
+            "select p.xsda_h,p.xm,p.yxzy_h1,p.bdz_h,z.yxzy_mc,y.yx_mc from p_pq p"
+            " join y_yxzy z on z.yx_h=p.yx_h1 and z.yxzy_h=p.yxzy_h1 and z.yxzy_nf=p.yxzy_nf1"
+            " join y_yx y on y.yx_h=p.yx_h1"
+            " where p.yx_h1=? and p.yxzy_nf1=2026 and p.bdz_h is not null and p.dwxz_h<>70 and p.usedaqx=0"
+            " and (select count(*) from p_pq q where q.xm=p.xm and q.yxzy_nf1=2026)=1"
+            " order by p.xsda_h limit 1",
+            {kInstitution})[0];
     }
 
     QWidget& openAndSearch(const QString& name)

@@ -170,7 +170,8 @@ TEST_F(ArchivePrints, ARefusedHandOverListsTheServersMessagesAndPrintsNothing)
     db().exec("update p_pq set dazt_h=20 where xsda_h in (?,?)", {keys[0], keys[1]});
     const QStringList names{cellText(grid, 1, "姓名"), cellText(grid, 2, "姓名")};
     onDialog("信息", [&](QWidget& dialog) {
-        EXPECT_EQ(textOf(dialog, "Memo1"), names[0] + "尚未派遣，不能交寄\n" + names[1] + "尚未派遣，不能交寄");
+        EXPECT_EQ(textOf(dialog, "Memo1"),
+                  names[0] + "尚未派遣，不能交寄\n" + names[1] + "尚未派遣，不能交寄");
         shot(dialog, "archives-print-messages");
     });
     click(form, "Button4");
