@@ -86,6 +86,7 @@ TEST_F(DeliveryNotes, ANewNoteTakesAScannedCertificateOnceAndGivesItBack)
         EXPECT_EQ(columnTexts(archives, "报到证"), Texts{certificate});
         shot(dialog, "archives-note-archives");
         onDialog("打印预览", [&](QWidget& preview) {
+            shot(preview, "archives-note-print");
             willChoose(path("note.pdf"));
             click(preview, "print");
         });
@@ -155,6 +156,7 @@ TEST_F(DeliveryNotes, TheReceivingStatisticsCompareStoredAndSubmittedArchives)
         shot(dialog, "archives-receiving");
         pick(dialog, "ComboBox1", "表1 已入库未提交档案");
         onDialog("打印预览", [&](QWidget& preview) {
+            shot(preview, "archives-receiving-print");
             willChoose(path("receiving.pdf"));
             click(preview, "print");
         });

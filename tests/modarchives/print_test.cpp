@@ -144,6 +144,17 @@ TEST_F(ArchivePrints, AHandOverListOfTwentyFiveTakesTwoSheetsAndEnvelopesGoThree
     EXPECT_TRUE(list.lines(2).join('\n').contains("本页合计 5 件"));
     EXPECT_TRUE(list.lines(2).join('\n').contains("本号单共计 2 页 25 件"));
     EXPECT_TRUE(list.lines(2).join('\n').contains("第 号第2页"));
+    // The row numbers start again on the second sheet.
+    const auto rowNumbers = [&](int page) {
+        Texts numbers;
+        for (const QString& line : list.lines(page)) {
+            if (line.contains(" 云泽大学 "))
+                numbers.append(line.section(' ', 0, 0));
+        }
+        return numbers;
+    };
+    EXPECT_EQ(rowNumbers(1).size(), 20);
+    EXPECT_EQ(rowNumbers(2), Texts({"1", "2", "3", "4", "5"}));
 
     for (int row = 4; row <= 25; ++row)
         clickCell(grid, row, "选择");
