@@ -43,10 +43,11 @@ Sql importCandidates(const Scope& scope, const QString& major)
 
 Sql governedMajors(const Scope& scope)
 {
-    return {"select a.yxzy_h,a.yxzy_mc||'['||c.bxcc_mc||']['||a.xz||'年]['||a.xq_x||']['||a.x||']' yxzy_mc"
-            " from y_yxzy a join y_user_zy b on b.yx_h=a.yx_h and b.yxzy_h=a.yxzy_h and b.yxzy_nf=a.yxzy_nf"
-            " join c_bxcc c on c.bxcc_h=a.bxcc_h where b.yx_uid=? and a.yxzy_nf=? order by a.yxzy_h",
-            {scope.user, scope.year}};
+    return {
+        "select a.yxzy_h,a.yxzy_mc||'['||c.bxcc_mc||']['||a.xz||'年]['||nvl(a.xq_x,'')||']['||a.x||']' yxzy_mc"
+        " from y_yxzy a join y_user_zy b on b.yx_h=a.yx_h and b.yxzy_h=a.yxzy_h and b.yxzy_nf=a.yxzy_nf"
+        " join c_bxcc c on c.bxcc_h=a.bxcc_h where b.yx_uid=? and a.yxzy_nf=? order by a.yxzy_h",
+        {scope.user, scope.year}};
 }
 
 Sql printConditions(const Scope& scope, const PrintSearch& search)

@@ -1,3 +1,4 @@
+#include "platform/widgets/editors.h"
 #include "platform/widgets/entry_boxes.h"
 #include "tests/support/client_test.h"
 #include "tests/support/pdf.h"
@@ -164,6 +165,48 @@ TEST_F(DeliveryNotes, TheReceivingStatisticsCompareStoredAndSubmittedArchives)
         const Pdf pdf(path("receiving.pdf"));
         EXPECT_EQ(pdf.lines().first(), "表1 已入库未提交档案");
         EXPECT_TRUE(pdf.lines().contains("2026-05-11－2026-05-18 1/" + QString::number(pdf.pageCount())));
+    });
+    click(form, "TeButton6");
+}
+
+TEST_F(DeliveryNotes, StoredArchivesCountByTheirKindAndTheWholeLastDay)
+{
+    const RowSet students = db().select(
+        "select xsda_h,dabh from p_pq p where yx_h1=? and yxzy_nf1=2026 and dabh is not null and"
+        " dsd_h is null and not exists (select 1 from p_dadt d where d.xsda_h=p.xsda_h or d.dabh=p.dabh)"
+        " order by xsda_h limit 4",
+        {kInstitution});
+    ASSERT_EQ(students.size(), 4);
+    const auto store = [&](int kind, const QVariant& student, const QVariant& number, const QString& time) {
+        db().exec("insert into p_dadt(xsda_h,dabh,dzlb,fssj) values(?,?,?,?)", {student, number, kind, time});
+    };
+    // Kind 11 goes by the student, kind 10 by the archive number, and the last day counts until midnight.
+    store(11, students[0].value("xsda_h"), QVariant(), "2026-05-18 23:30:00");
+    store(10, QVariant(), students[1].value("dabh"), "2026-05-12 08:00:00");
+    store(10, students[2].value("xsda_h"), "X0", "2026-05-13 08:00:00");
+    store(11, students[3].value("xsda_h"), QVariant(), "2026-05-14 08:00:00");
+    // The last is on a note that was made before the range.
+    const qint64 oldNote =
+        db().insert("p_yxdsd", {{"yx_h", kInstitution}, {"cdate", "2026-04-01 09:00:00"}, {"zl", 0}});
+    db().exec("update p_pq set dsd_h=? where xsda_h=?", {oldNote, students[3].value("xsda_h")});
+
+    QWidget& form = openNotes();
+    onDialog("接收情况", [&](QWidget& dialog) {
+        click(dialog, "TeButton1");
+        const QStringList stored = columnTexts(find<Grid>(dialog, "DBAdvStringGrid1"), "条形码");
+        EXPECT_TRUE(stored.contains(students[0].text("dabh")));
+        EXPECT_TRUE(stored.contains(students[1].text("dabh")));
+        EXPECT_FALSE(stored.contains(students[2].text("dabh")));
+        EXPECT_FALSE(stored.contains(students[3].text("dabh")));
+        for (const char* grid : {"DBAdvStringGrid2", "DBAdvStringGrid3"})
+            EXPECT_FALSE(columnTexts(find<Grid>(dialog, grid), "条形码").contains(students[3].text("dabh")));
+
+        find<DateEdit>(dialog, "DateTimePicker1").setDate({2026, 5, 19});
+        click(dialog, "TeButton1");
+        for (const char* grid : {"DBAdvStringGrid1", "DBAdvStringGrid2", "DBAdvStringGrid3"})
+            EXPECT_EQ(find<Grid>(dialog, grid).table().recordCount(), 0) << grid;
+        click(dialog, "TeButton2");
+        click(dialog, "TeButton3");
     });
     click(form, "TeButton6");
 }
