@@ -86,6 +86,25 @@ TEST_F(ArchiveDestinations, ADestinationIsSavedShownAndPrintedOnTheEnvelope)
                            "B136,405,0,\"1\",2,2,80,b,\"", student.text("bdz_h"), "\"\nP1\n")));
 }
 
+TEST_F(ArchiveDestinations, TickingAllSortsByStudentNumberAndABlankSearchAsksForAValue)
+{
+    QWidget& form = openAndSearch("   ");
+    EXPECT_EQ(told(), Texts{warning("请输入要查询的值！")});
+    type(form, "ComboBox3", "%");
+    click(form, "TeButton3");
+    Grid& grid = find<Grid>(form, "DBAdvStringGrid1");
+    ASSERT_GT(grid.table().recordCount(), 10);
+    clickTitle(grid, "学号");
+    QStringList numbers = columnTexts(grid, "学号");
+    EXPECT_GT(numbers.first(), numbers.last());
+    click(form, "TeButton5");
+    std::sort(numbers.begin(), numbers.end());
+    EXPECT_EQ(columnTexts(grid, "学号"), numbers);
+    EXPECT_EQ(grid.tickedRows().size(), grid.table().recordCount());
+    click(form, "TeButton6");
+    EXPECT_TRUE(grid.tickedRows().isEmpty());
+}
+
 TEST_F(ArchiveDestinations, WithoutALabelPrinterTheFormStillSearchesAndEdits)
 {
     IniFile settings(settingsFile());

@@ -1,3 +1,4 @@
+#include "controls/kv_adv_tree_combo.h"
 #include "platform/data/files.h"
 #include "platform/data/ini_file.h"
 #include "tests/support/client_test.h"
@@ -167,6 +168,21 @@ TEST_F(ArchivePrints, AHandOverListOfTwentyFiveTakesTwoSheetsAndEnvelopesGoThree
         certificates.append("CODE-39:" + cellText(grid, row, "报到证号"));
     certificates.sort();
     EXPECT_EQ(scannedCodes(path("envelopes.pdf")), certificates);
+}
+
+TEST_F(ArchivePrints, AMajorChosenInTheTreeNarrowsTheSearch)
+{
+    QWidget& form = openPrints();
+    auto& majors = find<TKvAdvTreeCombo>(form, "KvAdvTreeCombo1");
+    ASSERT_GT(majors.GetTreeNodes()->childCount(), 1);
+    const QString chosen = majors.GetTreeNodes()->child(0)->text(0);
+    EXPECT_TRUE(chosen.contains("[][")) << chosen.toStdString(); // A major without a campus keeps its name.
+    pick(form, "KvAdvTreeCombo1", chosen);
+    click(form, "TeButton1");
+    const QStringList shown = columnTexts(find<Grid>(form, "DBAdvStringGrid1"), "专业");
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_EQ(shown.count(shown.first()), shown.size());
+    EXPECT_TRUE(chosen.startsWith(shown.first() + "["));
 }
 
 TEST_F(ArchivePrints, ARefusedHandOverListsTheServersMessagesAndPrintsNothing)
