@@ -1,0 +1,7 @@
+#include "platform/widgets/package.h"
+#include "modules/modreports/headcount_form.h"
+
+FENDREL_PACKAGE(registrar)
+{
+    registrar.add("Tkovra_university_print_zytjForm", kovra::reports::newHeadcountForm);
+}
