@@ -235,6 +235,32 @@ TEST_F(RateStatistics, MajorRowsLevelSubtotalsAndTheTotalAddUpTheSeed)
     EXPECT_EQ(shown(grid, earlierTotals.size()), std::pair(earlierRows, earlierTotals));
 }
 
+TEST_F(RateStatistics, TheCutOffDayEndsAtItsLastSecondAndTheHighestKeyCounts)
+{
+    const QDate cutOff(2026, 5, 10);
+    QList<int> without; // Students with no approval by then.
+    for (const auto& [key, student] : students(cutOff))
+        if (!student.second)
+            without.append(key);
+    ASSERT_GE(without.size(), 3);
+    const auto apply = [&](int student, const char* decided, int nature, const QVariant& type) {
+        db().insertRows("p_sqpq", "xsda_h,sqzt,shsj,dwxz_h,yrdw_h,xc,zysfdk",
+                        {{student, 1, decided, nature, type, "5000", 1}});
+    };
+    apply(without[0], "2026-05-10 23:59:59", 61, {});    // Reviewed later, but the lower key.
+    apply(without[0], "2026-05-01 08:00:00", 31, 30101); // The one that counts.
+    apply(without[1], "2026-05-10 23:59:59", 32, 30102); // The last second of the day.
+    apply(without[2], "2026-05-11 00:00:00", 31, 30101); // The next day.
+    const auto seed = students(cutOff);
+    ASSERT_EQ(seed.at(without[0]).second->integer("yrdw_h"), 30101);
+    ASSERT_EQ(seed.at(without[1]).second->integer("yrdw_h"), 30102);
+    ASSERT_FALSE(seed.at(without[2]).second);
+
+    const auto [rows, totals] = byMajor(cutOff);
+    QWidget& form = run("学校专业", cutOff);
+    EXPECT_EQ(shown(find<Grid>(form, "DBAdvStringGrid1"), totals.size()), std::pair(rows, totals));
+}
+
 TEST_F(RateStatistics, CampusAndDepartmentRowsEndInTheirTotal)
 {
     const std::pair<const char*, const char*> groupings[]{{"学校校区", "xq_x"}, {"学校系别", "x"}};
@@ -325,6 +351,36 @@ TEST_F(RateStatistics, TheExportWritesTheTotalsToo)
     EXPECT_EQ(written.first().split('|').first(3), Texts({"系", "学生总数", "男生"}));
     EXPECT_EQ(written.last(), rows.last());
     EXPECT_TRUE(written.last().startsWith("总计|"));
+}
+
+TEST_F(RateStatistics, TheStudentsNotCountedGoByTheirOwnRecord)
+{
+    QSet<int> managed;
+    for (const Row& row : db().select("select * from y_user_zy"))
+        if (row.integer("yx_uid") == kOfficeUser && row.integer("yxzy_nf") == 2026)
+            managed.insert(row.integer("yxzy_h"));
+    Texts expected;
+    for (const Row& row : db().select("select * from p_pq"))
+        if (row.integer("yx_h1") == kInstitution && row.integer("yxzy_nf1") == 2026
+            && row.integer("dazt_h") >= 10 && managed.contains(row.integer("yxzy_h1"))
+            && !row.isNull("dwxz_h") && kTakingPart.contains(row.integer("dwxz_h"))
+            && (row.isNull("yrdw_h") || !kEmployed.contains(row.integer("yrdw_h"))))
+            expected.append(row.text("xh"));
+    expected.sort();
+    ASSERT_GT(expected.size(), 10);
+
+    QWidget& form = openForm("就业率统计");
+    const QString file = path("not-counted.xlsx");
+    willExport(*this, file);
+    click(form, "TeButton5");
+    EXPECT_EQ(told(), Texts{info("导出完毕！")});
+    Texts written = readByOpenpyxl(file);
+    EXPECT_EQ(written.takeFirst(), "姓名|学号|性别|专业|系别|校区|单位类型|中心整理数据原因");
+    Texts numbers;
+    for (const QString& row : written)
+        numbers.append(row.section('|', 1, 1));
+    numbers.sort();
+    EXPECT_EQ(numbers, expected);
 }
 
 TEST_F(RateStatistics, RefusalsAndEmptyExports)

@@ -6,16 +6,15 @@ namespace {
 
 using namespace demo;
 
-/// The denominator of the employment rate, the unit natures of those who take part; the names of the levels
-/// as the rate statistics total them; and approved applications of the kinds that the plan rounds leave out:
-/// waiting (employer types 902…) and not seeking work for now (903…), salaries at the edges of those
-/// averaged.
+/// The denominator of the employment rate, the unit natures of those who take part; and approved applications
+/// of the kinds that the plan rounds leave out: waiting (employer types 902…) and not seeking work for now
+/// (903…), and salaries at the edges of those averaged. The levels keep the names that the majors' import
+/// compares with, so the doctoral, master's and secondary levels get no subtotal of the rate statistics.
 constexpr char kData[] = R"(
 create table c_xb(xbdm integer primary key, xbmc varchar(10));
 insert into c_xb values(1,'男'),(2,'女');
 update p_sqpq set shsj=sqsj where sqzt in (1,2);
 update x_gsgxjg set cfg_jyl_fm='11,21,31,32,45,61,75,81,82';
-update c_bxcc set bxcc_mc=decode(bxcc_h,1101,'博士研究生',1111,'硕士研究生',bxcc_mc);
 
 insert into p_sqpq(xsda_h,jyfa_lx,pqxz_h,sqzt_xs,sqzt,sqsj_xs,sqsj,shsj,dwxz_h,yrdw_h,xc,zysfdk)
 select xsda_h,8,6,1,1,datetime(sysdate,'start of day','-4 days','+9 hours'),
