@@ -4,6 +4,7 @@
 #include "framework/module.h"
 #include "modules/modreports/headcount_queries.h"
 #include "modules/modreports/headcount_rules.h"
+#include "modules/modreports/year_box.h"
 #include "platform/report/report.h"
 
 #include <QButtonGroup>
@@ -14,25 +15,16 @@ namespace {
 
 const QStringList kBandCaptions{"研究生", "本科", "专科", "全部"};
 
-QString digitsOf(QString text)
-{
-    text.removeIf([](QChar c) { return !c.isDigit(); });
-    return text;
-}
-
 class HeadcountForm : public TbaseModuleForm
 {
 public:
     HeadcountForm()
-        : year_(new LineEdit("AdvEdit4", 4))
+        : year_(yearBox("AdvEdit4", [this] { count(); }))
         , kind_(named<QComboBox>("ComboBox1"))
         , bands_(new QButtonGroup(this))
         , majors_(":/modreports/majors.fr3", this)
         , origins_(":/modreports/origins.fr3", this)
     {
-        year_->setText("0");
-        year_->setCleaner(digitsOf);
-        onEnter(year_, [this] { count(); });
         kind_->addItems({"专业人数", "校区专业生源地人数"});
         using namespace layout;
         Line bandButtons{};

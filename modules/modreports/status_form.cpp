@@ -4,6 +4,7 @@
 #include "modules/common/export.h"
 #include "modules/modreports/headcount_queries.h"
 #include "modules/modreports/headcount_rules.h"
+#include "modules/modreports/year_box.h"
 #include "platform/widgets/grid_totals.h"
 
 #include <QCheckBox>
@@ -72,22 +73,13 @@ private:
     QCheckBox* const clear_;
 };
 
-QString digitsOf(QString text)
-{
-    text.removeIf([](QChar c) { return !c.isDigit(); });
-    return text;
-}
-
 class StatusForm : public TbaseModuleForm
 {
 public:
     StatusForm()
-        : year_(new LineEdit("AdvEdit1", 4))
+        : year_(yearBox("AdvEdit1", [this] { count(); }))
         , grid_(new Grid("DBAdvStringGrid2", counts_, kColumns))
     {
-        year_->setText("0");
-        year_->setCleaner(digitsOf);
-        onEnter(year_, [this] { count(); });
         grid_->sortOnTitleClick();
         grid_->setContextMenuPolicy(Qt::CustomContextMenu);
         on(grid_, &QWidget::customContextMenuRequested, this,

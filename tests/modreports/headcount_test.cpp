@@ -24,17 +24,11 @@ public:
 
     Seed seed()
     {
-        QSet<int> managed;
-        for (const Row& row : db().select("select * from y_user_zy"))
-            if (row.integer("yx_uid") == kOfficeUser && row.integer("yxzy_nf") == 2026)
-                managed.insert(row.integer("yxzy_h"));
         Seed result;
-        for (const Row& row : db().select("select * from p_pq"))
-            if (row.integer("yx_h1") == kInstitution && row.integer("yxzy_nf1") == 2026
-                && managed.contains(row.integer("yxzy_h1"))) {
-                ++result.byMajor[row.integer("yxzy_h1")];
-                result.withOrigin += !row.isNull("dq_syd");
-            }
+        for (const Row& row : officeRecords(db())) {
+            ++result.byMajor[row.integer("yxzy_h1")];
+            result.withOrigin += !row.isNull("dq_syd");
+        }
         return result;
     }
 

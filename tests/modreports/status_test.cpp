@@ -32,15 +32,9 @@ public:
     /// Each managed major with students in the year, as the grid shows it, by the major's key.
     std::map<int, Texts> expected()
     {
-        QSet<int> managed;
-        for (const Row& row : db().select("select * from y_user_zy"))
-            if (row.integer("yx_uid") == kOfficeUser && row.integer("yxzy_nf") == 2026)
-                managed.insert(row.integer("yxzy_h"));
         std::map<int, std::map<int, int>> states;
-        for (const Row& row : db().select("select * from p_pq"))
-            if (row.integer("yx_h1") == kInstitution && row.integer("yxzy_nf1") == 2026
-                && managed.contains(row.integer("yxzy_h1")))
-                ++states[row.integer("yxzy_h1")][row.integer("dazt_h")];
+        for (const Row& row : officeRecords(db()))
+            ++states[row.integer("yxzy_h1")][row.integer("dazt_h")];
         std::map<int, QString> levels;
         for (const Row& level : db().select("select * from c_bxcc"))
             levels.emplace(level.integer("bxcc_h"), level.text("bxcc_mc"));

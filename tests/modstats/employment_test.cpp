@@ -30,15 +30,9 @@ public:
     /// The office's students of the working year, and of them those with an approval within the days.
     std::pair<QSet<int>, QSet<int>> seed(std::optional<std::pair<QDateTime, QDateTime>> days = {})
     {
-        QSet<int> managed;
-        for (const Row& row : db().select("select * from y_user_zy"))
-            if (row.integer("yx_uid") == kOfficeUser && row.integer("yxzy_nf") == 2026)
-                managed.insert(row.integer("yxzy_h"));
         QSet<int> all;
-        for (const Row& row : db().select("select * from p_pq"))
-            if (row.integer("yx_h1") == kInstitution && row.integer("yxzy_nf1") == 2026
-                && managed.contains(row.integer("yxzy_h1")))
-                all.insert(row.integer("xsda_h"));
+        for (const Row& row : officeRecords(db()))
+            all.insert(row.integer("xsda_h"));
         QSet<int> approved;
         for (const Row& row : db().select("select * from p_sqpq"))
             if (all.contains(row.integer("xsda_h")) && row.integer("sqzt") == 1 && !row.isNull("shsj")

@@ -105,16 +105,9 @@ public:
     /// the approved one of the highest key decided by the end of `cutOff`.
     std::map<int, std::pair<Row, std::optional<Row>>> students(QDate cutOff)
     {
-        QSet<QString> managed;
-        for (const Row& row : db().select("select * from y_user_zy"))
-            if (row.integer("yx_uid") == kOfficeUser)
-                managed.insert(
-                    concat(row.integer("yx_h"), "/", row.integer("yxzy_h"), "/", row.integer("yxzy_nf")));
         std::map<int, std::pair<Row, std::optional<Row>>> result;
-        for (const Row& row : db().select("select * from p_pq"))
-            if (row.integer("yx_h1") == kInstitution && row.integer("yxzy_nf1") == 2026
-                && row.integer("dazt_h") >= 10
-                && managed.contains(concat(row.integer("yx_h1"), "/", row.integer("yxzy_h1"), "/", 2026)))
+        for (const Row& row : officeRecords(db()))
+            if (row.integer("dazt_h") >= 10)
                 result.emplace(row.integer("xsda_h"), std::pair{row, std::nullopt});
         const QDateTime end(cutOff, QTime(23, 59, 59));
         for (const Row& application : db().select("select * from p_sqpq")) {
@@ -355,15 +348,10 @@ TEST_F(RateStatistics, TheExportWritesTheTotalsToo)
 
 TEST_F(RateStatistics, TheStudentsNotCountedGoByTheirOwnRecord)
 {
-    QSet<int> managed;
-    for (const Row& row : db().select("select * from y_user_zy"))
-        if (row.integer("yx_uid") == kOfficeUser && row.integer("yxzy_nf") == 2026)
-            managed.insert(row.integer("yxzy_h"));
     Texts expected;
-    for (const Row& row : db().select("select * from p_pq"))
-        if (row.integer("yx_h1") == kInstitution && row.integer("yxzy_nf1") == 2026
-            && row.integer("dazt_h") >= 10 && managed.contains(row.integer("yxzy_h1"))
-            && !row.isNull("dwxz_h") && kTakingPart.contains(row.integer("dwxz_h"))
+    for (const Row& row : officeRecords(db()))
+        if (row.integer("dazt_h") >= 10 && !row.isNull("dwxz_h")
+            && kTakingPart.contains(row.integer("dwxz_h"))
             && (row.isNull("yrdw_h") || !kEmployed.contains(row.integer("yrdw_h"))))
             expected.append(row.text("xh"));
     expected.sort();

@@ -5,6 +5,22 @@
 
 namespace kovra::test {
 
+QList<Row> officeRecords(standin::Database& db)
+{
+    using namespace standin::demo;
+    QSet<int> managed;
+    for (const Row& row : db.select("select * from y_user_zy"))
+        if (row.integer("yx_uid") == kOfficeUser && row.integer("yx_h") == kInstitution
+            && row.integer("yxzy_nf") == 2026)
+            managed.insert(row.integer("yxzy_h"));
+    QList<Row> records;
+    for (const Row& row : db.select("select * from p_pq"))
+        if (row.integer("yx_h1") == kInstitution && row.integer("yxzy_nf1") == 2026
+            && managed.contains(row.integer("yxzy_h1")))
+            records.append(row);
+    return records;
+}
+
 Texts rowTexts(const Grid& grid)
 {
     Texts rows;

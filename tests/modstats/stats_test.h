@@ -4,6 +4,10 @@
 
 namespace kovra::test {
 
+/// The records of the working year in the majors that the office's user manages, read row by row from the
+/// seed.
+QList<Row> officeRecords(standin::Database& db);
+
 /// Each row of the grid, its cells joined by "|".
 Texts rowTexts(const Grid& grid);
 
