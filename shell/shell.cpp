@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QScreen>
 
 namespace kovra {
 
@@ -24,6 +25,8 @@ bool Shell::start(const QStringList& arguments)
     if (!askForLogin(arguments))
         return false;
     window_ = std::make_unique<MainWindow>();
+    // Where no window manager maximises it, the window's own size already fills the screen.
+    window_->setGeometry(window_->screen()->availableGeometry());
     window_->showMaximized();
     window_->buildMenu();
     return true;

@@ -110,8 +110,10 @@ Handler TbaseMainWnd::opener(const MenuFunction& function)
                             .className = function.className,
                             .caption = function.caption});
     return [this, function] {
+        // Entries that share a form class differ in its mode, which the form keeps while it is open:
+        // an open form comes forward under the caption of the mode it is in.
         ModuleInfo* module = findModule(function.className);
-        if (module)
+        if (module && !module->form)
             module->caption = function.caption.trimmed();
         openModule(module);
     };
@@ -205,7 +207,6 @@ TbaseModuleForm* TbaseMainWnd::createForm(ModuleInfo& module)
 void TbaseMainWnd::showForm(const ModuleInfo& module)
 {
     TbaseModuleForm* form = module.form;
-    form->setWindowTitle(module.caption);
     frameOf(form)->showMaximized();
     workspace_->setActiveSubWindow(frameOf(form));
     guarded([form] { form->FormPaint(); });

@@ -17,4 +17,12 @@ public:
     QString message() const { return QString::fromUtf8(what()); }
 };
 
+/// A refusal that needs no further word: it has been explained already, or is silent by design.
+/// Handlers end quietly on it.
+class Abort : public std::exception
+{
+public:
+    const char* what() const noexcept override { return "abort"; }
+};
+
 } // namespace kovra

@@ -7,6 +7,29 @@
 #include <algorithm>
 
 namespace kovra {
+namespace {
+
+/// Tells the table's watchers when a step has changed its state.
+class StateWatch
+{
+public:
+    explicit StateWatch(MemTable& table)
+        : table_(table)
+        , before_(table.state())
+    {}
+    ~StateWatch()
+    {
+        if (table_.state() != before_)
+            emit table_.stateChanged();
+    }
+    Q_DISABLE_COPY_MOVE(StateWatch)
+
+private:
+    MemTable& table_;
+    MemTable::State before_;
+};
+
+} // namespace
 
 MemTable::MemTable(const QString& name, QObject* parent)
     : QObject(parent)
@@ -16,6 +39,7 @@ MemTable::MemTable(const QString& name, QObject* parent)
 
 void MemTable::load(RowSet rows)
 {
+    const StateWatch watch(*this);
     rearrange([&] {
         if (rows.fields() != fields())
             filter_ = {};
@@ -63,6 +87,15 @@ bool MemTable::locate(const QString& field, const QVariant& value)
     return false;
 }
 
+MemTable::State MemTable::state() const
+{
+    if (!open_)
+        return State::Closed;
+    if (!buffer_)
+        return State::Browse;
+    return appending_ ? State::Insert : State::Edit;
+}
+
 Row MemTable::current() const
 {
     if (buffer_)
@@ -75,6 +108,7 @@ void MemTable::edit()
     requireOpen();
     if (buffer_)
         return;
+    const StateWatch watch(*this);
     appending_ = isEmpty();
     buffer_ = current();
 }
@@ -83,6 +117,7 @@ void MemTable::append()
 {
     requireOpen();
     post();
+    const StateWatch watch(*this);
     appending_ = true;
     buffer_ = Row(fields());
     emit currentChanged();
@@ -99,6 +134,9 @@ void MemTable::post()
 {
     if (!buffer_)
         return;
+    if (beforePost_)
+        beforePost_();
+    const StateWatch watch(*this);
     Row row = *std::exchange(buffer_, std::nullopt);
     if (appending_) {
         // Not through rearrange(): filling a table row by row must not walk it each time.
@@ -118,6 +156,7 @@ void MemTable::post()
 
 void MemTable::cancel()
 {
+    const StateWatch watch(*this);
     if (std::exchange(buffer_, std::nullopt))
         emit currentChanged();
 }
@@ -138,9 +177,10 @@ void MemTable::update(const FieldValues& values)
 {
     Row row = current();
     row.set(values);
+    const std::optional<Row> earlier = buffer_;
     edit();
     buffer_ = std::move(row);
-    post();
+    postOrUndo(earlier);
 }
 
 void MemTable::append(const FieldValues& values)
@@ -149,7 +189,22 @@ void MemTable::append(const FieldValues& values)
     Row row(fields(), values);
     append();
     buffer_ = std::move(row);
-    post();
+    postOrUndo(std::nullopt);
+}
+
+void MemTable::postOrUndo(const std::optional<Row>& earlier)
+{
+    try {
+        post();
+    } catch (...) {
+        if (earlier) {
+            buffer_ = earlier;
+            emit currentChanged();
+        } else {
+            cancel();
+        }
+        throw;
+    }
 }
 
 void MemTable::updateRange(int first, int last, const std::function<void(Row&)>& change)

@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace kovra {
@@ -17,6 +19,9 @@ class MemTable : public QObject
     Q_OBJECT
 
 public:
+    /// Insert and Edit hold an edit buffer: of a new record, or of the current one.
+    enum class State { Closed, Browse, Insert, Edit };
+
     /// A closed table. The name keys what the wizards and reports remember about it.
     explicit MemTable(const QString& name = {}, QObject* parent = nullptr);
 
@@ -33,6 +38,8 @@ public:
     const Row& record(int recNo) const { return all_[visible_.at(size_t(recNo - 1))]; }
     /// A snapshot to walk: later changes to the table do not touch it.
     RowSet rows() const;
+    /// The same, with the rows that the filter hides.
+    const RowSet& allRows() const { return all_; }
 
     /// 0 when there are no records.
     int recNo() const { return recNo_; }
@@ -44,6 +51,10 @@ public:
     Row current() const;
 
     bool isEditing() const { return buffer_.has_value(); }
+    State state() const;
+    /// Runs before every post. It refuses by throwing, Abort to refuse silently or an Error that says
+    /// why: the edit buffer stays, and a move, reordering or filter that wanted the post does not happen.
+    void setBeforePost(std::function<void()> check) { beforePost_ = std::move(check); }
     void edit();
     void append();
     /// Writes into the edit buffer, after edit() if need be.
@@ -81,6 +92,7 @@ signals:
     void recordsChanged(int first, int last);
     /// current() may read differently now.
     void currentChanged();
+    void stateChanged();
 
 private:
     void requireOpen() const;
@@ -88,6 +100,8 @@ private:
     /// Runs `change`, which returns the record to go to, between the two rearrangement signals.
     void rearrange(const std::function<int()>& change);
     void finishUpdate(int first, int last);
+    /// Posts; when the post is refused, the edit buffer is what it was before the step.
+    void postOrUndo(const std::optional<Row>& earlier);
 
     bool open_ = false;
     RowSet all_;
@@ -96,6 +110,7 @@ private:
     int recNo_ = 0;
     std::optional<Row> buffer_;
     bool appending_ = false;
+    std::function<void()> beforePost_;
 };
 
 } // namespace kovra

@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace kovra {
 namespace {
@@ -62,6 +63,19 @@ QString qtFilter(const QString& filter)
     return entries.join(";;");
 }
 
+/// Gives a name typed without a suffix the one of the chosen filter, as the users' other dialogs do.
+class SaveDialog : public QFileDialog
+{
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override
+    {
+        setDefaultSuffix(filterSuffix(selectedNameFilter()));
+        QFileDialog::accept();
+    }
+};
+
 /// Reports Esc and the close button as what they are; QMessageBox would press a button for them.
 class PromptBox : public QMessageBox
 {
@@ -80,6 +94,15 @@ private:
 };
 
 } // namespace
+
+QString filterSuffix(const QString& nameFilter)
+{
+    static const QRegularExpression patterns(R"(\(([^()]*)\)\s*$)");
+    const QString first =
+        patterns.match(nameFilter).captured(1).section(' ', 0, 0, QString::SectionSkipEmpty);
+    static const QRegularExpression suffixPattern(R"(^\*\.([^*?\[\]./\\]+)$)");
+    return suffixPattern.match(first).captured(1);
+}
 
 Answer Desktop::show(const Prompt& prompt)
 {
@@ -114,8 +137,11 @@ QString Desktop::chooseFile(const FileChoice& choice)
     switch (choice.kind) {
     case FileChoice::Kind::Open:
         return QFileDialog::getOpenFileName(parent, choice.title, choice.start, qtFilter(choice.filter));
-    case FileChoice::Kind::Save:
-        return QFileDialog::getSaveFileName(parent, choice.title, choice.start, qtFilter(choice.filter));
+    case FileChoice::Kind::Save: {
+        SaveDialog dialog(parent, choice.title, choice.start, qtFilter(choice.filter));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        return Desktop::exec(dialog) == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    }
     case FileChoice::Kind::Folder:
         break;
     }
@@ -136,6 +162,11 @@ bool Desktop::open(const QUrl& url)
 QDateTime Desktop::now()
 {
     return QDateTime::currentDateTime();
+}
+
+void Desktop::beep()
+{
+    QApplication::beep();
 }
 
 Desktop& desktop()

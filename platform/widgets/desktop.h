@@ -57,6 +57,8 @@ public:
     /// Opens a page in the browser, or a file in the program that the system has for its kind.
     virtual bool open(const QUrl& url);
     virtual QDateTime now();
+    /// Draws the user's eyes from the keyboard or the scanner to the screen.
+    virtual void beep();
 };
 
 Desktop& desktop();
@@ -72,6 +74,9 @@ bool runModal(QDialog& dialog);
 /// The name from a save dialog, with `extension` added unless it ends so, in any case. Empty when cancelled.
 QString chooseFileToSave(const QString& filter, const QString& extension);
 QDate today();
+/// The suffix that a save dialog gives a name typed without one, from the chosen filter's first pattern:
+/// "Excel文件 (*.xlsx)" gives "xlsx"; "所有文件 (*.*)" and "(*)" give none.
+QString filterSuffix(const QString& nameFilter);
 
 /// Shows the hourglass while it lives.
 class WaitCursor

@@ -4,6 +4,8 @@
 #include "platform/widgets/guard.h"
 #include "platform/widgets/look.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMetaMethod>
@@ -74,8 +76,10 @@ Grid::Grid(const QString& name, MemTable& table, Columns columns)
     });
     connect(this, &QTableView::clicked, this, [this](const QModelIndex& index) {
         if (kindAt(index) == GridColumn::Kind::Tick) {
-            table_.setRecNo(index.row() + 1);
-            guarded([this] { ToggleRowTick(); });
+            guarded([this, index] {
+                table_.setRecNo(index.row() + 1);
+                ToggleRowTick();
+            });
         }
     });
     connect(this, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
@@ -166,6 +170,30 @@ RowSet Grid::tickedRows() const
     return table_.rows().where(tickField(), 1);
 }
 
+RowSet Grid::allTickedRows() const
+{
+    return table_.allRows().where(tickField(), 1);
+}
+
+void Grid::setCurrentRowHeight(int pixels)
+{
+    currentRowHeight_ = pixels;
+    if (currentIndex().isValid())
+        verticalHeader()->resizeSection(currentIndex().row(), pixels);
+}
+
+void Grid::setSelectedTextColour(const QColor& colour)
+{
+    QPalette colours = palette();
+    colours.setColor(QPalette::HighlightedText, colour);
+    setPalette(colours);
+}
+
+void Grid::letColumnsMove()
+{
+    horizontalHeader()->setSectionsMovable(true);
+}
+
 std::optional<GridColumn> Grid::menuColumn() const
 {
     return menuColumn_ >= 0 && menuColumn_ < columns().size() ? std::optional(columns()[menuColumn_])
@@ -207,6 +235,11 @@ void Grid::keyPressEvent(QKeyEvent* event)
 {
     const QModelIndex cell = state() == EditingState ? QModelIndex() : currentIndex();
     const bool isEnter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!copiedField_.isEmpty() && event->matches(QKeySequence::Copy)) {
+        if (!table_.isEmpty())
+            QGuiApplication::clipboard()->setText(table_.current().text(copiedField_));
+        return;
+    }
     if (cell.isValid() && event->key() == Qt::Key_Space && kindAt(cell) == GridColumn::Kind::Tick)
         guarded([this] { ToggleRowTick(); });
     else if (cell.isValid() && isEnter && isSignalConnected(QMetaMethod::fromSignal(&Grid::rowActivated)))
@@ -218,11 +251,24 @@ void Grid::keyPressEvent(QKeyEvent* event)
 void Grid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
     QTableView::currentChanged(current, previous);
+    if (currentRowHeight_ > 0 && previous.row() != current.row()) {
+        if (previous.isValid())
+            verticalHeader()->resizeSection(previous.row(), verticalHeader()->defaultSectionSize());
+        if (current.isValid())
+            verticalHeader()->resizeSection(current.row(), currentRowHeight_);
+    }
     if (!current.isValid())
         return;
     currentColumn_ = current.column();
-    if (current.row() + 1 != table_.recNo())
+    if (current.row() + 1 == table_.recNo())
+        return;
+    bool moved = false;
+    guarded([&] {
         table_.setRecNo(current.row() + 1);
+        moved = true;
+    });
+    if (!moved) // The table refused to post what it was editing: the grid goes back to its record.
+        QMetaObject::invokeMethod(this, &Grid::followTable, Qt::QueuedConnection);
 }
 
 GridColumn::Kind Grid::kindAt(const QModelIndex& index) const

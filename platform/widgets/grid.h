@@ -25,6 +25,17 @@ public:
     }
     void fitColumns();
 
+    /// One empty row while the table has none, as a list that is not yet filled shows.
+    void showOneEmptyRow() { model_->setEmptyRowShown(true); }
+    /// The current row is this tall, the others keep the usual height.
+    void setCurrentRowHeight(int pixels);
+    /// The text colour of the selected rows, in place of the usual one.
+    void setSelectedTextColour(const QColor& colour);
+    /// Lets the user drag columns to other places.
+    void letColumnsMove();
+    /// Ctrl+C copies this field of the current record, whichever cell is current.
+    void copyFieldOnCtrlC(const QString& field) { copiedField_ = field; }
+
     /// Lets a click on a title call SortGridByColumn().
     void sortOnTitleClick();
     /// Sorts descending, then ascending, and so on, whichever column it is given.
@@ -35,6 +46,8 @@ public:
     void SetAllTicks(bool ticked);
     void SetSelectedTicks(bool ticked);
     RowSet tickedRows() const;
+    /// Also those that the table's filter hides.
+    RowSet allTickedRows() const;
 
     /// The column under the pointer when the pop-up menu was asked for, or the current one when the
     /// keyboard asked; nothing when that was no cell.
@@ -66,6 +79,8 @@ private:
     Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
     int currentColumn_ = 0;
     int menuColumn_ = -1;
+    int currentRowHeight_ = 0;
+    QString copiedField_;
 };
 
 } // namespace kovra

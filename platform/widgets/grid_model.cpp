@@ -18,6 +18,15 @@ QString dateOnly(const QString& text)
     return moment.isValid() ? moment.toString(kDateFormat) : text;
 }
 
+DisplayText numberFormat(const char* format)
+{
+    return [format = QString::fromLatin1(format)](const QString& text) {
+        bool isNumber = false;
+        const double number = text.trimmed().toDouble(&isNumber);
+        return isNumber ? QString::asprintf(format.toLatin1().constData(), number) : text;
+    };
+}
+
 GridColumn tickColumn(const QString& field, const QString& title)
 {
     return {field, title, {}, GridColumn::Kind::Tick};
@@ -71,9 +80,18 @@ void GridModel::resolveColumns()
         fieldOfColumn_.append(table_->fields().find(column.field));
 }
 
+void GridModel::setEmptyRowShown(bool shown)
+{
+    beginResetModel();
+    emptyRowShown_ = shown;
+    endResetModel();
+}
+
 int GridModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() || !table_ ? 0 : table_->recordCount();
+    if (parent.isValid() || !table_)
+        return 0;
+    return emptyRowShown_ && table_->isOpen() ? std::max(table_->recordCount(), 1) : table_->recordCount();
 }
 
 int GridModel::columnCount(const QModelIndex& parent) const
@@ -83,7 +101,8 @@ int GridModel::columnCount(const QModelIndex& parent) const
 
 QVariant GridModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= rowCount() || fieldOfColumn_[index.column()] < 0)
+    if (!index.isValid() || !table_ || index.row() >= table_->recordCount()
+        || fieldOfColumn_[index.column()] < 0)
         return {};
     const GridColumn& column = columns_[index.column()];
     const int field = fieldOfColumn_[index.column()];
@@ -118,7 +137,8 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
 
 bool GridModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (role != Qt::EditRole || !flags(index).testFlag(Qt::ItemIsEditable) || index.row() >= rowCount())
+    if (role != Qt::EditRole || !flags(index).testFlag(Qt::ItemIsEditable) || !table_
+        || index.row() >= table_->recordCount())
         return false;
     bool stored = false;
     guarded([&] {

@@ -15,6 +15,8 @@ using DisplayText = std::function<QString(const QString&)>;
 DisplayText words(std::initializer_list<std::pair<int, QString>> list);
 /// Shows a date-time as yyyy-MM-dd.
 QString dateOnly(const QString& text);
+/// Shows a number through a printf format: "%.f" whole, "%.2f" with two decimals. Other text stays.
+DisplayText numberFormat(const char* format);
 
 struct GridColumn
 {
@@ -53,6 +55,8 @@ public:
     const Columns& columns() const { return columns_; }
     void setColumns(Columns columns);
     void setRowColours(std::function<RowColours(const Row&)> colours) { rowColours_ = std::move(colours); }
+    /// Shows one empty row while the open table has none.
+    void setEmptyRowShown(bool shown);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -69,6 +73,7 @@ private:
     Columns columns_;
     QList<int> fieldOfColumn_;
     std::function<RowColours(const Row&)> rowColours_;
+    bool emptyRowShown_ = false;
 };
 
 } // namespace kovra

@@ -5,6 +5,19 @@
 #include <QScrollBar>
 
 namespace kovra {
+namespace {
+
+/// A formatted sum may have decimals; an empty cell counts 0.
+double decimalSum(const RowSet& rows, const QString& field)
+{
+    const FieldRef column = rows.fields().indexOf(field);
+    double total = 0;
+    for (int i = 0; i < rows.size(); ++i)
+        total += rows[i].isNull(column) ? 0 : rows[i].number(column);
+    return total;
+}
+
+} // namespace
 
 GridTotals::GridTotals(const QString& name, Grid& grid, QString captionField, QStringList summedFields)
     : grid_(grid)
@@ -28,7 +41,10 @@ QStringList GridTotals::texts() const
         if (!grid_.table().isOpen() || !rows.fields().contains(column.field))
             texts.append(QString());
         else if (summedFields_.contains(column.field))
-            texts.append(QString::number(rows.sum(column.field)));
+            texts.append(numberFormat_ ? QString::asprintf(numberFormat_, decimalSum(rows, column.field))
+                                       : QString::number(rows.sum(column.field)));
+        else if (column.field == countField_)
+            texts.append(QString::number(rows.size()));
         else
             texts.append(column.field == captionField_ ? "总计" : "");
     }

@@ -4,12 +4,19 @@
 
 namespace kovra {
 
-/// A line of sums to put right below a grid. It follows the grid's columns and the table's rows.
+/// A line of sums to put right below a grid. It follows the grid's columns and the rows that the
+/// table shows, so a filter narrows it too.
 class GridTotals : public QWidget
 {
 public:
     /// "总计" stands under the column of `captionField`, and a sum under each of `summedFields`.
     GridTotals(const QString& name, Grid& grid, QString captionField, QStringList summedFields);
+
+    /// The number of rows shown stands under this column.
+    void setCountField(const QString& field) { countField_ = field; }
+    /// Sums are written through this printf format, such as "%.f" or "%.2f"; the default writes them
+    /// as short as they are.
+    void setNumberFormat(const char* format) { numberFormat_ = format; }
 
     /// One for each column of the grid; all empty while the table is closed.
     QStringList texts() const;
@@ -21,6 +28,8 @@ private:
     Grid& grid_;
     QString captionField_;
     QStringList summedFields_;
+    QString countField_;
+    const char* numberFormat_ = nullptr;
 };
 
 } // namespace kovra

@@ -1,5 +1,6 @@
 #include "platform/widgets/guard.h"
 
+#include "platform/data/error.h"
 #include "platform/widgets/desktop.h"
 
 #include <QPointer>
@@ -25,6 +26,8 @@ void guarded(const Handler& handler)
     const Busy busy;
     try {
         handler();
+    } catch (const Abort&) {
+        // Refused, and said so already if there was anything to say.
     } catch (const std::exception& failure) {
         desktop().show({Prompt::Kind::Error, QString::fromUtf8(failure.what())});
     }

@@ -12,6 +12,7 @@ namespace kovra {
 namespace {
 
 constexpr int kKeyRole = Qt::UserRole;
+constexpr int kSecondValueRole = Qt::UserRole + 1;
 
 /// A node that may still receive children.
 struct OpenParent
@@ -79,6 +80,18 @@ void removeChildren(TreeNode* parent)
 qint64 nodeKey(const TreeNode* node)
 {
     return node ? node->data(0, kKeyRole).toLongLong() : kNoKey;
+}
+
+TreeNode* addNode(TreeNode* parent, const QString& text, qint64 key, const QVariant& second)
+{
+    TreeNode* node = addNode(parent, text, key);
+    node->setData(0, kSecondValueRole, second);
+    return node;
+}
+
+QVariant nodeSecondValue(const TreeNode* node)
+{
+    return node ? node->data(0, kSecondValueRole) : QVariant();
 }
 
 QList<TreeNode*> nodesBelow(const TreeNode* parent)

@@ -38,6 +38,11 @@ TreeNode* addNode(TreeNode* parent, const QString& text, qint64 key = kNoKey);
 void removeChildren(TreeNode* parent);
 /// kNoKey for a null node.
 qint64 nodeKey(const TreeNode* node);
+/// A node that carries a second value beside its key, as a state node carries its major's key and its
+/// own state code.
+TreeNode* addNode(TreeNode* parent, const QString& text, qint64 key, const QVariant& second);
+/// Invalid for a node that carries none, and for null.
+QVariant nodeSecondValue(const TreeNode* node);
 /// Every node below `parent`, each before its children.
 QList<TreeNode*> nodesBelow(const TreeNode* parent);
 /// The first node below `parent` that has the key. Null for a negative key.

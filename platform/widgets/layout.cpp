@@ -2,10 +2,16 @@
 
 #include "platform/widgets/look.h"
 
+#include <QAbstractItemView>
 #include <QBoxLayout>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTreeView>
+
+#include <functional>
 
 namespace kovra {
 
@@ -188,6 +194,116 @@ Group::Group(const QString& title, const Item& contents)
     tabOrder = contents.tabOrder;
 }
 
+namespace {
+
+/// The width of the widest label of a list. A tree counts its folded branches too, a few levels deep,
+/// so that it opens wide enough for what the user unfolds.
+int labelsWidth(const QAbstractItemView* view)
+{
+    const auto* tree = qobject_cast<const QTreeView*>(view);
+    if (!tree || !view->model())
+        return view->sizeHintForColumn(0);
+    const QFontMetrics metrics = view->fontMetrics();
+    constexpr int kDeepest = 3;
+    constexpr int kMostLabels = 5000;
+    int widest = 0;
+    int seen = 0;
+    const std::function<void(const QModelIndex&, int)> walk = [&](const QModelIndex& parent, int depth) {
+        for (int row = 0; row < view->model()->rowCount(parent) && seen < kMostLabels; ++row, ++seen) {
+            const QModelIndex index = view->model()->index(row, 0, parent);
+            const int indent = tree->indentation() * (depth + (tree->rootIsDecorated() ? 1 : 0));
+            widest = std::max(widest, indent + metrics.horizontalAdvance(index.data().toString()));
+            if (depth + 1 < kDeepest)
+                walk(index, depth + 1);
+        }
+    };
+    walk({}, 0);
+    return std::max(widest + em(1), view->sizeHintForColumn(0));
+}
+
+/// The width a pane that does not grow wants: its lists' widest labels show whole. A pane without
+/// a list, or a list still empty, wants what its widgets say.
+int wantedWidth(const QWidget* pane)
+{
+    int wanted = pane->sizeHint().width();
+    QList<const QAbstractItemView*> views;
+    if (const auto* view = qobject_cast<const QAbstractItemView*>(pane))
+        views.append(view);
+    for (const auto* view : pane->findChildren<const QAbstractItemView*>())
+        views.append(view);
+    for (const auto* view : views) {
+        if (!view->isVisibleTo(pane))
+            continue;
+        const int chrome = std::max(0, pane->sizeHint().width() - view->sizeHint().width());
+        const int labels = std::max(labelsWidth(view), em(14));
+        wanted = std::max(wanted, chrome + labels + 2 * view->frameWidth()
+                                      + view->verticalScrollBar()->sizeHint().width());
+    }
+    return wanted;
+}
+
+/// Gives the panes that do not grow their wanted widths when the splitter is first shown, together at
+/// most half of it; the growing panes share the rest. The user's moves of the handle are left alone.
+class FirstSizes : public QObject
+{
+public:
+    explicit FirstSizes(QSplitter* splitter)
+        : QObject(splitter)
+        , splitter_(splitter)
+    {
+        splitter->installEventFilter(this);
+    }
+
+private:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        // After the splitter's own handling of its first showing, which would undo the sizes.
+        if (event->type() == QEvent::Show && splitter_->orientation() == Qt::Horizontal) {
+            splitter_->removeEventFilter(this);
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    apply();
+                    deleteLater();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+    void apply()
+    {
+        const int room = splitter_->width() - splitter_->handleWidth() * (splitter_->count() - 1);
+        QList<int> sizes(splitter_->count(), 0);
+        int fixed = 0;
+        int growing = 0;
+        for (int i = 0; i < splitter_->count(); ++i) {
+            if (isGrowing(i))
+                ++growing;
+            else
+                fixed += sizes[i] = wantedWidth(splitter_->widget(i));
+        }
+        if (!growing || room <= 0)
+            return;
+        if (fixed > room / 2) {
+            for (int i = 0; i < splitter_->count(); ++i)
+                sizes[i] = sizes[i] * (room / 2) / fixed;
+            fixed = room / 2;
+        }
+        for (int i = 0; i < splitter_->count(); ++i) {
+            if (isGrowing(i))
+                sizes[i] = (room - fixed) / growing;
+        }
+        splitter_->setSizes(sizes);
+    }
+
+    bool isGrowing(int index) const { return splitter_->widget(index)->sizePolicy().horizontalStretch() > 0; }
+
+    QSplitter* splitter_;
+};
+
+} // namespace
+
 Splitter::Splitter(Items panes)
     : Splitter(Qt::Horizontal, panes)
 {}
@@ -202,6 +318,7 @@ Splitter::Splitter(Qt::Orientation orientation, Items panes)
         splitter->setStretchFactor(splitter->count() - 1, pane.stretchFactor);
         tabOrder += pane.tabOrder;
     }
+    new FirstSizes(splitter);
     widget = splitter;
 }
 

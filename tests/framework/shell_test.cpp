@@ -1,11 +1,13 @@
 #include "framework/cache/data_cache.h"
 #include "platform/data/files.h"
 #include "tests/support/client_test.h"
+#include "tests/support/folders.h"
 
 #include "platform/widgets/tool_panel.h"
 
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTest>
 
 namespace kovra::test {
@@ -59,6 +61,8 @@ TEST_F(ShellTest, FromLoginToExit)
     EXPECT_FALSE(menuEntry("以后").isEnabled());
     EXPECT_EQ(menuEntry("以后").toolTip(), "没有进行到执行此功能的阶段，暂时不能进入");
     shot(window(), "main-window");
+    // Even unmaximised, as where no window manager runs, it fills the screen.
+    EXPECT_EQ(window().normalGeometry(), window().screen()->availableGeometry());
 
     QWidget& first = openForm("甲");
     EXPECT_EQ(columnTexts(find<Grid>(first, "grid"), "院校名称"), Texts({"云泽大学", "青岚医学院"}));
@@ -68,7 +72,10 @@ TEST_F(ShellTest, FromLoginToExit)
 
     openForm("乙");
     openForm("丙");
-    EXPECT_EQ(&openForm("又是甲"), &first);
+    menuEntry("又是甲").trigger(); // The same form: it comes forward under the caption it opened with.
+    settle();
+    EXPECT_EQ(window().activeForm(), &first);
+    EXPECT_EQ(first.windowTitle(), "甲");
     openForm("丁");
     EXPECT_EQ(openForms(), Texts({"丁", "丙", "乙"}));
 
@@ -128,6 +135,16 @@ TEST_F(ShellTest, RunsAModuleAsADialog)
     EXPECT_FALSE(window().OpenModule("Tprobe_x", "查看", nullptr));
     EXPECT_EQ(told(), Texts{warning("您没有打开对应窗口的权限！请与用户管理人员联系")});
     EXPECT_TRUE(window().close());
+}
+
+TEST(Readme, NamesEachDemoLoginAndThePassword)
+{
+    QFile readme(sourceFolder() + "README.md");
+    ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(readme.readAll());
+    EXPECT_TRUE(text.contains(QString("`%1`").arg(kPassword)));
+    for (const auto& [login, who] : kLogins)
+        EXPECT_TRUE(text.contains(QString("| `%1` | %2 |").arg(login, who))) << login;
 }
 
 TEST_F(ShellTest, LoginDialogMakesTheChosenServerCurrent)

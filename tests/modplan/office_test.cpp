@@ -1,6 +1,10 @@
 #include "tests/modplan/plans_test.h"
 #include "tests/support/wizards.h"
 
+#include <QMdiArea>
+#include <QTabBar>
+#include <QTabWidget>
+
 namespace kovra::test {
 namespace {
 
@@ -202,6 +206,32 @@ TEST_F(Office, TicksAllThatTheFilterLetsThrough)
                                  " agree1=1 sq_hCnt=2 agreeCnt=2 jyfa_lx=2"));
     EXPECT_EQ(told(), Texts{info("提交总人数：2\n成功人数：2")});
     EXPECT_EQ(columnTexts(list, "姓名"), Texts{"洪涛"});
+}
+
+TEST_F(Office, AnOpenFormKeepsItsModeAndComesForwardUnderItsOwnCaption)
+{
+    QWidget& form = openAs("office", "上报就业方案");
+    const QString hint = textOf(form, "Panel5");
+    for (const QString other : {"上报调整方案", "上报就业率"}) {
+        menuEntry(other, "就业方案").trigger();
+        settle();
+        EXPECT_EQ(window().activeForm(), &form) << other;
+        EXPECT_EQ(form.windowTitle(), "上报就业方案") << other;
+        EXPECT_EQ(find<QTabWidget>(form, "PageControl1").tabText(0), "上报就业方案") << other;
+        const auto* workspace = window().findChild<QMdiArea*>();
+        EXPECT_EQ(workspace->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly)->tabText(0),
+                  "上报就业方案")
+            << other;
+        EXPECT_EQ(textOf(form, "Panel5"), hint) << other;
+    }
+    EXPECT_EQ(told(), Texts{});
+    shot(window(), "plan-form-kept-mode");
+
+    // Once it is closed, the other entry opens the form in its own mode.
+    closeForm(form);
+    QWidget& adjustment = openForm("上报调整方案", "就业方案");
+    EXPECT_EQ(adjustment.windowTitle(), "上报调整方案");
+    EXPECT_NE(textOf(adjustment, "Panel5"), hint);
 }
 
 TEST_F(Office, FindsMajorsSortsAndTakesOverAPastApplication)

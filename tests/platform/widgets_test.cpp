@@ -1,11 +1,20 @@
 #include "platform/widgets/binding.h"
 #include "platform/widgets/commands.h"
+#include "platform/widgets/grid_totals.h"
 #include "platform/widgets/layout.h"
+#include "platform/widgets/look.h"
 #include "platform/widgets/lookup_combo.h"
+#include "platform/widgets/pick_list.h"
 #include "tests/support/desktop_test.h"
 
+#include <QClipboard>
+#include <QFileDialog>
+#include <QHeaderView>
 #include <QMessageBox>
+#include <QSplitter>
+#include <QTableWidget>
 #include <QTimer>
+#include <QTreeWidget>
 
 namespace kovra::test {
 namespace {
@@ -125,6 +134,129 @@ TEST_F(Widgets, AFormOutlivesTheHandlerThatClosedIt)
     EXPECT_FALSE(form);
 }
 
+TEST_F(Widgets, ASplitterOpensWithItsListsLabelsWithinHalfOfIt)
+{
+    const struct
+    {
+        QString label;
+        bool whole;
+    } cases[] = {
+        {"计算机科学与技术[本科生][4年][东校区](6人)", true},
+        {QString("很长的专业名称").repeated(20), false},
+    };
+    for (const auto& [text, whole] : cases) {
+        QWidget window;
+        auto* tree = new QTreeWidget;
+        tree->setHeaderHidden(true);
+        auto* root = new QTreeWidgetItem(tree, {"管辖专业"});
+        new QTreeWidgetItem(root, {text});
+        layout::Splitter{tree, layout::grow(new QTableWidget)}.attachTo(&window);
+        window.resize(1200, 600);
+        window.show();
+        settle();
+        tree->expandAll(); // What the user unfolds shows whole too.
+        auto& splitter = *window.findChild<QSplitter*>();
+        EXPECT_EQ(tree->viewport()->width() >= static_cast<QAbstractItemView*>(tree)->sizeHintForColumn(0),
+                  whole)
+            << text;
+        EXPECT_LE(splitter.sizes().at(0), splitter.width() / 2) << text;
+        EXPECT_GE(splitter.sizes().at(0), em(14)) << text;
+    }
+}
+
+TEST_F(Widgets, GridFooterAndNumbersFollowTheFilter)
+{
+    MemTable majors;
+    majors.load(
+        RowSet({{"yxzy_mc"}, {"bxcc_mc"}, {"hj", FieldType::Integer}, {"rate", FieldType::Float}},
+               {{"会计学", "本科", 6, 0.5}, {"英语", "本科", 4, 0.25}, {"会展", "专科", 3, 1.0 / 3}}));
+    auto& grid = *new Grid("grid", majors,
+                           {{"yxzy_mc", "专业名称"},
+                            {"bxcc_mc", "学历"},
+                            {"hj", "合计", numberFormat("%.f")},
+                            {"rate", "就业率", numberFormat("%.2f")}});
+    auto& footer = *new GridTotals("footer", grid, "yxzy_mc", {"hj", "rate"});
+    footer.setCountField("bxcc_mc");
+    footer.setNumberFormat("%.2f");
+    showWindow(layout::Column{&grid, &footer});
+    EXPECT_EQ(columnTexts(grid, "就业率"), Texts({"0.50", "0.25", "0.33"}));
+    EXPECT_EQ(footer.texts(), Texts({"总计", "3", "13.00", "1.08"}));
+    majors.setFilter("yxzy_mc='会*'");
+    EXPECT_EQ(footer.texts(), Texts({"总计", "2", "9.00", "0.83"}));
+
+    const std::pair<const char*, QStringList> formats[] = {
+        {"%.f", {"2.6", "3", "7.49", "7", "abc", "abc", "", ""}},
+        {"%.2f", {"0.857142", "0.86", "6", "6.00", " 7 ", "7.00"}},
+    };
+    for (const auto& [format, pairs] : formats) {
+        for (int i = 0; i + 1 < pairs.size(); i += 2)
+            EXPECT_EQ(numberFormat(format)(pairs[i]), pairs[i + 1]) << format << pairs[i];
+    }
+}
+
+TEST_F(Widgets, GridRowsCopyingAndHiddenTicks)
+{
+    auto& grid = *new Grid("grid", table, {tickColumn("st", "选择"), {"xm", "姓名"}, {"xb", "性别"}});
+    grid.setCurrentRowHeight(40);
+    grid.setSelectedTextColour(Qt::red);
+    grid.copyFieldOnCtrlC("xm");
+    showWindow(&grid);
+    EXPECT_EQ(grid.rowHeight(0), 40);
+    clickCell(grid, 3, "性别");
+    EXPECT_EQ(grid.rowHeight(0), grid.verticalHeader()->defaultSectionSize());
+    EXPECT_EQ(grid.rowHeight(2), 40);
+    EXPECT_EQ(grid.palette().color(QPalette::HighlightedText), QColor(Qt::red));
+    press(grid, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "赵三");
+
+    // Ticked rows that the filter hides are still ticked.
+    clickCell(grid, 2, "选择");
+    table.setFilter("xb=1");
+    EXPECT_EQ(grid.tickedRows().texts("xm"), Texts({"孙四"}));
+    EXPECT_EQ(grid.allTickedRows().texts("xm"), Texts({"白二", "孙四"}));
+    grid.SetAllTicks(false); // Only the rows shown.
+    EXPECT_EQ(grid.allTickedRows().texts("xm"), Texts({"白二"}));
+}
+
+TEST_F(Widgets, AnEmptyListShowsOneEmptyRow)
+{
+    MemTable empty;
+    auto& grid = *new Grid("grid", empty, {{"xm", "姓名"}});
+    grid.showOneEmptyRow();
+    showWindow(&grid);
+    EXPECT_EQ(grid.model()->rowCount(), 0); // Closed: nothing.
+    empty.load(RowSet({{"xm"}}, {}));
+    EXPECT_EQ(columnTexts(grid, "姓名"), Texts({""}));
+    empty.append({{"xm", "陈一"}});
+    EXPECT_EQ(columnTexts(grid, "姓名"), Texts({"陈一"}));
+}
+
+TEST_F(Widgets, APickListNarrowsByTheBeginningAndPicks)
+{
+    MemTable majors;
+    majors.load(RowSet({{"yxzy_h", FieldType::Integer}, {"yxzy_mc"}},
+                       {{131, "软件工程"}, {111, "计算机科学与技术"}, {112, "计算机网络技术"}}));
+    auto* box = new LineEdit("AdvEdit1");
+    auto* list = new Grid("DBAdvStringGrid2", majors, {{"yxzy_mc", "院校专业名称"}});
+    auto* other = new LineEdit("AdvEdit9");
+    PickList pickList(box, list, "yxzy_mc");
+    QList<qint64> picked;
+    QObject::connect(&pickList, &PickList::picked,
+                     [&](const Row& row) { picked.append(row.integer("yxzy_h")); });
+    showWindow(layout::Column{other, box});
+    EXPECT_FALSE(pickList.isOpen());
+    box->setFocus();
+    EXPECT_TRUE(pickList.isOpen());
+    EXPECT_GE(list->y(), box->mapTo(&window, QPoint(0, box->height())).y());
+    type(window, "AdvEdit1", " 计算机 ");
+    EXPECT_EQ(columnTexts(*list, "院校专业名称"), Texts({"计算机科学与技术", "计算机网络技术"}));
+    clickCell(*list, 2, "院校专业名称");
+    EXPECT_EQ(box->text(), "计算机网络技术");
+    EXPECT_EQ(picked, QList<qint64>{112});
+    EXPECT_FALSE(pickList.isOpen());
+    EXPECT_EQ(majors.recordCount(), 2); // Picking does not narrow again.
+}
+
 TEST(RealDesktop, EscapeIsNoAnswer)
 {
     const auto answerBy = [](const std::function<void(QMessageBox&)>& user) {
@@ -138,6 +270,47 @@ TEST(RealDesktop, EscapeIsNoAnswer)
                   box.button(QMessageBox::No)->click();
               }),
               Answer::No);
+}
+
+} // namespace
+} // namespace kovra::test
+
+namespace kovra::test {
+namespace {
+
+TEST(RealDesktop, ASavedNameGetsTheChosenFiltersSuffix)
+{
+    const QTemporaryDir folder;
+    const auto saveAs = [&](const QString& typed, const QString& filter) {
+        QTimer::singleShot(0, [&] {
+            auto& dialog = dynamic_cast<QFileDialog&>(*QApplication::activeModalWidget());
+            dialog.selectNameFilter(filter);
+            dialog.selectFile(folder.filePath(typed));
+            static_cast<QDialog&>(dialog).accept();
+        });
+        return QFileInfo(desktop().chooseFile(
+                             {FileChoice::Kind::Save, "Excel文件|*.xlsx|文本文件|*.txt|所有文件|*.*"}))
+            .fileName();
+    };
+    EXPECT_EQ(saveAs("学生导出", "Excel文件 (*.xlsx)"), "学生导出.xlsx");
+    EXPECT_EQ(saveAs("学生导出", "文本文件 (*.txt)"), "学生导出.txt");
+    EXPECT_EQ(saveAs("学生导出.csv", "Excel文件 (*.xlsx)"), "学生导出.csv");
+    EXPECT_EQ(saveAs("学生导出", "所有文件 (*.*)"), "学生导出");
+}
+
+TEST(RealDesktop, FilterSuffixes)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"Excel文件 (*.xlsx)", "xlsx"},
+        {"dBase IV (*.dbf)", "dbf"},
+        {"报表 (*.fr3 *.txt)", "fr3"},
+        {"所有文件 (*.*)", ""},
+        {"所有 (*)", ""},
+        {"没有模式", ""},
+        {"数据 (data.*)", ""},
+    };
+    for (const auto& [filter, suffix] : cases)
+        EXPECT_EQ(filterSuffix(filter), suffix) << filter;
 }
 
 } // namespace

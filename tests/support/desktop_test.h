@@ -38,6 +38,8 @@ public:
     Texts told() { return std::exchange(told_, {}); }
     /// What was handed to the browser or the viewer since the last call.
     Texts opened() { return std::exchange(opened_, {}); }
+    /// The beeps since the last call.
+    int beeps() { return std::exchange(beeps_, 0); }
 
     /// The next question must have this text.
     void willAnswer(const QString& question, Answer answer);
@@ -62,10 +64,12 @@ private:
     bool choosePrinter(QPrinter& printer) override;
     bool open(const QUrl& url) override;
     QDateTime now() override { return clock; }
+    void beep() override { ++beeps_; }
 
     QTemporaryDir folder_;
     Texts told_;
     Texts opened_;
+    int beeps_ = 0;
     std::deque<std::pair<QString, Answer>> answers_;
     std::deque<QString> files_;
     std::deque<std::pair<QString, std::function<void(QWidget&)>>> dialogs_;

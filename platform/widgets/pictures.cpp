@@ -1,0 +1,161 @@
+#include "platform/widgets/pictures.h"
+
+#include "platform/data/error.h"
+#include "platform/data/files.h"
+#include "platform/widgets/desktop.h"
+#include "platform/widgets/guard.h"
+#include "platform/widgets/layout.h"
+#include "platform/widgets/look.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QScrollArea>
+
+namespace kovra {
+namespace {
+
+/// What the viewer shows before any picture has come: a small grey card.
+QByteArray placeholderJpeg()
+{
+    QImage card(120, 145, QImage::Format_RGB32);
+    card.fill(QColor(0xe6, 0xe9, 0xed));
+    QPainter painter(&card);
+    painter.setPen(QColor(0x9a, 0xa1, 0xa9));
+    painter.drawRect(card.rect().adjusted(0, 0, -1, -1));
+    painter.drawText(card.rect(), Qt::AlignCenter, "无图片");
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    card.save(&buffer, "JPEG");
+    return bytes;
+}
+
+void showDownloadFailure(const QString& detail)
+{
+    desktop().show({Prompt::Kind::Error, "图片下载错误！\n\n" + detail});
+}
+
+} // namespace
+
+PictureViewer::PictureViewer(const QString& title, PictureSource source, bool canSave, QWidget* parent)
+    : QDialog(parent)
+    , source_(std::move(source))
+    , area_(named<QScrollArea>("ScrollBox1"))
+    , picture_(named<QLabel>("Image1"))
+    , prior_(named<QPushButton>("Button1", "上一张"))
+    , next_(named<QPushButton>("Button2", "下一张"))
+{
+    setWindowTitle(title);
+    area_->setWidget(picture_);
+    area_->setAlignment(Qt::AlignCenter);
+    auto* save = named<QPushButton>("Button4", "图片另存...");
+    auto* close = named<QPushButton>("Button3", "关闭");
+    save->setVisible(canSave);
+    on(prior_, &QPushButton::clicked, this, [this] { step(-1); });
+    on(next_, &QPushButton::clicked, this, [this] { step(+1); });
+    on(save, &QPushButton::clicked, this, [this] { this->save(); });
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+
+    using namespace layout;
+    Column{grow(area_), Buttons{prior_, next_, save, close}}.attachTo(this);
+    setFixedSize(em(40), em(36));
+
+    shown_ = placeholderJpeg();
+    picture_->setPixmap(QPixmap::fromImage(QImage::fromData(shown_, "JPEG")));
+    picture_->adjustSize();
+    enableButtons();
+}
+
+void PictureViewer::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!std::exchange(started_, true))
+        guarded([this] { start(); });
+}
+
+void PictureViewer::start()
+{
+    total_ = 0;
+    try {
+        fetch(0);
+        total_ = source_.count();
+    } catch (const Error& failure) {
+        showDownloadFailure(failure.message());
+    }
+    number_ = 0;
+    enableButtons();
+}
+
+void PictureViewer::step(int by)
+{
+    number_ += by;
+    try {
+        fetch(number_);
+    } catch (const Error& failure) {
+        showDownloadFailure(failure.message());
+    }
+    enableButtons();
+}
+
+void PictureViewer::fetch(int number)
+{
+    const QByteArray bytes = source_.fetch(number);
+    if (bytes.isEmpty())
+        return;
+    const QImage image = QImage::fromData(bytes, "JPEG");
+    if (image.isNull())
+        throw Error("第" + QString::number(number + 1) + "张图片不是JPEG图片。");
+    shown_ = bytes;
+    picture_->setPixmap(QPixmap::fromImage(image));
+    picture_->adjustSize();
+}
+
+void PictureViewer::enableButtons()
+{
+    prior_->setEnabled(number_ > 0);
+    next_->setEnabled(number_ + 1 < total_);
+}
+
+void PictureViewer::save()
+{
+    const QString path = chooseFileToSave("JPEG Image File (*.jpg)|*.jpg", ".jpg");
+    if (!path.isEmpty())
+        writeFile(path, shown_);
+}
+
+PictureBox::PictureBox(const QString& name)
+{
+    setObjectName(name);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void PictureBox::setStretched(bool stretched)
+{
+    setScaledContents(stretched);
+}
+
+void PictureBox::showFile(const QString& path)
+{
+    static const QHash<QString, const char*> kFormats{
+        {"jpg", "JPEG"}, {"jpeg", "JPEG"}, {"png", "PNG"}, {"bmp", "BMP"}, {"ico", "ICO"},
+    };
+    clearPicture();
+    const QString name = QFileInfo(path).fileName();
+    const char* format = kFormats.value(QFileInfo(path).suffix().toLower());
+    if (!format)
+        throw Error("不能显示" + name + "：只能显示JPEG、PNG、BMP和图标文件。");
+    const QImage image = QImage::fromData(readFile(path), format);
+    if (image.isNull())
+        throw Error("不能显示" + name + "：文件不是有效的图片。");
+    setPixmap(QPixmap::fromImage(image));
+}
+
+void PictureBox::clearPicture()
+{
+    setPixmap({});
+}
+
+} // namespace kovra

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+
+#include <functional>
+
+class QScrollArea;
+
+namespace kovra {
+
+/// Where a PictureViewer's pictures come from. Both may throw an Error.
+struct PictureSource
+{
+    /// Picture `number`, from 0, as the bytes of a JPEG file; empty when there is none.
+    std::function<QByteArray(int number)> fetch;
+    /// How many pictures there are.
+    std::function<int()> count;
+};
+
+/// A modal dialog that pages through the pictures of one record, holding only the one on show.
+///
+/// Showing it fetches picture 0, then the count; "上一张" and "下一张" fetch the neighbour. An empty
+/// reply leaves the picture on show (at first a placeholder), and so does a failed fetch, which says
+/// "图片下载错误！" with the reason; the number and the buttons move on either way. With `canSave`,
+/// "图片另存..." writes the picture on show to a JPEG file.
+class PictureViewer : public QDialog
+{
+    Q_OBJECT
+
+public:
+    PictureViewer(const QString& title, PictureSource source, bool canSave, QWidget* parent = nullptr);
+
+    int number() const { return number_; }
+    int total() const { return total_; }
+    /// The JPEG bytes on show: the placeholder's until a picture has arrived.
+    const QByteArray& shownBytes() const { return shown_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void start();
+    void step(int by);
+    void fetch(int number);
+    void enableButtons();
+    void save();
+
+    PictureSource source_;
+    QScrollArea* area_;
+    QLabel* picture_;
+    QPushButton* prior_;
+    QPushButton* next_;
+    QByteArray shown_;
+    int number_ = 0;
+    int total_ = 0;
+    bool started_ = false;
+};
+
+/// Shows a picture file, decoded by its extension: .jpg and .jpeg, .png, .bmp and .ico. At its own
+/// size, or stretched to the box.
+class PictureBox : public QLabel
+{
+    Q_OBJECT
+
+public:
+    explicit PictureBox(const QString& name);
+
+    void setStretched(bool stretched);
+    /// Throws an Error naming the file when it cannot be read or is not a picture of its kind; the box
+    /// is then empty.
+    void showFile(const QString& path);
+    void clearPicture();
+    bool hasPicture() const { return !pixmap().isNull(); }
+};
+
+} // namespace kovra

@@ -1,0 +1,223 @@
+#include "platform/data/files.h"
+#include "platform/widgets/containers.h"
+#include "platform/widgets/entry_boxes.h"
+#include "platform/widgets/key_tree.h"
+#include "platform/widgets/layout.h"
+#include "platform/widgets/pictures.h"
+#include "tests/support/desktop_test.h"
+
+#include <QBuffer>
+#include <QImage>
+
+namespace kovra::test {
+namespace {
+
+/// A picture of its own size, so that the one on show tells which it is.
+QByteArray picture(int width, const char* format = "JPEG")
+{
+    QImage image(width, 30, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+using Pictures = DesktopTest;
+
+TEST_F(Pictures, TheViewerPagesOnePictureAtATime)
+{
+    struct Case
+    {
+        const char* what;
+        QList<QByteArray> stored; ///< An empty one stands for an empty reply.
+        int failingNumber;        ///< The fetch that fails, or -1.
+        QStringList clicks;
+        QList<int> fetched;
+        int number;
+        int shownWidth; ///< 120 for the placeholder.
+        QStringList enabled;
+        Texts told;
+    };
+    const Case cases[] = {
+        {"one picture", {picture(40)}, -1, {}, {0}, 0, 40, {"Button4", "Button3"}, {}},
+        {"to the last and back",
+         {picture(40), picture(41), picture(42)},
+         -1,
+         {"Button2", "Button2", "Button1", "Button1"},
+         {0, 1, 2, 1, 0},
+         0,
+         40,
+         {"Button2", "Button4", "Button3"},
+         {}},
+        {"an empty first reply keeps the placeholder",
+         {{}, picture(41)},
+         -1,
+         {"Button2"},
+         {0, 1},
+         1,
+         41,
+         {"Button1", "Button4", "Button3"},
+         {}},
+        {"a failed fetch moves on with the picture on show",
+         {picture(40), picture(41), picture(42)},
+         1,
+         {"Button2"},
+         {0, 1},
+         1,
+         40,
+         {"Button1", "Button2", "Button4", "Button3"},
+         {error("图片下载错误！", "服务器没有应答")}},
+        {"a reply that is no JPEG",
+         {picture(40), "<html>"},
+         -1,
+         {"Button2"},
+         {0, 1},
+         1,
+         40,
+         {"Button1", "Button4", "Button3"},
+         {error("图片下载错误！", "第2张图片不是JPEG图片。")}},
+    };
+    for (const Case& c : cases) {
+        QList<int> fetched;
+        PictureSource source{
+            [&](int number) {
+                fetched.append(number);
+                if (number == c.failingNumber)
+                    throw Error("服务器没有应答");
+                return c.stored.value(number);
+            },
+            [&] { return int(c.stored.size()); },
+        };
+        PictureViewer viewer("查看图片", source, true);
+        viewer.show();
+        for (const QString& button : c.clicks)
+            click(viewer, button);
+        EXPECT_EQ(fetched, c.fetched) << c.what;
+        EXPECT_EQ(viewer.number(), c.number) << c.what;
+        EXPECT_EQ(find<QLabel>(viewer, "Image1").pixmap().width(), c.shownWidth) << c.what;
+        QStringList enabled;
+        for (const char* name : {"Button1", "Button2", "Button4", "Button3"}) {
+            if (isEnabled(viewer, name))
+                enabled.append(name);
+        }
+        EXPECT_EQ(enabled, c.enabled) << c.what;
+        EXPECT_EQ(told(), c.told) << c.what;
+    }
+}
+
+TEST_F(Pictures, TheViewerSavesThePictureOnShowOrThePlaceholder)
+{
+    const QByteArray second = picture(41);
+    PictureViewer viewer(
+        "查看图片", {[&](int number) { return number ? second : QByteArray(); }, [] { return 2; }}, true);
+    viewer.show();
+    willChoose(path("签收"));
+    click(viewer, "Button4");
+    EXPECT_EQ(QImage::fromData(readFile(path("签收.jpg")), "JPEG").size(), QSize(120, 145));
+    click(viewer, "Button2");
+    willChoose(path("签收.jpg"));
+    click(viewer, "Button4");
+    EXPECT_EQ(readFile(path("签收.jpg")), second);
+    shot(viewer, "picture-viewer");
+
+    PictureViewer withoutSaving("查看签收图片", {[](int) { return QByteArray(); }, [] { return 1; }}, false);
+    withoutSaving.show();
+    EXPECT_FALSE(find(withoutSaving, "Button4").isVisible());
+}
+
+TEST_F(Pictures, APictureBoxGoesByTheExtension)
+{
+    struct Case
+    {
+        QString name;
+        QByteArray bytes;
+        QString failure;
+    };
+    const Case cases[] = {
+        {"a.jpg", picture(40), {}},
+        {"b.JPEG", picture(40), {}},
+        {"c.png", picture(40, "PNG"), {}},
+        {"d.bmp", picture(40, "BMP"), {}},
+        {"e.ico", picture(40, "ICO"), {}},
+        {"f.png", picture(40), "不能显示f.png：文件不是有效的图片。"},
+        {"g.gif", picture(40), "不能显示g.gif：只能显示JPEG、PNG、BMP和图标文件。"},
+    };
+    PictureBox box("Image1");
+    box.resize(200, 100);
+    for (const auto& [name, bytes, failure] : cases) {
+        writeFile(path(name), bytes);
+        EXPECT_EQ(failureOf([&] { box.showFile(path(name)); }), failure.isEmpty() ? "no error" : failure)
+            << name;
+        EXPECT_EQ(box.hasPicture(), failure.isEmpty()) << name;
+    }
+    box.showFile(path("a.jpg"));
+    EXPECT_EQ(box.pixmap().width(), 40);
+    EXPECT_FALSE(box.hasScaledContents());
+    box.setStretched(true);
+    EXPECT_TRUE(box.hasScaledContents());
+}
+
+TEST_F(Pictures, AScanActsThenLeavesItsTextSelectedForTheNext)
+{
+    QWidget window;
+    auto* scanner = new ScannerEdit("Edit1");
+    auto* digits = digitsEdit("Edit2", 12);
+    layout::Column{scanner, digits}.attachTo(&window);
+    window.show();
+    activate(window);
+    QStringList scanned;
+    QObject::connect(scanner, &ScannerEdit::scanned, [&](const QString& text) {
+        scanned.append(text);
+        if (text.startsWith('x'))
+            ScannerEdit::refuse();
+    });
+    for (const QString code : {"202600000001", "x1"}) {
+        type(window, "Edit1", code);
+        press(*scanner, Qt::Key_Return);
+        EXPECT_EQ(scanner->selectedText(), code);
+    }
+    EXPECT_EQ(scanned, Texts({"202600000001", "x1"}));
+    EXPECT_EQ(beeps(), 1);
+
+    type(window, "Edit2", "00a12-3456789012345");
+    EXPECT_EQ(digits->text(), "001234567890");
+}
+
+TEST_F(Pictures, SmallContainers)
+{
+    // A tick group's tick decides what counts, and disables nothing.
+    TickGroup group("TeGroupBox2", "职务名称");
+    auto* title = new LineEdit("AdvEdit2");
+    layout::Column{title}.attachTo(group.contents());
+    group.show();
+    click(group, "TeGroupBox2Tick");
+    EXPECT_TRUE(group.isTicked());
+    click(group, "TeGroupBox2Tick");
+    EXPECT_FALSE(group.isTicked());
+    EXPECT_TRUE(title->isEnabled());
+
+    // A pop-up panel hides when another window is activated.
+    QWidget owner;
+    owner.show();
+    activate(owner);
+    PopUpPanel panel("userMngForm_js", &owner);
+    panel.resize(200, 100);
+    panel.popUp(owner.mapToGlobal(QPoint(10, 10)));
+    activate(panel);
+    EXPECT_TRUE(panel.isVisible());
+    activate(owner);
+    EXPECT_TRUE(waitFor([&] { return !panel.isVisible(); }));
+
+    // A tree node carries a second value beside its key.
+    TreeView tree("TreeView1");
+    TreeNode* major = addNode(tree.nodes(), "软件工程", 131);
+    TreeNode* waiting = addNode(major, "待审核（3）", 131, 0);
+    EXPECT_EQ(nodeKey(waiting), 131);
+    EXPECT_EQ(nodeSecondValue(waiting), QVariant(0));
+    EXPECT_FALSE(nodeSecondValue(major).isValid());
+}
+
+} // namespace
+} // namespace kovra::test
