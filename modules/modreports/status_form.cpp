@@ -87,6 +87,8 @@ public:
 
         using namespace layout;
         auto* totals = new GridTotals("totals", *grid_, "yxzy_mc", kStateCountFields);
+        totals->setCountField("bxcc_mc");
+        totals->setNumberFormat("%.f");
         const Column table{grow(grid_), totals};
         table.layout->setSpacing(0);
         Column{

@@ -79,13 +79,19 @@ private:
             return;
         addTotals(grouping, figures);
         figures.setRecNo(1);
-        showGrid(index);
+        showGrid(index, isByMajor(grouping) || grouping == Grouping::DispatchNature ? "%.f" : "%.2f");
     }
 
-    void showGrid(int index)
+    /// Decimal values show in `format`, whole numbers and texts as they are.
+    void showGrid(int index, const char* format)
     {
         grids_->setCurrentIndex(index);
         auto* grid = static_cast<Grid*>(grids_->currentWidget());
+        Columns columns;
+        for (const Field& field : tables_[index]->fields())
+            columns.append({field.name, field.name,
+                            field.type == FieldType::Float ? numberFormat(format) : DisplayText()});
+        grid->setColumns(columns);
         grid->fitColumns();
         grid->setFocus();
     }

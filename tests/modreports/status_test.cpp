@@ -61,7 +61,7 @@ public:
     /// The footer over these rows: "总计", the number of rows, and the sums from 未审查 on.
     static Texts footer(const QList<Texts>& rows)
     {
-        Texts cells{"总计", ""};
+        Texts cells{"总计", QString::number(rows.size())};
         cells.append(Texts(3));
         for (int column = 5; column < 16; ++column) {
             qint64 sum = 0;
@@ -107,7 +107,7 @@ TEST_F(StatusCounts, EachMajorByStateWithAFooterThatFollowsTheFilter)
     EXPECT_EQ(majors.at(139),
               (Texts{"日语", "本科生", "", "", "4", "", "", "3", "", "", "", "2", "", "", "", "6"}));
     const GridTotals& totals = find<GridTotals>(form, "totals");
-    EXPECT_EQ(totals.texts().mid(5), footer(all).mid(5));
+    EXPECT_EQ(totals.texts(), footer(all));
     EXPECT_EQ(grid.toolTip(), "统计年份：2026");
     shot(form, "reports-status");
 
@@ -126,7 +126,7 @@ TEST_F(StatusCounts, EachMajorByStateWithAFooterThatFollowsTheFilter)
     }();
     ASSERT_GE(computing.size(), 3);
     EXPECT_EQ(shownRows(grid), computing);
-    EXPECT_EQ(totals.texts().mid(5), footer(computing).mid(5));
+    EXPECT_EQ(totals.texts(), footer(computing));
     EXPECT_EQ(grid.toolTip(), "统计年份：2026\n过滤条件：\n  系=计算机");
     shot(form, "reports-status-filtered");
 

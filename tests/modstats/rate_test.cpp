@@ -289,13 +289,14 @@ TEST_F(RateStatistics, CodeGroupingsListEveryCodeWithItsHeadcount)
         const char* name;
         const char* applicationField;
         const char* grid;
+        int decimals; ///< Of 平均薪酬.
     };
     const Case cases[]{
-        {"派遣性质", "c_pqxz", "pqxz_h", "pqxz_mc", "pqxz_h", "DBAdvStringGrid4"},
-        {"单位类型", "c_yrdw", "yrdw_h", "yrdw_mc", "yrdw_h", "DBAdvStringGrid5"},
-        {"单位所属行业", "c_hy_pq", "pqhy_h", "pqhy_mc", "pqhy_h", "DBAdvStringGrid6"},
-        {"单位所属地区", "c_dq", "dq_h", "dq_mc", "dq_jyldw", "DBAdvStringGrid7"},
-        {"职业类型", "c_zylx", "zylx_h", "zylx_mc", "zylx_h", "DBAdvStringGrid8"},
+        {"派遣性质", "c_pqxz", "pqxz_h", "pqxz_mc", "pqxz_h", "DBAdvStringGrid4", 0},
+        {"单位类型", "c_yrdw", "yrdw_h", "yrdw_mc", "yrdw_h", "DBAdvStringGrid5", 2},
+        {"单位所属行业", "c_hy_pq", "pqhy_h", "pqhy_mc", "pqhy_h", "DBAdvStringGrid6", 2},
+        {"单位所属地区", "c_dq", "dq_h", "dq_mc", "dq_jyldw", "DBAdvStringGrid7", 2},
+        {"职业类型", "c_zylx", "zylx_h", "zylx_mc", "zylx_h", "DBAdvStringGrid8", 2},
     };
     const auto seed = students({2026, 5, 18});
     for (const Case& c : cases) {
@@ -318,7 +319,8 @@ TEST_F(RateStatistics, CodeGroupingsListEveryCodeWithItsHeadcount)
             const Tally& t = group->second;
             const qint64 average = rowAverage(t);
             rows.append(concat(code, "|", name, "|", t.students, "|",
-                               average == 0 ? QString() : QString::number(average), "|", t.paid));
+                               average == 0 ? QString() : QString::number(double(average), 'f', c.decimals),
+                               "|", t.paid));
             people += t.students;
             paid += t.paid;
         }
