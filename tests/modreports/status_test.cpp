@@ -115,6 +115,7 @@ TEST_F(StatusCounts, EachMajorByStateWithAFooterThatFollowsTheFilter)
         EXPECT_EQ(textOf(dialog, "Label1"), "系：");
         EXPECT_EQ(textOf(dialog, "Edit1"), "计算机系");
         type(dialog, "Edit1", "计算机");
+        shot(dialog, "reports-status-filter");
         click(dialog, "Button1");
     });
     const QList<Texts> computing = [&] {

@@ -330,6 +330,8 @@ TEST_F(RateStatistics, CodeGroupingsListEveryCodeWithItsHeadcount)
         const Grid& grid = find<Grid>(form, c.grid);
         EXPECT_EQ(titles(grid), Texts({"代码", c.grouping, "人数", "平均薪酬", "统计薪酬人数"}));
         EXPECT_EQ(rowTexts(grid), rows) << c.grouping;
+        if (c.grid == QString("DBAdvStringGrid7"))
+            shot(form, "stats-rates-region");
     }
 }
 
@@ -371,6 +373,20 @@ TEST_F(RateStatistics, TheStudentsNotCountedGoByTheirOwnRecord)
         numbers.append(row.section('|', 1, 1));
     numbers.sort();
     EXPECT_EQ(numbers, expected);
+}
+
+TEST_F(RateStatistics, NoStudentsLeaveNoMajorRowsAndZeroTotalsElsewhere)
+{
+    db().exec("delete from y_user_zy where yx_uid=?", {kOfficeUser});
+    const Texts zeros = (Texts{"总计"} + Total().figures());
+    EXPECT_EQ(zeros.join('|'), "总计|0|0|0|0|0|0|0|0|0|0.00%|0.00%|0.00%|0|0|0.00%");
+    const std::tuple<const char*, const char*, Texts> cases[]{
+        {"学校专业", "DBAdvStringGrid1", Texts{}},
+        {"学校校区", "DBAdvStringGrid2", Texts{zeros.join('|')}},
+        {"学校系别", "DBAdvStringGrid3", Texts{zeros.join('|')}},
+    };
+    for (const auto& [grouping, grid, rows] : cases)
+        EXPECT_EQ(rowTexts(find<Grid>(run(grouping), grid)), rows) << grouping;
 }
 
 TEST_F(RateStatistics, RefusalsAndEmptyExports)
