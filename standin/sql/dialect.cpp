@@ -81,6 +81,14 @@ QVariant trunc(const QStringList& a)
     return numberOf(std::trunc(decimal(a[0].toDouble() * scale)) / scale);
 }
 
+/// A number written as text; null for an empty one, and for one that is no number.
+QVariant toNumber(const QStringList& a)
+{
+    bool isNumber = false;
+    const double value = a[0].trimmed().toDouble(&isNumber);
+    return isNumber ? numberOf(value) : QVariant();
+}
+
 /// The digits of a whole number in base 2.
 QVariant toBin(const QStringList& a)
 {
@@ -187,7 +195,7 @@ void installDialect(sqlite3* db, const Database& clock)
         {"lpad", any, adapt<lpad>},      {"mod", 2, adapt<mod>},
         {"bitand", 2, adapt<bitAnd>},    {"concat", 2, adapt<concatenate>},
         {"sysdate", 0, sysdate},         {"trunc", any, adapt<trunc>},
-        {"to_bin", 1, adapt<toBin>},
+        {"to_bin", 1, adapt<toBin>},     {"to_number", 1, adapt<toNumber>},
     };
     for (const auto& [name, arguments, function] : functions)
         sqlite3_create_function(db, name, arguments, SQLITE_UTF8, const_cast<Database*>(&clock), function,
