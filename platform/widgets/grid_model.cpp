@@ -32,6 +32,11 @@ GridColumn tickColumn(const QString& field, const QString& title)
     return {field, title, {}, GridColumn::Kind::Tick};
 }
 
+GridColumn checkColumn(const QString& field, const QString& title)
+{
+    return {field, title, {}, GridColumn::Kind::Check};
+}
+
 GridColumn editableColumn(const QString& field, const QString& title)
 {
     return {field, title, {}, GridColumn::Kind::Editable};
@@ -102,7 +107,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
     const GridColumn& column = columns_[index.column()];
     const int field = fieldOfColumn_[index.column()];
     const Row& row = table_->record(index.row() + 1);
-    const bool isTick = column.kind == GridColumn::Kind::Tick;
+    const bool isTick = column.kind == GridColumn::Kind::Tick || column.kind == GridColumn::Kind::Check;
 
     try {
         switch (role) {

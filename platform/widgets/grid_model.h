@@ -20,7 +20,7 @@ DisplayText numberFormat(const char* format);
 
 struct GridColumn
 {
-    enum class Kind { Text, Tick, Editable };
+    enum class Kind { Text, Tick, Check, Editable };
 
     QString field;
     QString title;
@@ -31,6 +31,8 @@ using Columns = QList<GridColumn>;
 
 /// A tick box over a field that holds 1 or 0.
 GridColumn tickColumn(const QString& field, const QString& title);
+/// The same tick, shown and never changed by a click.
+GridColumn checkColumn(const QString& field, const QString& title);
 /// A column that the user may type into. For another editor than a line, set a delegate on the grid.
 GridColumn editableColumn(const QString& field, const QString& title);
 

@@ -81,6 +81,14 @@ QVariant trunc(const QStringList& a)
     return numberOf(std::trunc(decimal(a[0].toDouble() * scale)) / scale);
 }
 
+/// A number written as text; null for an empty one, and for one that is no number.
+QVariant toNumber(const QStringList& a)
+{
+    bool isNumber = false;
+    const double value = a[0].trimmed().toDouble(&isNumber);
+    return isNumber ? numberOf(value) : QVariant();
+}
+
 /// The digits of a whole number in base 2.
 QVariant toBin(const QStringList& a)
 {
@@ -163,20 +171,6 @@ void nvl(sqlite3_context* call, int, sqlite3_value** values)
     sqlite3_result_value(call, values[textsOf(1, values)[0].isEmpty() ? 1 : 0]);
 }
 
-/// Like the server's: a text that is no number fails the query.
-void toNumber(sqlite3_context* call, int, sqlite3_value** values)
-{
-    const QString text = textsOf(1, values)[0].trimmed();
-    bool isNumber = false;
-    const double number = text.toDouble(&isNumber);
-    if (text.isEmpty())
-        sqlite3_result_null(call);
-    else if (!isNumber)
-        sqlite3_result_error(call, "ORA-01722: invalid number", -1);
-    else
-        setResult(call, numberOf(number));
-}
-
 void sysdate(sqlite3_context* call, int, sqlite3_value**)
 {
     setResult(call, static_cast<const Database*>(sqlite3_user_data(call))->now().toString(kDateTimeFormat));
@@ -201,7 +195,7 @@ void installDialect(sqlite3* db, const Database& clock)
         {"lpad", any, adapt<lpad>},      {"mod", 2, adapt<mod>},
         {"bitand", 2, adapt<bitAnd>},    {"concat", 2, adapt<concatenate>},
         {"sysdate", 0, sysdate},         {"trunc", any, adapt<trunc>},
-        {"to_bin", 1, adapt<toBin>},     {"to_number", 1, toNumber},
+        {"to_bin", 1, adapt<toBin>},     {"to_number", 1, adapt<toNumber>},
     };
     for (const auto& [name, arguments, function] : functions)
         sqlite3_create_function(db, name, arguments, SQLITE_UTF8, const_cast<Database*>(&clock), function,

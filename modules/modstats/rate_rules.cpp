@@ -1,0 +1,104 @@
+#include "modules/modstats/rate_rules.h"
+
+#include <QRegularExpression>
+
+#include <array>
+
+namespace kovra::stats {
+namespace {
+
+/// The columns of a major grouping that its totals add up.
+const std::array<QString, 10> kCountFields{"学生总数",     "男生",        "女生",       "暂缓就业人数",
+                                           "参加就业人数", "已就业人数",  "待就业人数", "暂不就业人数",
+                                           "专业对口人数", "统计薪酬人数"};
+enum Count { Students, TakingPart = 4, Employed, Waiting, NotSeeking, Matching, Paid };
+
+struct Sums
+{
+    std::array<qint64, 10> counts{};
+    /// Each row's average times the people it averages.
+    qint64 salaries = 0;
+
+    void add(const Row& row)
+    {
+        for (size_t i = 0; i < counts.size(); ++i)
+            counts[i] += row.largeInteger(kCountFields[i]);
+        salaries += qRound64(row.number("平均薪酬")) * row.largeInteger("统计薪酬人数");
+    }
+};
+
+Sums sumsOf(const RowSet& rows)
+{
+    Sums sums;
+    for (const Row& row : rows)
+        sums.add(row);
+    return sums;
+}
+
+QString percentOf(qint64 part, qint64 whole)
+{
+    return whole == 0 ? QString("0.00%")
+                      : QString::number(100.0 * double(part) / double(whole), 'f', 2) + "%";
+}
+
+FieldValues totalRow(const QString& leadingField, const QString& caption, const Sums& sums)
+{
+    FieldValues row{{leadingField, caption}};
+    for (size_t i = 0; i < sums.counts.size(); ++i)
+        row.append({kCountFields[i], sums.counts[i]});
+    const qint64 takingPart = sums.counts[TakingPart];
+    const qint64 paid = sums.counts[Paid];
+    row.append({{"就业率", percentOf(sums.counts[Employed], takingPart)},
+                {"待就业率", percentOf(sums.counts[Waiting], takingPart)},
+                {"暂不就业率", percentOf(sums.counts[NotSeeking], takingPart)},
+                {"专业对口率", percentOf(sums.counts[Matching], takingPart)},
+                {"平均薪酬", paid == 0 ? 0 : sums.salaries / paid}});
+    return row;
+}
+
+void addMajorTotals(MemTable& figures)
+{
+    const RowSet rows = figures.rows();
+    for (const QString& level : kSubtotalLevels) {
+        const Sums sums = sumsOf(rows.where("学历", level));
+        if (sums.counts[Students] != 0)
+            figures.append(totalRow("专业", level, sums));
+    }
+    figures.append(totalRow("专业", "总计", sumsOf(rows)));
+    figures.removeWhere([](const Row& row) { return row.largeInteger("学生总数") == 0; });
+}
+
+void addCodeTotals(MemTable& figures)
+{
+    const RowSet rows = figures.rows();
+    figures.append(FieldValues{{figures.fields()[1].name, "总计"},
+                               {"人数", rows.sum("人数")},
+                               {"统计薪酬人数", rows.sum("统计薪酬人数")}});
+}
+
+} // namespace
+
+QStringList codesOf(const QString& list)
+{
+    static const QRegularExpression separators("[,\\s]+");
+    return list.split(separators, Qt::SkipEmptyParts);
+}
+
+const QStringList kSubtotalLevels =
+    QString("博士研究生,硕士研究生,研班,双学位,本科生,专科生,中专生,高职").split(',');
+
+void addTotals(Grouping grouping, MemTable& figures)
+{
+    switch (grouping) {
+    case Grouping::Major:
+        return addMajorTotals(figures);
+    case Grouping::Campus:
+        return figures.append(totalRow("校区", "总计", sumsOf(figures.rows())));
+    case Grouping::Department:
+        return figures.append(totalRow("系", "总计", sumsOf(figures.rows())));
+    default:
+        return addCodeTotals(figures);
+    }
+}
+
+} // namespace kovra::stats
