@@ -1,12 +1,13 @@
 #pragma once
 
+#include "platform/data/shared.h"
 #include "platform/widgets/editors.h"
 
 namespace kovra {
 
 /// A box for a hand scanner, which types a code and Enter. Enter hands the text over, then selects it
 /// all, so that the next scan replaces it whatever the handler did.
-class ScannerEdit : public LineEdit
+class KOVRA_WIDGETS ScannerEdit : public LineEdit
 {
     Q_OBJECT
 
