@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/data/shared.h"
 #include "platform/widgets/tree_combo.h"
 
 class QListWidget;
@@ -11,7 +12,7 @@ namespace kovra {
 ///
 /// The suggestion list floats beside the box and never takes the keyboard from it, so it is not clipped
 /// by a small dialog and does not disturb an input method. Its moving keys walk it all the same.
-class TKvAdvTreeCombo : public TreeCombo
+class KOVRA_CONTROLS TKvAdvTreeCombo : public TreeCombo
 {
     Q_OBJECT
 

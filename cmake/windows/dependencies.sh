@@ -29,9 +29,11 @@ fi
 # The newest version of each source that the archive serves whole; a security update whose files have gone
 # falls back to the release's own.
 sources=(icu qt6-base expat curl libzip libxlsxwriter googletest sqlite3 cpp-httplib)
+# Libraries that nothing else here is built against: a new version is built again into the same prefix.
+leaves=(zint)
 mkdir -p "$cache/sources"
 declare -A version
-for source in "${sources[@]}"; do
+for source in "${sources[@]}" "${leaves[@]}"; do
     for wanted in "$source" "$source/bookworm"; do
         if (cd "$cache/sources" && apt-get "${apt_options[@]}" source --download-only "$wanted" >/dev/null 2>&1); then
             version[$source]=$(cd "$apt_dir" && apt-get "${apt_options[@]}" source --print-uris "$wanted" 2>/dev/null |
@@ -139,6 +141,14 @@ build_libxlsxwriter() {
     cross_cmake "$tree" "$work/xlsxwriter-build" -DBUILD_SHARED_LIBS=ON -DBUILD_TESTS=OFF -DBUILD_EXAMPLES=OFF
 }
 
+build_zint() {
+    local tree
+    tree=$(unpack zint)
+    # The library alone, without PNG: the client draws the symbols itself.
+    cross_cmake "$tree" "$work/zint-build" -DZINT_FRONTEND=OFF -DZINT_QT=OFF -DZINT_USE_PNG=OFF -DZINT_USE_QT=OFF \
+        -DZINT_STATIC=OFF -DZINT_TEST=OFF
+}
+
 # The tests' own: the stand-in server's and the test framework.
 build_googletest() {
     local tree
@@ -171,6 +181,15 @@ for source in icu qt6-base expat curl libzip libxlsxwriter googletest sqlite3 cp
         SECONDS=0
         "build_$source"
         touch "$prefix/.built-$source"
+        echo "$(date +%T) built $source in ${SECONDS}s" | tee /dev/fd/3
+    fi
+done
+for source in "${leaves[@]}"; do
+    if [[ $(cat "$prefix/.built-$source" 2>/dev/null) != "${version[$source]}" ]]; then
+        echo "$(date +%T) building $source ${version[$source]}" | tee /dev/fd/3
+        SECONDS=0
+        "build_$source"
+        echo "${version[$source]}" >"$prefix/.built-$source"
         echo "$(date +%T) built $source in ${SECONDS}s" | tee /dev/fd/3
     fi
 done

@@ -12,7 +12,7 @@ mingw=(/usr/lib/gcc/$target/*-posix /usr/$target/lib)
 qt_libraries=(Qt6Core Qt6Gui Qt6Widgets Qt6PrintSupport Qt6Network)
 qt_plugins=(platforms/qwindows styles/qwindowsvistastyle imageformats/qgif imageformats/qico imageformats/qjpeg
     tls/qschannelbackend)
-libraries=(icuuc72 icuin72 icudt72 libexpat-1 libcurl libzip libxlsxwriter)
+libraries=(icuuc72 icuin72 icudt72 libexpat-1 libcurl libzip libxlsxwriter libzint)
 runtime=(libstdc++-6 libgcc_s_seh-1 libwinpthread-1 zlib1)
 translations=(qtbase_zh_CN)
 # Windows' own libraries, which every installation has.

@@ -116,8 +116,10 @@ QString writeFailure(const QFileDevice& file, int error)
     switch (error) {
     case ENOSPC:
         return "磁盘已满";
+#ifdef EDQUOT // Windows has no disk quotas in errno.
     case EDQUOT:
         return "超出了磁盘配额";
+#endif
     case EFBIG:
         return "文件超过了系统允许的大小";
     default:

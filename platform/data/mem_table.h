@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/data/row_set.h"
+#include "platform/data/shared.h"
 
 #include <QObject>
 
@@ -14,7 +15,7 @@ namespace kovra {
 ///
 /// Records are numbered from 1. Counts, numbers and walks see only the rows that pass the filter.
 /// Whatever moves the current record or reorders the rows posts a pending edit first.
-class MemTable : public QObject
+class KOVRA_DATA MemTable : public QObject
 {
     Q_OBJECT
 

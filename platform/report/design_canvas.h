@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/data/shared.h"
 #include "platform/report/template.h"
 
 #include <QWidget>
@@ -8,7 +9,7 @@ namespace kovra::report {
 
 /// One page of a template at its true size, where objects are selected, dragged, resized by their
 /// bottom right corner, nudged with the arrow keys and deleted.
-class DesignCanvas : public QWidget
+class KOVRA_REPORT DesignCanvas : public QWidget
 {
     Q_OBJECT
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/data/shared.h"
 #include "platform/report/template.h"
 
 #include <QGraphicsView>
@@ -7,7 +8,7 @@
 namespace kovra::report {
 
 /// The sheets one below the other. Only those in sight are painted.
-class SheetView : public QGraphicsView
+class KOVRA_REPORT SheetView : public QGraphicsView
 {
     Q_OBJECT
 

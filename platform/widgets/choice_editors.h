@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/data/shared.h"
 #include "platform/widgets/editors.h"
 
 #include <QButtonGroup>
@@ -10,7 +11,7 @@ namespace kovra {
 
 /// A check box that stores one value ticked and another not ("1" and "0"), for Binding::bind().
 /// A value that is neither shows as not ticked and stays as it is until the user ticks.
-class CheckEdit : public QCheckBox, public FieldEditor
+class KOVRA_WIDGETS CheckEdit : public QCheckBox, public FieldEditor
 {
     Q_OBJECT
 
@@ -33,7 +34,7 @@ private:
 
 /// Items in a frame, one of which is chosen; each stands for a value ("男" 1, "女" 2, "不限" -1), for
 /// Binding::bind(). A value of no item chooses none, and value() is then invalid.
-class RadioGroupEdit : public QGroupBox, public FieldEditor
+class KOVRA_WIDGETS RadioGroupEdit : public QGroupBox, public FieldEditor
 {
     Q_OBJECT
 

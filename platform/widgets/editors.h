@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/data/shared.h"
+
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -23,7 +25,7 @@ public:
 };
 
 /// One line of text. Its limit counts GBK bytes and binds only what the user types or pastes.
-class LineEdit : public QLineEdit, public FieldEditor
+class KOVRA_WIDGETS LineEdit : public QLineEdit, public FieldEditor
 {
     Q_OBJECT
 
@@ -55,7 +57,7 @@ private:
 LineEdit* passwordEdit(const QString& name);
 
 /// Several lines of text, with a limit like LineEdit's. Its line breaks are CR LF, as stored.
-class MemoEdit : public QPlainTextEdit, public FieldEditor
+class KOVRA_WIDGETS MemoEdit : public QPlainTextEdit, public FieldEditor
 {
     Q_OBJECT
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/data/shared.h"
 #include "platform/widgets/editors.h"
 
 #include <QPlainTextEdit>
@@ -8,7 +9,7 @@ namespace kovra {
 
 /// A box for a hand scanner, which types a code and Enter. Enter hands the text over, then selects it
 /// all, so that the next scan replaces it whatever the handler did.
-class ScannerEdit : public LineEdit
+class KOVRA_WIDGETS ScannerEdit : public LineEdit
 {
     Q_OBJECT
 

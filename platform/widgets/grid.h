@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/data/shared.h"
 #include "platform/widgets/grid_model.h"
 
 #include <QTableView>
@@ -8,7 +9,7 @@ namespace kovra {
 
 /// Shows a MemTable. The grid's current row and the table's current record follow each other, the
 /// columns are fitted after each load, and a grid costs what it shows, however long the table.
-class Grid : public QTableView
+class KOVRA_WIDGETS Grid : public QTableView
 {
     Q_OBJECT
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/data/row_set.h"
+#include "platform/data/shared.h"
 
 #include <QTreeWidget>
 
@@ -11,7 +12,7 @@ using TreeNode = QTreeWidgetItem;
 inline constexpr qint64 kNoKey = -1;
 
 /// A read-only tree of one column, without a header.
-class TreeView : public QTreeWidget
+class KOVRA_WIDGETS TreeView : public QTreeWidget
 {
     Q_OBJECT
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/data/row_set.h"
+#include "platform/data/shared.h"
 #include "platform/widgets/editors.h"
 
 #include <QComboBox>
@@ -19,7 +20,7 @@ Choices choicesOf(const RowSet& rows, const QString& keyField, const QString& te
 /// A drop-down list that shows names and holds a key.
 ///
 /// A key that is not among the choices shows blank, and is kept until the user picks another.
-class LookupCombo : public QComboBox, public FieldEditor
+class KOVRA_WIDGETS LookupCombo : public QComboBox, public FieldEditor
 {
     Q_OBJECT
 

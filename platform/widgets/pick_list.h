@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/data/shared.h"
 #include "platform/widgets/editors.h"
 #include "platform/widgets/grid.h"
 
@@ -10,7 +11,7 @@ namespace kovra {
 /// It opens when the box gets the focus, shows the records whose `displayField` begins with the box's
 /// trimmed text, and closes when it loses the focus. A click on a record puts its text into the box
 /// and announces it.
-class PickList : public QObject
+class KOVRA_WIDGETS PickList : public QObject
 {
     Q_OBJECT
 

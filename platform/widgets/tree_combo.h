@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/data/shared.h"
 #include "platform/widgets/editors.h"
 #include "platform/widgets/key_tree.h"
 
@@ -9,7 +10,7 @@ namespace kovra {
 ///
 /// Its text and its selected node are separate state: typing leaves the node alone, and selectNode()
 /// leaves the text alone. Picking a node in the tree, and showNode(), set both.
-class TreeCombo : public QLineEdit, public FieldEditor
+class KOVRA_WIDGETS TreeCombo : public QLineEdit, public FieldEditor
 {
     Q_OBJECT
 

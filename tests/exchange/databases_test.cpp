@@ -80,6 +80,9 @@ TEST_F(Databases, OdbcWritesAnyNamesAndGoesOnAfterARefusal)
 
 TEST_F(Databases, TheAccessReaderRunsOnlyFromTheProgramFolder)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows reads Access files through its own driver, without a reader program.";
+#else
     ASSERT_TRUE(QDir().mkpath(path("elsewhere")));
     writeFile(path("elsewhere/fendrel-access"), "#!/bin/sh\n/usr/bin/touch \"$0.ran\"\n");
     QFile(path("elsewhere/fendrel-access")).setPermissions(QFile::ReadOwner | QFile::ExeOwner);
@@ -93,6 +96,7 @@ TEST_F(Databases, TheAccessReaderRunsOnlyFromTheProgramFolder)
     QFile::link(binFolder() + "fendrel-access", path("fendrel-access"));
     EXPECT_EQ(failureOf([&] { readTable(path("a.mdb")); }), "文件不是Access数据库，或者已损坏、已加密！");
     qputenv("PATH", usualPath);
+#endif
 }
 
 /// The sample databases are another project's, and lie beside the repository.

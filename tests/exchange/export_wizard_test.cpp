@@ -126,11 +126,13 @@ TEST_F(ExportWizard, ChoicesAreConfirmedExportedAndRememberedForEachTarget)
         pickInCell(grid, 4, "导出类型", "十进制数");
         shot(wizard, "export-fields");
         click(wizard, "btnNext");
+        // The files are named as the system writes their paths.
+        const auto native = [this](const char* name) { return QDir::toNativeSeparators(path(name)); };
         EXPECT_EQ(confirmation(wizard),
                   (Texts{"即将导出的数据项：", "    姓名\t\t目标列名:学生姓名\t类型:字符串(30)",
                          "    档案号\t\t目标列名:xsda_h\t类型:十进制数", "", "导出目标：",
-                         "\tExcel文件：" + path("a.xlsx"), "\t生成格式说明文件：" + path("a.txt"),
-                         "连接字符串：Provider=Microsoft.ACE.OLEDB.12.0;Data Source=" + path("a.xlsx")
+                         "\tExcel文件：" + native("a.xlsx"), "\t生成格式说明文件：" + native("a.txt"),
+                         "连接字符串：Provider=Microsoft.ACE.OLEDB.12.0;Data Source=" + native("a.xlsx")
                              + ";Extended Properties=\"Excel 12.0 Xml;HDR=YES\""}));
         shot(wizard, "export-confirm");
         click(wizard, "btnOK");

@@ -76,9 +76,11 @@ TEST_F(ImportWizard, MappedColumnsReplaceTheRowsAndAreRemembered)
         shot(wizard, "import-mapping");
         for (const char* button : {"btnPrior", "btnNext", "btnNext"})
             click(wizard, button);
+        // The file is named as the system writes its paths.
+        const QString file = QDir::toNativeSeparators(path("a.xlsx"));
         EXPECT_EQ(confirmation(wizard),
-                  (Texts{"源数据库：", "\tExcel电子表格：" + path("a.xlsx"),
-                         "连接字符串：Provider=Microsoft.ACE.OLEDB.12.0;Data Source=" + path("a.xlsx")
+                  (Texts{"源数据库：", "\tExcel电子表格：" + file,
+                         "连接字符串：Provider=Microsoft.ACE.OLEDB.12.0;Data Source=" + file
                              + ";Extended Properties=\"Excel 12.0 Xml;HDR=YES\"",
                          "", "源数据表：Sheet1", "\t姓名\t-->\t姓名(必导)\txm", "\t学号\t-->\t学号(必导)\tm",
                          "\t人数\t-->\t人数\trs", "\t日期\t-->\t日期\trq"}));

@@ -13,11 +13,10 @@ namespace {
 
 QByteArray python(const QStringList& arguments)
 {
-    QProcess process;
-    startHostProgram(process, "python3", arguments);
-    if (!process.waitForFinished(200'000) || process.exitCode() != 0)
-        throw Error("Python failed: " + process.readAllStandardError());
-    return process.readAllStandardOutput();
+    const HostRun run = runHostProgram("python3", arguments, 200'000);
+    if (!run.finished || run.exitCode != 0)
+        throw Error("Python failed: " + run.errors);
+    return run.output;
 }
 
 QString script()

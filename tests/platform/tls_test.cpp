@@ -33,11 +33,9 @@ protected:
 
     static void openssl(const QStringList& arguments)
     {
-        QProcess process;
-        process.setProcessChannelMode(QProcess::MergedChannels);
-        startHostProgram(process, "openssl", arguments);
-        if (!process.waitForFinished() || process.exitCode() != 0)
-            throw Error("openssl " + arguments.join(' ') + ": " + process.readAll());
+        const HostRun run = runHostProgram("openssl", arguments);
+        if (!run.finished || run.exitCode != 0)
+            throw Error("openssl " + arguments.join(' ') + ": " + run.output + run.errors);
     }
 
     static QStringList newKey(const QString& keyFile)

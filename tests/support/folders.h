@@ -14,4 +14,17 @@ QString binFolder();
 /// under Wine, which starts Linux programs too; its drive Z: is the machine's root.
 void startHostProgram(QProcess& process, const QString& name, QStringList arguments);
 
+struct HostRun
+{
+    bool finished = false;
+    int exitCode = -1;
+    QByteArray output;
+    QByteArray errors;
+};
+
+/// Runs a program of the Linux machine to its end, or for `timeoutMs` at most. Wine starts a Linux program
+/// apart from its Windows parent, which could neither wait for it nor read its output: there the program
+/// writes its output and its exit code to files, which are read once it has ended.
+HostRun runHostProgram(const QString& name, const QStringList& arguments, int timeoutMs = 30'000);
+
 } // namespace kovra::test

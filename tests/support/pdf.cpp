@@ -10,12 +10,11 @@ namespace kovra::test {
 
 Pdf::Pdf(const QString& path)
 {
-    QProcess poppler;
-    startHostProgram(poppler, "pdftotext", {"-bbox", path, "-"});
-    if (!poppler.waitForFinished() || poppler.exitCode() != 0)
+    const HostRun poppler = runHostProgram("pdftotext", {"-bbox", path, "-"});
+    if (!poppler.finished || poppler.exitCode != 0)
         throw Error("pdftotext cannot read " + path);
 
-    QXmlStreamReader xml(poppler.readAllStandardOutput());
+    QXmlStreamReader xml(poppler.output);
     const auto length = [&](const char* name) { return xml.attributes().value(name).toDouble() * 25.4 / 72; };
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
