@@ -274,7 +274,7 @@ private:
     }
 
     /// Shows what the hand-in's reply says; true when every application was taken.
-    static bool tellHandIn(const QString& words, const ValueList& reply)
+    static bool tellHandIn(const HandInWords& words, const ValueList& reply)
     {
         const HandInOutcome outcome =
             handInOutcome(words, reply.code(), reply.text(1), tools::rvToString(reply.code()));
@@ -298,7 +298,7 @@ private:
     void submitCurrentApplication(const QString& key)
     {
         const std::optional<ValueList> reply = postHandIn("提交审核失败！", profile_.handInAction, {key});
-        if (reply && tellHandIn("提交审核", *reply) && rows_.locate("cgsq_h", key))
+        if (reply && tellHandIn(kSingleWords, *reply) && rows_.locate("cgsq_h", key))
             rows_.update({{"sqzt", 10}});
         grid_->fitColumns();
         grid_->setFocus();
@@ -317,7 +317,7 @@ private:
                 keys.append(row.text("cgsq_h"));
         }
         if (const std::optional<ValueList> reply = postHandIn("提交失败！", profile_.handInAction, keys))
-            tellHandIn("提交", *reply);
+            tellHandIn(kBatchWords, *reply);
         if (attempt("查询数据库失败！", [this] { svr->execQuery(listOf(lastBody_), rows_); }))
             showList();
     }

@@ -52,21 +52,21 @@ pub::RequestFields handInFields(const QStringList& keys)
     return fields;
 }
 
-HandInOutcome handInOutcome(const QString& words, int accepted, const QString& refusals,
+HandInOutcome handInOutcome(const HandInWords& words, int accepted, const QString& refusals,
                             const QString& codeText)
 {
     using enum HandInOutcome::Kind;
     if (accepted < 0)
-        return {Failed, words + "失败！", codeText};
+        return {Failed, words.failed, codeText};
     if (refusals.isEmpty())
-        return {AllTaken, words + "成功！", {}};
+        return {AllTaken, words.allTaken, {}};
     QStringList pieces = refusals.split('|');
     if (pieces.last().isEmpty())
         pieces.removeLast();
     QString detail;
     for (int i = 0; i < pieces.size(); ++i)
         detail += pieces[i] + (i % 3 == 2 ? "\r\n" : "");
-    return {SomeRefused, words + "成功" + QString::number(accepted) + "个\r\n下列学生提交失败：", detail};
+    return {SomeRefused, words.someTaken + QString::number(accepted) + "个\r\n下列学生提交失败：", detail};
 }
 
 PrintChoice printChoiceOf(const QList<int>& tickedKinds)

@@ -39,9 +39,18 @@ struct HandInOutcome
     QString headline;
     QString detail;
 };
-/// `words` is "提交" or "提交审核". The pieces of the refusals end each with "|"; a last piece without it is
-/// a refusal as well. A negative code is given the shared text.
-HandInOutcome handInOutcome(const QString& words, int accepted, const QString& refusals,
+/// How a hand-in words its outcome: that of the ticked applications, or that of the current one.
+struct HandInWords
+{
+    QString failed;
+    QString someTaken; ///< Followed by the number taken.
+    QString allTaken;
+};
+inline const HandInWords kBatchWords{"提交失败！", "提交成功", "提交成功！"};
+inline const HandInWords kSingleWords{"提交审核失败！", "提交审核成功", "提交审核成功！"};
+/// The pieces of the refusals end each with "|"; a last piece without it is a refusal as well. A negative
+/// code is given the shared text.
+HandInOutcome handInOutcome(const HandInWords& words, int accepted, const QString& refusals,
                             const QString& codeText);
 
 /// The kind of the ticked applications to print, or the warning when they are of several kinds or none.

@@ -57,6 +57,7 @@ LineEdit* shown(const Row& application, const QString& field)
     auto* edit = new LineEdit(field);
     edit->setText(application.text(field));
     edit->setReadOnly(true);
+    edit->setMinimumWidth(em(field == "sfz_h" ? 15 : 11));
     return edit;
 }
 

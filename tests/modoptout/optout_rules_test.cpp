@@ -40,7 +40,7 @@ TEST(OptOutRules, EveryRefusalOfTheReplyIsShownThreeToALine)
         {0, "甲", SomeRefused, "提交成功0个\r\n下列学生提交失败：", "甲"},
     };
     for (const Case& c : cases) {
-        const HandInOutcome outcome = handInOutcome("提交", c.accepted, c.refusals, "数据库错误");
+        const HandInOutcome outcome = handInOutcome(kBatchWords, c.accepted, c.refusals, "数据库错误");
         EXPECT_EQ(outcome.kind, c.kind) << c.refusals.toStdString();
         EXPECT_EQ(outcome.headline, c.headline) << c.refusals.toStdString();
         EXPECT_EQ(outcome.detail, c.detail) << c.refusals.toStdString();
