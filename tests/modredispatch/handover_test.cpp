@@ -99,6 +99,7 @@ TEST_F(CertificateHandOver, ACertificateIsScannedInThenCollectedOrSentByCourier)
     scan(form, "Edit5", "SD0001");
     EXPECT_EQ(sent(), (QList<Texts>{{"pqzh/xssqtzgp/BdzKd", "xssqpq_h=" + first.text("xssqpq_h"),
                                      "kdgs=顺达快递", "kddh=SD0001"}}));
+    EXPECT_EQ(textOf(form, "TeLabel7"), first.text("xm") + "提交成功！");
     EXPECT_EQ(cellText(grid(form), 1, "快递单号"), "SD0001");
     EXPECT_EQ(cellText(grid(form), 1, "申请状态"), "已领取报到证");
     EXPECT_EQ(grid(form).table().recNo(), 2) << "on to the next student";
