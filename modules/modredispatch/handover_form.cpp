@@ -86,26 +86,28 @@ private:
             receive_->show();
     }
 
-    /// The reply of a step of the hand-over, or the message of its failed request.
-    std::optional<ValueList> post(const QString& action, const RequestFields& fields, QString* failure)
+    /// A step of the hand-over as the server answered it, or the reason why it did not.
+    struct Posted
     {
-        const std::optional<QString> reason = failureOf([&] {
-            reply_ = svr->execServlet(action, fields, 2);
-            reply_.code();
+        std::optional<ValueList> reply;
+        QString failure;
+    };
+    static Posted post(const QString& action, const RequestFields& fields)
+    {
+        ValueList reply;
+        const std::optional<QString> failure = failureOf([&] {
+            reply = svr->execServlet(action, fields, 2);
+            reply.code();
         });
-        if (!reason)
-            return reply_;
-        *failure = *reason;
-        return std::nullopt;
+        return failure ? Posted{std::nullopt, *failure} : Posted{reply, {}};
     }
 
     void receive()
     {
         if (!hasRows() || rows_.current().integer("sqzt") != 5)
             return;
-        QString failure;
-        const std::optional<ValueList> reply =
-            post("pqzh/xssqtzgp/BdzIn", {{"xsda_h", rows_.current().text("xsda_h")}}, &failure);
+        const auto [reply, failure] =
+            post("pqzh/xssqtzgp/BdzIn", {{"xsda_h", rows_.current().text("xsda_h")}});
         if (!reply)
             return showMessage("提交失败：" + failure);
         const StepOutcome outcome = receiptOutcome(reply->code(), reply->text(1));
@@ -153,8 +155,7 @@ private:
     void handOver(const QString& action, const RequestFields& fields, const FieldValues& alsoStored)
     {
         const QString name = rows_.current().text("xm");
-        QString failure;
-        const std::optional<ValueList> reply = post(action, fields, &failure);
+        const auto [reply, failure] = post(action, fields);
         if (!reply) {
             status_->setText(name + "提交失败：" + failure);
         } else {
@@ -168,7 +169,6 @@ private:
     }
 
     Scope scope_;
-    ValueList reply_;
     MemTable rows_{"kbmMemTable1", this};
     ScannerEdit* const certificate_ = new ScannerEdit("Edit1");
     LineEdit* const name_ = new LineEdit("Edit2");
