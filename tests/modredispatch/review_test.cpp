@@ -280,6 +280,17 @@ TEST_F(RedispatchReview, AnAttachmentNameNeverLeavesTheFolderAndTheRootMustBeHtt
         onDialog("", [](QWidget&) {});
         click(dialog, "TeButton3");
         EXPECT_EQ(QDir(path("sqphoto")).entryList(QDir::Files), Texts{"证件.jpg"});
+
+        // A file that the server no longer has is named, and nothing is shown or kept.
+        db().exec("delete from in_file_content where url=(select url from in_file where name=?)",
+                  {"..\\..\\解约证明.jpg"});
+        attachments.setCurrentRow(0);
+        click(dialog, "TeButton3");
+        const Texts failure = told();
+        ASSERT_EQ(failure.size(), 1);
+        EXPECT_TRUE(failure[0].startsWith("error: 无法下载“..\\..\\解约证明.jpg”："))
+            << failure[0].toStdString();
+        EXPECT_EQ(QDir(path("sqphoto")).entryList(QDir::Files), Texts{"证件.jpg"});
         click(dialog, "TeButton4");
     });
     doubleClickCell(grid(form), rowOf(grid(form), "姓名", application.text("xm")), "姓名");
