@@ -231,6 +231,23 @@ TEST_F(RedispatchReview, ARefusingReplyIsShownAndTheDialogStaysOpen)
     EXPECT_EQ(cellText(grid(form), 1, "申请状态"), "学生申请");
 }
 
+TEST_F(RedispatchReview, ADialogWhoseTreesCannotBeBuiltStillOpens)
+{
+    QWidget& form = openList();
+    bool opened = false;
+    onDialog("学生就业方案", [&](QWidget& dialog) {
+        opened = true;
+        EXPECT_EQ(find<QListWidget>(dialog, "ListBox1").count(), 3)
+            << "the attachments are listed all the same";
+    });
+    wire.breakRequest(1, Fault::Refused);
+    click(form, "Button2");
+    EXPECT_TRUE(opened);
+    const Texts failure = told();
+    ASSERT_EQ(failure.size(), 1);
+    EXPECT_TRUE(failure[0].startsWith("error: 构建树失败！ | ")) << failure[0].toStdString();
+}
+
 TEST_F(RedispatchReview, TheStoredPlanIsSentUnlessTheUserChangedIt)
 {
     const QList<Row> waiting = applicationsIn(0);
