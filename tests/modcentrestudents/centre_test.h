@@ -3,6 +3,7 @@
 #include "tests/support/client_test.h"
 
 #include <QComboBox>
+#include <QFile>
 
 namespace kovra::test {
 
@@ -89,6 +90,16 @@ protected:
         fill(dialog, "联系电话", "027-87650000");
         fill(dialog, "家庭邮政编码", "430074");
         fill(dialog, "准考证号", "22420111000999");
+    }
+
+    /// Under `./dev shots`, keeps a printed PDF beside the pictures.
+    static void keepPdf(const QString& file, const QString& name)
+    {
+        const QString folder = qEnvironmentVariable("FENDREL_SHOTS");
+        if (!folder.isEmpty()) {
+            QFile::remove(folder + '/' + name + ".pdf");
+            QFile::copy(file, folder + '/' + name + ".pdf");
+        }
     }
 
     QWidget* form = nullptr;

@@ -111,6 +111,7 @@ TEST_F(CentreList, APlanAgreedAndACertificatePrinted)
     willChoose(path("certificate.pdf"));
     choose(openMenu(*grid, 1, "姓名"), "打印报到证");
     EXPECT_EQ(cellText(*grid, 1, "派遣状态"), "已打印");
+    keepPdf(path("certificate.pdf"), "centre-certificate-undergraduate");
     const Pdf pdf(path("certificate.pdf"));
     ASSERT_EQ(pdf.pageCount(), 1);
     EXPECT_EQ(pdf.paper(), QSize(210, 297));
@@ -137,6 +138,32 @@ TEST_F(CentreList, APlanAgreedAndACertificatePrinted)
         shot(dialog, "centre-trajectory");
     });
     choose(openMenu(*grid, 1, "姓名"), "查询学生轨迹");
+}
+
+TEST_F(CentreList, TheAdministratorPrintsAPostgraduatesCertificate)
+{
+    const int key = db().value("select min(xsda_h) from p_pq where yx_h1=101 and yxzy_h1=111 and yxzy_nf1=2026"
+                               " and dazt_h=32")
+                        .toInt();
+    ASSERT_GT(key, 0);
+    logIn("centre");
+    form = &openForm("学生资料管理");
+    grid = &find<Grid>(*form, "DBAdvStringGrid1");
+    EXPECT_EQ(textOf(*form, "StaticText2"), "操作对象：");
+    EXPECT_EQ(titles(*grid).size(), 47); // Without the family's contacts.
+    listKeys({key});
+    onDialog("输入时间", [](QWidget& dialog) { click(dialog, "Button1"); });
+    willChoose(path("postgraduate.pdf"));
+    choose(openMenu(*grid, 1, "姓名"), "打印报到证");
+    keepPdf(path("postgraduate.pdf"), "centre-certificate-postgraduate");
+    const Pdf pdf(path("postgraduate.pdf"));
+    ASSERT_EQ(pdf.pageCount(), 1);
+    const QString text = pdf.lines().join('\n');
+    EXPECT_TRUE(text.contains("毕业研究生就业报到证")) << text;
+    EXPECT_TRUE(text.contains("硕士生")) << text;
+    EXPECT_TRUE(text.contains(stored(key, "xm").toString())) << text;
+    EXPECT_EQ(cellText(*grid, 1, "派遣状态"), "已打印");
+    EXPECT_EQ(stored(key, "dazt_h").toInt(), 34);
 }
 
 TEST_F(CentreList, ChangesAColumnOfTheTickedRowsAndMovesABinding)

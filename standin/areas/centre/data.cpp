@@ -55,7 +55,8 @@ void createCentreData(Database& db)
                   {{900, "学生资料", {}, {}, 2, 1},
                    {901, "学生资料管理", "modcentrestudents.bpl", "kovra.center.xszg.xszlForm", 1, 2},
                    {902, "毕业生查询", "modcentrestudents.bpl", "kovra.center.xszg.cxForm", 1, 2}});
-    db.insertRows("x_js_func", "zxjs_h,zxf_h", {{2, 900}, {2, 901}, {2, 902}});
+    // The centre's administrator has them too, over every level.
+    db.insertRows("x_js_func", "zxjs_h,zxf_h", {{2, 900}, {2, 901}, {2, 902}, {1, 900}, {1, 901}, {1, 902}});
 }
 
 } // namespace kovra::standin
