@@ -142,9 +142,10 @@ TEST_F(CentreList, APlanAgreedAndACertificatePrinted)
 
 TEST_F(CentreList, TheAdministratorPrintsAPostgraduatesCertificate)
 {
-    const int key = db().value("select min(xsda_h) from p_pq where yx_h1=101 and yxzy_h1=111 and yxzy_nf1=2026"
-                               " and dazt_h=32")
-                        .toInt();
+    const int key =
+        db().value("select min(xsda_h) from p_pq where yx_h1=101 and yxzy_h1=111 and yxzy_nf1=2026"
+                   " and dazt_h=32")
+            .toInt();
     ASSERT_GT(key, 0);
     logIn("centre");
     form = &openForm("学生资料管理");
