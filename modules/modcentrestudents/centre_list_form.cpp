@@ -3,8 +3,10 @@
 #include "framework/core/values.h"
 #include "modules/common/actions.h"
 #include "modules/common/export.h"
+#include "modules/common/list_screen.h"
 #include "modules/common/words.h"
 #include "modules/modcentrestudents/batch_dialog.h"
+#include "modules/modcentrestudents/binding_commands.h"
 #include "modules/modcentrestudents/centre_queries.h"
 #include "modules/modcentrestudents/centre_rules.h"
 #include "modules/modcentrestudents/plan_frames.h"
@@ -40,11 +42,6 @@ const QStringList kAliasHelp{"表别名说明：",         "派遣表(p_pq)=p", 
 const QStringList kExample{"where子句（例如：查院", "校号为12040且专业名称",  "含维修－－",
                            "yx.yx_h=12040 ",        "and zy.yxzy_mc like '%", "维修%'）"};
 
-const ReplyWords kMoveRefusals{{10, "转移目标学生已绑定，或不是该学校的学生！"},
-                               {20, "源学生未绑定，或不是该学校的学生！"}};
-const ReplyWords kCancelRefusals{
-    {100, "学生档案不存在！"}, {200, "此学生未绑定，不需要解除！"}, {10000, "执行语句错误！"}};
-
 GridColumn columnOf(const QString& title, const QString& field)
 {
     if (field == "xz")
@@ -61,7 +58,7 @@ GridColumn columnOf(const QString& title, const QString& field)
     return {field, title};
 }
 
-class CentreListForm : public TbaseModuleForm
+class CentreListForm : public TbaseModuleForm, public ListRows
 {
 public:
     CentreListForm();
@@ -94,17 +91,20 @@ private:
     void modify();
     void remove();
     void modifyTicked();
-    void revokeReview();
     void searchDuplicates();
-    void moveBinding();
-    void cancelBinding();
     void openPlan();
     void planSubmitted();
     void printCertificate();
     void chooseColumns();
     void showCount();
-    /// Runs `step` with the filter off, and puts the filter and the current row back afterwards.
-    void unfiltered(const std::function<void()>& step, bool keepsFilter);
+
+    // ListRows: what the commands of other files see.
+    QWidget* owner() override { return this; }
+    bool hasRows() const override { return rows_.isOpen() && !rows_.isEmpty(); }
+    Row current() const override { return rows_.current(); }
+    /// Also those that a filter hides.
+    RowSet ticked() const override { return grid_->allTickedRows(); }
+    void updateWhere(const QString& field, const QVariant& value, const FieldValues& values) override;
 
     MemTable rows_{"kbmMemTable1"};
     MemTable majors_{"kbmMemTable3"};
@@ -248,9 +248,14 @@ CentreListForm::CentreListForm()
                           separator,
                           {"N4", "批量修改", [this] { modifyTicked(); },
                            [this, whenRows] { return whenRows() && isBatchField(batchField()); }},
-                          {"N11", "批量撤销审核状态", [this] { revokeReview(); }, whenRows},
-                          {"N13", "转移绑定关系", [this] { moveBinding(); }, whenRows},
-                          {"N20", "取消绑定", [this] { cancelBinding(); }, whenStarted},
+                          {"N11", "批量撤销审核状态",
+                           [this] {
+                               rows_.clearFilter(); // As the earlier client did.
+                               revokeReview(*this);
+                           },
+                           whenRows},
+                          {"N13", "转移绑定关系", [this] { moveBinding(*this); }, whenRows},
+                          {"N20", "取消绑定", [this] { cancelBinding(*this); }, whenStarted},
                           separator,
                           {"N17", "修改就业方案", [this] { openPlan(); }, whenStarted},
                           {"N18", "打印报到证", [this] { printCertificate(); }, whenStarted},
@@ -533,19 +538,10 @@ void CentreListForm::showCount()
     count_->setText(concat("当前学生记录数：", rows_.recordCount(), "条"));
 }
 
-void CentreListForm::unfiltered(const std::function<void()>& step, bool keepsFilter)
+void CentreListForm::updateWhere(const QString& field, const QVariant& value, const FieldValues& values)
 {
-    const int current = rows_.recNo();
-    const QString filter = rows_.isFiltered() ? filterText_ : QString();
-    const bool wasFiltered = rows_.isFiltered();
-    rows_.clearFilter();
-    const auto restore = qScopeGuard([&] {
-        if (keepsFilter && wasFiltered)
-            guarded([&] { rows_.setFilter(filter); });
-        rows_.setRecNo(current);
-        grid_->setFocus();
-    });
-    step();
+    rows_.updateWhere(fieldEquals(field, value), values);
+    ++listChange_;
 }
 
 void CentreListForm::add()
@@ -624,39 +620,6 @@ void CentreListForm::modifyTicked()
     grid_->setFocus();
 }
 
-void CentreListForm::revokeReview()
-{
-    if (!rows_.isOpen() || rows_.isEmpty())
-        return;
-    unfiltered(
-        [this] {
-            QList<int> keys;
-            for (const Row& row : grid_->tickedRows()) {
-                if (row.integer("dazt_h") >= kReviewPassed)
-                    keys.append(row.integer("xsda_h"));
-            }
-            if (keys.isEmpty())
-                return showInfo("选择（打勾）的且通过校验的记录数为0！");
-            RequestFields fields;
-            fields.addCount("xsda_h", keys.size());
-            for (int i = 0; i < keys.size(); ++i)
-                fields.addItem("xsda_h", i, keys[i]);
-            const std::optional<int> revoked =
-                attempt("提交失败！", [&] { return svr->execServlet("xsyhgl/xszgsc_cx", fields).code(); });
-            if (!revoked)
-                return;
-            if (*revoked < 0)
-                return showFailure("操作失败！", tools::rvToString(*revoked));
-            if (*revoked == keys.size()) {
-                for (const int key : keys)
-                    rows_.updateWhere(fieldEquals("xsda_h", key), {{"dazt_h", 1}});
-                ++listChange_;
-            }
-            showInfo(concat("操作成功 ", *revoked, "个！"));
-        },
-        false);
-}
-
 void CentreListForm::searchDuplicates()
 {
     const std::optional<int> limit = rowLimit();
@@ -669,69 +632,6 @@ void CentreListForm::searchDuplicates()
     rows_.clearFilter();
     showCount();
     grid_->setFocus();
-}
-
-void CentreListForm::moveBinding()
-{
-    if (!rows_.isOpen() || rows_.isEmpty())
-        return;
-    unfiltered(
-        [this] {
-            const RowSet ticked = grid_->tickedRows();
-            if (ticked.size() != 2)
-                return showInfo("请选择要转移绑定关系的学生记录（2条）！");
-            const Row& first = ticked[0];
-            const Row& second = ticked[1];
-            if (first.text("yx_h1") != second.text("yx_h1"))
-                return showInfo("请选择要转移绑定关系的学生记录！", "必须是同一学校的2条学生记录！");
-            if (first.integer("bdzt") == second.integer("bdzt"))
-                return showInfo("请选择要转移绑定关系的学生记录！", "必须是一条已绑定，一条未绑定！");
-            const Row& source = first.integer("bdzt") == 1 ? first : second;
-            const Row& target = first.integer("bdzt") == 1 ? second : first;
-            const std::optional<int> reply = attempt("提交失败！", [&] {
-                return svr
-                    ->execServlet("xsyhgl/del_movebind", {{"xsda_todel", source.text("xsda_h")},
-                                                          {"xsda_tobind", target.text("xsda_h")},
-                                                          {"yx_h", source.text("yx_h1")}})
-                    .code();
-            });
-            if (!reply)
-                return;
-            if (*reply < 0)
-                return showFailure(tools::rvToString(*reply));
-            if (const std::optional<QString> refusal = refusalOf(*reply, kMoveRefusals))
-                return showFailure(*refusal);
-            if (*reply != 0)
-                return;
-            showInfo("转移成功！");
-            rows_.updateWhere(fieldEquals("xsda_h", source.integer("xsda_h")), {{"bdzt", 0}});
-            rows_.updateWhere(fieldEquals("xsda_h", target.integer("xsda_h")), {{"bdzt", 1}});
-            ++listChange_;
-        },
-        true);
-}
-
-void CentreListForm::cancelBinding()
-{
-    if (!rows_.isOpen() || rows_.isEmpty())
-        return;
-    const Row row = rows_.current();
-    if (row.text("bdzt") != "1")
-        return showFailure("该学生档案未绑定！");
-    const std::optional<int> reply = attempt("取消绑定失败！", [&] {
-        return svr->execServlet("xsyhgl/bindcancel", {{"xsda_h", row.text("xsda_h")}}).code();
-    });
-    if (!reply)
-        return;
-    if (*reply < 0)
-        return showFailure(tools::rvToString(*reply));
-    if (const std::optional<QString> refusal = refusalOf(*reply, kCancelRefusals))
-        return showFailure(*refusal);
-    if (*reply != 0)
-        return;
-    showInfo("取消绑定成功！");
-    rows_.update({{"bdzt", 0}});
-    ++listChange_;
 }
 
 void CentreListForm::openPlan()
