@@ -5,6 +5,7 @@
 #include "modules/common/majors.h"
 #include "modules/common/words.h"
 #include "modules/modcentrestudents/record_rules.h"
+#include "modules/planning/plan_editors.h"
 #include "platform/report/output.h"
 #include "platform/report/report.h"
 #include "platform/widgets/binding.h"
@@ -38,6 +39,8 @@ PlanFrame::PlanFrame(QWidget* owner)
         Buttons{button("PlanSubmit", "提交", [this] { submit(); })},
     }
         .fill(this);
+    // As in the institution's plan dialogs, an emptied region names none.
+    planning::clearWhenEmptied(editors_->editor<TreeCombo>("dq_dwszd"));
 }
 
 PlanFrame::~PlanFrame() = default;
