@@ -21,6 +21,10 @@ TEST_F(CentreList, SearchesFiltersAddsAndDeletes)
     EXPECT_TRUE(rows().isOpen());
     EXPECT_TRUE(rows().isEmpty());
     shot(*form, "centre-list-empty");
+    // On an empty list, of the commands that need rows only "增加" is offered.
+    EXPECT_EQ(enabledEntries(openMenu(*grid)),
+              QStringList({"增加", "取消绑定", "修改就业方案", "打印报到证", "搜索重复学生记录",
+                           "资格审查协查", "设定显示字段", "全否"}));
 
     requests();
     condition("姓名", "like", "张");
@@ -35,6 +39,8 @@ TEST_F(CentreList, SearchesFiltersAddsAndDeletes)
         search[0].sql().contains(" where yx.gxjg_h=? and mod(zy.bxcc_h,100)>=25 and mod(zy.bxcc_h,100)<50"
                                  " and p.xm like ? and p.yxzy_nf1=? order by yx.px_h"));
     shot(*form, "centre-list");
+    EXPECT_TRUE(enabledEntries(openMenu(*grid, 1, "民族")).contains("批量修改民族"));
+    EXPECT_FALSE(enabledEntries(openMenu(*grid, 1, "姓名")).contains("批量修改"));
 
     condition("性别", "=", "女", "RadioButton2");
     EXPECT_TRUE(requests().isEmpty());
