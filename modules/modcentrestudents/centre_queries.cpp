@@ -70,12 +70,13 @@ Sql duplicateRecords(int authority, const QString& year, LevelBand band)
 
 Sql trajectoryOf(const QString& key)
 {
-    return {"select g.fssj,g.comm,g.dazt_h,w.dwxz_mc,z.zgdw_mc,d.dq_mc,s.syyt_mc,g.jtdwmc,g.dwlxr,g.dwlxdh,"
-            "g.qysj,g.fasj,g.jy_xysbh,h.zhjyly_mc,g.dabh,g.da_sfzk,g.czr,g.czr_yhlb from p_gj g"
-            " left join c_dwxz w on w.dwxz_h=g.dwxz_h left join c_zgdw z on z.zgdw_h=g.zgdw_h"
-            " left join c_dq d on d.dq_h=g.dq_dwszd left join c_syyt s on s.syyt_h=g.syyt_h"
-            " left join c_zhjyly h on h.zhjyly_h=g.zhjyly_h where g.xsda_h=? order by g.fssj desc",
-            {key}};
+    return {
+        "select g.fssj,g.comm,g.dazt_h,w.dwxz_mc,z.zgdw_mc,d.dq_mc,s.syyt_mc,g.jtdwmc,g.dwlxr,g.dwlxdh,"
+        "g.qysj,g.fasj,g.jy_xysbh,h.zhjyly_mc,g.dabh,g.da_sfzk,g.czr,g.czr_yhlb from p_gj g"
+        " left join c_dwxz w on w.dwxz_h=g.dwxz_h left join c_zgdw z on z.zgdw_h=g.zgdw_h"
+        " left join c_dq d on d.dq_h=g.dq_dwszd left join c_syyt s on s.syyt_h=g.syyt_h"
+        " left join c_zhjyly h on h.zhjyly_h=g.zhjyly_h where g.xsda_h=? order by g.fssj desc,g.gj_h desc",
+        {key}};
 }
 
 Sql recordsOfIdentity(const QString& identity)

@@ -19,7 +19,7 @@ Sql authorityRegion(int authority);
 Sql majorsOfYear(int authority, const QString& year, LevelBand band);
 /// Every record of a student entered more than once in the year at one institution, but the latest.
 Sql duplicateRecords(int authority, const QString& year, LevelBand band);
-/// What happened to a record, newest first.
+/// What happened to a record, newest first; of two changes in one second, the later.
 Sql trajectoryOf(const QString& key);
 /// The dispatch records and the graduate registry's rows of an identity number.
 Sql recordsOfIdentity(const QString& identity);

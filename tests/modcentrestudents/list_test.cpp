@@ -87,6 +87,36 @@ TEST_F(CentreList, SearchesFiltersAddsAndDeletes)
     EXPECT_FALSE(stored(key, "xsda_h").isValid());
 }
 
+TEST_F(CentreList, TheConditionRowAsksForWhatIsMissingAndNarrowsWithAnd)
+{
+    openList();
+    requests();
+    click(*form, "TeButton5");
+    EXPECT_EQ(told(), Texts{error("请选择条件！")});
+    pick(*form, "ComboBox1", "性别");
+    click(*form, "TeButton5");
+    EXPECT_EQ(told(), Texts{error("请输入要查询的值！")});
+    EXPECT_TRUE(requests().isEmpty());
+
+    condition("专业", "like", "英语");
+    EXPECT_TRUE(isEnabled(*form, "RadioButton3"));
+    const int english = rows().recordCount();
+    condition("性别", "=", "女", "RadioButton3");
+    condition("民族", "=", "汉族", "RadioButton3");
+    const QListWidget& searched = find<QListWidget>(*form, "ListBox1");
+    ASSERT_EQ(searched.count(), 3);
+    EXPECT_EQ(searched.item(2)->text(), "民族 = 汉族");
+    EXPECT_GT(rows().recordCount(), 0);
+    EXPECT_LT(rows().recordCount(), english);
+    EXPECT_THAT(columnTexts(*grid, "性别"), testing::Each(QString("女")));
+    EXPECT_THAT(columnTexts(*grid, "民族"), testing::Each(QString("汉族")));
+
+    condition("姓名", "=", "没有这个人");
+    EXPECT_EQ(count(), "当前学生记录数：0条");
+    EXPECT_FALSE(isEnabled(*form, "RadioButton2"));
+    EXPECT_FALSE(isEnabled(*form, "RadioButton3"));
+}
+
 TEST_F(CentreList, APlanAgreedAndACertificatePrinted)
 {
     const int key = recordOf(10);
@@ -135,11 +165,8 @@ TEST_F(CentreList, APlanAgreedAndACertificatePrinted)
 
     onDialog(name, [](QWidget& dialog) {
         const Grid& trajectory = find<Grid>(dialog, "DBAdvStringGrid1");
-        // Agreed and printed within the same second, the two may come in either order.
-        const QStringList states = columnTexts(trajectory, "派遣状态");
-        ASSERT_GE(states.size(), 3);
-        EXPECT_THAT(states.mid(0, 2), testing::UnorderedElementsAre("已打印", "中心同意派遣"));
-        EXPECT_EQ(states[2], "通过校验");
+        // Agreed and printed within the same second, they still come newest first.
+        EXPECT_EQ(columnTexts(trajectory, "派遣状态"), QStringList({"已打印", "中心同意派遣", "通过校验"}));
         EXPECT_EQ(titles(trajectory).size(), 18);
         shot(dialog, "centre-trajectory");
     });
