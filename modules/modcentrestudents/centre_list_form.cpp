@@ -9,7 +9,7 @@
 #include "modules/modcentrestudents/binding_commands.h"
 #include "modules/modcentrestudents/centre_queries.h"
 #include "modules/modcentrestudents/centre_rules.h"
-#include "modules/modcentrestudents/plan_frames.h"
+#include "modules/modcentrestudents/plan_commands.h"
 #include "modules/modcentrestudents/record_dialog.h"
 #include "modules/modcentrestudents/record_dialogs.h"
 #include "platform/data/files.h"
@@ -24,9 +24,6 @@
 namespace kovra::centre {
 namespace {
 
-constexpr int kReviewPassed = 10;
-constexpr int kPlanAgreed = 32;
-constexpr int kPrinted = 34;
 /// The workstation's choice of columns, in the program folder whatever the working folder is.
 QString settingsPath()
 {
@@ -92,9 +89,6 @@ private:
     void remove();
     void modifyTicked();
     void searchDuplicates();
-    void openPlan();
-    void planSubmitted();
-    void printCertificate();
     void chooseColumns();
     void showCount();
 
@@ -148,9 +142,7 @@ private:
     HeldRecord held_;
 
     std::unique_ptr<RecordEditor> editor_;
-    PlanFrame* planFrame_ = nullptr;
-    QDialog* planDialog_ = nullptr;
-    TimeDialog* timeDialog_ = nullptr;
+    std::optional<PlanCommands> plans_;
 };
 
 CentreListForm::CentreListForm()
@@ -240,35 +232,36 @@ CentreListForm::CentreListForm()
     const auto whenRows = [this] {
         return canRun() && !trim(year_->text()).isEmpty() && rows_.isOpen() && !rows_.isEmpty();
     };
-    menu_ = popupMenu(grid_, "PopupMenu1",
-                      {
-                          {"N1", "增加", [this] { add(); }, whenYear},
-                          {"N2", "修改", [this] { modify(); }, whenRows},
-                          {"N7", "删除", [this] { remove(); }, whenRows},
-                          separator,
-                          {"N4", "批量修改", [this] { modifyTicked(); },
-                           [this, whenRows] { return whenRows() && isBatchField(batchField()); }},
-                          {"N11", "批量撤销审核状态",
-                           [this] {
-                               rows_.clearFilter(); // As the earlier client did.
-                               revokeReview(*this);
-                           },
-                           whenRows},
-                          {"N13", "转移绑定关系", [this] { moveBinding(*this); }, whenRows},
-                          {"N20", "取消绑定", [this] { cancelBinding(*this); }, whenStarted},
-                          separator,
-                          {"N17", "修改就业方案", [this] { openPlan(); }, whenStarted},
-                          {"N18", "打印报到证", [this] { printCertificate(); }, whenStarted},
-                          separator,
-                          {"N10", "查询学生轨迹", [this] { showTrajectory(this, rows_); }, whenRows},
-                          {"N12", "搜索重复学生记录", [this] { searchDuplicates(); }, whenStarted},
-                          {"N21", "资格审查协查", [this] { showCrossCheck(this, rows_); }, whenStarted},
-                          separator,
-                          {"N5", "设定显示字段", [this] { chooseColumns(); }, whenStarted},
-                          {"N6", "设定年份", [this] { refreshMajors(); }},
-                          {"N15", "全选", [this] { grid_->SetAllTicks(true); }, whenRows},
-                          {"N16", "全否", [this] { grid_->SetAllTicks(false); }, whenStarted},
-                      });
+    menu_ = popupMenu(
+        grid_, "PopupMenu1",
+        {
+            {"N1", "增加", [this] { add(); }, whenYear},
+            {"N2", "修改", [this] { modify(); }, whenRows},
+            {"N7", "删除", [this] { remove(); }, whenRows},
+            separator,
+            {"N4", "批量修改", [this] { modifyTicked(); },
+             [this, whenRows] { return whenRows() && isBatchField(batchField()); }},
+            {"N11", "批量撤销审核状态",
+             [this] {
+                 rows_.clearFilter(); // As the earlier client did.
+                 revokeReview(*this);
+             },
+             whenRows},
+            {"N13", "转移绑定关系", [this] { moveBinding(*this); }, whenRows},
+            {"N20", "取消绑定", [this] { cancelBinding(*this); }, whenStarted},
+            separator,
+            {"N17", "修改就业方案", [this] { plans_->openPlan(trim(identifier_->text())); }, whenStarted},
+            {"N18", "打印报到证", [this] { plans_->printCertificate(); }, whenStarted},
+            separator,
+            {"N10", "查询学生轨迹", [this] { showTrajectory(this, rows_); }, whenRows},
+            {"N12", "搜索重复学生记录", [this] { searchDuplicates(); }, whenStarted},
+            {"N21", "资格审查协查", [this] { showCrossCheck(this, rows_); }, whenStarted},
+            separator,
+            {"N5", "设定显示字段", [this] { chooseColumns(); }, whenStarted},
+            {"N6", "设定年份", [this] { refreshMajors(); }},
+            {"N15", "全选", [this] { grid_->SetAllTicks(true); }, whenRows},
+            {"N16", "全否", [this] { grid_->SetAllTicks(false); }, whenStarted},
+        });
     menu_->findChild<QAction*>("N6")->setVisible(false);
     on(menu_, &QMenu::aboutToShow, this, [this] {
         const QString field = batchField();
@@ -321,13 +314,7 @@ void CentreListForm::startUp()
     fillTitles();
 
     editor_ = newRecordEditor(this, levels_);
-    planDialog_ = new QDialog(this);
-    planDialog_->setObjectName("PlanDialog");
-    planDialog_->resize(700, 650);
-    planFrame_ = new PlanFrame(planDialog_);
-    layout::Column{planFrame_}.attachTo(planDialog_);
-    planFrame_->onSubmitted = [this] { planSubmitted(); };
-    timeDialog_ = new TimeDialog(this);
+    plans_.emplace(*this);
 }
 
 bool CentreListForm::readScope()
@@ -632,52 +619,6 @@ void CentreListForm::searchDuplicates()
     rows_.clearFilter();
     showCount();
     grid_->setFocus();
-}
-
-void CentreListForm::openPlan()
-{
-    if (!rows_.isOpen() || rows_.isEmpty())
-        return;
-    const Row row = rows_.current();
-    if (row.integer("dazt_h") < kReviewPassed)
-        return showInfo("该学生未通过校验，不能报就业方案！");
-    if (const std::optional<QString> failure =
-            failureOf([&] { planFrame_->showStudent(row.integer("xsda_h"), trim(identifier_->text())); }))
-        return showFailure(*failure);
-    runModal(*planDialog_);
-}
-
-void CentreListForm::planSubmitted()
-{
-    const int result = planFrame_->submitResult();
-    if (result == 0) {
-        showInfo("提交成功");
-        rows_.update({{"dazt_h", kPlanAgreed}});
-        ++listChange_;
-    } else if (result < 0) {
-        showFailure(tools::rvToString(result));
-    }
-    planDialog_->accept();
-}
-
-void CentreListForm::printCertificate()
-{
-    if (!rows_.isOpen() || rows_.isEmpty())
-        return;
-    const Row row = rows_.current();
-    if (row.integer("dazt_h") < kPlanAgreed)
-        return showInfo("中心未审核该学生就业方案，不能打印报到证！");
-    if (!timeDialog_->ask())
-        return;
-    std::optional<bool> printed;
-    if (const std::optional<QString> failure = failureOf([&] {
-            printed = printForLevel(timeDialog_->frame(), row.integer("xsda_h"), row.integer("bxcc_h"));
-        }))
-        return showFailure(*failure);
-    if (printed && *printed) {
-        rows_.update({{"dazt_h", kPrinted}});
-        ++listChange_;
-    }
 }
 
 void CentreListForm::chooseColumns()
