@@ -15,6 +15,8 @@ inline constexpr std::pair<const char*, const char*> kLogins[]{
     {"clerk", "office staff who enter records but may not bind them"},
     {"binder", "office staff who bind records but may not change them"},
     {"centre", "the provincial centre (choose the centre's server)"},
+    {"centrestaff",
+     "the centre's records clerk, who keeps the students of every institution (the centre's server)"},
 };
 
 inline constexpr int kAuthority = 1;

@@ -144,7 +144,8 @@ private:
         if (user == sessions_.cend() || user->userClass != userClass)
             return answersTable ? Reply::values({"由于您长时间没有操作，会话已经丢失，请重新登录！"})
                                 : Reply::code(SessionLost);
-        if (!answersTable && userClass != UserClass::Institution)
+        // The centre's actions live below "xsyhgl/"; every other action is an institution's.
+        if (!answersTable && (userClass == UserClass::Centre) != action.startsWith("xsyhgl/"))
             return Reply::code(NoPermission);
         if (action == "querySQL" && sqlLog_.isOpen())
             sqlLog_.write(queryText(request).toUtf8() + '\n');

@@ -10,6 +10,7 @@ bool sfzIsValid(const QString& number);
 
 /// Bases for constStr().
 inline constexpr quint16 kArchiveStateNames = 10020;
+inline constexpr quint16 kUserKindNames = 10000;
 inline constexpr quint16 kWorkStageNames = 20000;
 
 /// The name of a status value. For a base of 2xxxx the value is a bit set, and the names are joined.

@@ -49,7 +49,7 @@ void ClientTest::logIn(const QString& login)
     onDialog("登录", [&](QWidget& dialog) {
         type(dialog, "edLogin", login);
         type(dialog, "edPasswd", standin::demo::kPassword);
-        pick(dialog, "cbxServer", login == "centre" ? "中心" : "院校");
+        pick(dialog, "cbxServer", login.startsWith("centre") ? "中心" : "院校");
         click(dialog, "btnOK");
     });
     shell = std::make_unique<Shell>();

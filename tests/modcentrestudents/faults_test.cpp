@@ -1,0 +1,184 @@
+#include "tests/modcentrestudents/centre_test.h"
+#include "tests/support/pdf.h"
+
+#include "framework/forms/main_window.h"
+#include "platform/data/ini_file.h"
+
+namespace kovra::test {
+namespace {
+
+using CentreFaults = CentreTest;
+
+TEST_F(CentreFaults, AChangeWhosePlanFailedKeepsTheRowsState)
+{
+    const int key = recordOf(30);
+    ASSERT_GT(key, 0);
+    openList();
+    listKeys({key});
+    onDialog("修改学生记录", [](QWidget& dialog) {
+        EXPECT_FALSE(isEnabled(dialog, "CheckBox1"));
+        EXPECT_EQ(textOf(dialog, "StaticText40"), "是否对此学生重新生成初始派遣计划");
+        click(dialog, "CheckBox3");
+        click(dialog, "TeButton1");
+    });
+    doubleClickCell(*grid, 1, "姓名");
+    EXPECT_EQ(told(), Texts{info("修改成功！\n重新生成初始派遣计划失败，此学生的状态不能执行此操作！")});
+    EXPECT_EQ(cellText(*grid, 1, "派遣状态"), "申请派遣"); // Not 32, which would open the certificate.
+    EXPECT_EQ(stored(key, "dazt_h").toInt(), 30);
+}
+
+TEST_F(CentreFaults, AnAddedRowPrintsTheCertificateOfItsLevel)
+{
+    openList();
+    onDialog("增加学生记录", [](QWidget& dialog) {
+        fillNewRecord(dialog);
+        click(dialog, "CheckBox3");
+        click(dialog, "TeButton1");
+    });
+    choose(openMenu(*grid), "增加");
+    EXPECT_EQ(told(), Texts{info("增加成功！\n资格审查成功！\n生成初始派遣计划成功！")});
+    ASSERT_EQ(rows().recordCount(), 1);
+    EXPECT_EQ(cellText(*grid, 1, "派遣状态"), "中心同意派遣");
+    EXPECT_EQ(rows().record(1).integer("bxcc_h"), 1131);
+
+    onDialog("输入时间", [](QWidget& dialog) { click(dialog, "Button1"); });
+    willChoose(path("added.pdf"));
+    choose(openMenu(*grid, 1, "姓名"), "打印报到证");
+    const QString text = Pdf(path("added.pdf")).lines().join('\n');
+    EXPECT_TRUE(text.contains("（本专科）")) << text; // Not the postgraduate layout.
+    EXPECT_EQ(cellText(*grid, 1, "派遣状态"), "已打印");
+}
+
+TEST_F(CentreFaults, TheEditorReloadsARowThatAnotherCommandChanged)
+{
+    const int first = recordOf(0);
+    const int second = recordOf(0, concat("xsda_h>", first));
+    openList();
+    listKeys({first, second});
+    const int row = rowOfKey(first);
+    QString ethnicity;
+    onDialog("修改学生记录", [&](QWidget& dialog) {
+        ethnicity = textOf(dialog, "TeDBLookupComboBox1");
+        click(dialog, "TeButton2");
+    });
+    doubleClickCell(*grid, row, "姓名");
+    ASSERT_NE(ethnicity, "满族");
+
+    clickCell(*grid, 1, "选择");
+    clickCell(*grid, 2, "选择");
+    clickCell(*grid, row, "民族");
+    onDialog("批量修改", [](QWidget& dialog) {
+        pick(dialog, "TeDBLookupComboBox1", "满族");
+        click(dialog, "Button1");
+    });
+    onDialog("信息", [](QWidget&) {});
+    choose(openMenu(*grid, row, "民族"), "批量修改民族");
+    sent();
+
+    onDialog("修改学生记录", [](QWidget& dialog) {
+        EXPECT_EQ(textOf(dialog, "TeDBLookupComboBox1"),
+                  "满族"); // Saving the old value would undo the batch.
+        click(dialog, "TeButton1");
+    });
+    doubleClickCell(*grid, row, "姓名");
+    EXPECT_EQ(told(), Texts{info("修改成功！")});
+    EXPECT_EQ(stored(first, "mz_h").toInt(), 11);
+
+    // A cancelled edit of the same, unchanged row is still there.
+    onDialog("修改学生记录", [](QWidget& dialog) {
+        type(dialog, "AdvEdit4", "X-1");
+        click(dialog, "TeButton2");
+    });
+    doubleClickCell(*grid, row, "姓名");
+    onDialog("修改学生记录", [](QWidget& dialog) {
+        EXPECT_EQ(textOf(dialog, "AdvEdit4"), "X-1");
+        click(dialog, "TeButton2");
+    });
+    doubleClickCell(*grid, row, "姓名");
+}
+
+TEST_F(CentreFaults, ClearingATextClearsItOnTheServer)
+{
+    const int key = recordOf(0);
+    db().exec("update p_pq set jcqk='校级三好学生',zxcdrzw='班长' where xsda_h=?", {key});
+    openList();
+    listKeys({key});
+    onDialog("修改学生记录", [](QWidget& dialog) {
+        type(dialog, "TeMemo2", "");
+        click(dialog, "TeButton1");
+    });
+    doubleClickCell(*grid, 1, "姓名");
+    EXPECT_EQ(told(), Texts{info("修改成功！")});
+    const Texts change = sent().value(0);
+    EXPECT_EQ(change.value(0), "xsyhgl/modifyxszl");
+    EXPECT_EQ(change.mid(28, 2), QStringList({"jcqk= ", "zxcdrzw=班长"}));
+    EXPECT_FALSE(stored(key, "jcqk").isValid());
+    EXPECT_EQ(stored(key, "zxcdrzw").toString(), "班长");
+}
+
+TEST_F(CentreFaults, ATypedConditionStaysInsideTheScope)
+{
+    openList();
+    requests();
+    typed("1=1 or 1=1");
+    const int scope = db().value("select count(*) from p_pq p join y_yx y on y.yx_h=p.yx_h1 join y_yxzy z on"
+                                 " z.yx_h=p.yx_h1 and z.yxzy_h=p.yxzy_h1 and z.yxzy_nf=p.yxzy_nf1"
+                                 " join c_dq d on d.dq_h=p.dq_syd"
+                                 " where y.gxjg_h=1 and mod(z.bxcc_h,100) between 25 and 49")
+                          .toInt();
+    EXPECT_EQ(rows().recordCount(), scope);
+    EXPECT_LT(scope, db().value("select count(*) from p_pq").toInt());
+    EXPECT_THAT(columnTexts(*grid, "学历"), testing::Not(testing::Contains(QString("硕士生"))));
+    requests();
+
+    typed("1=1) or (1=1");
+    EXPECT_EQ(told(), Texts{warning("where子句的括号不配对！")});
+    typed("p.xb=1 --");
+    EXPECT_EQ(told(), Texts{warning("where子句中不能有注释！")});
+    typed("   ");
+    EXPECT_EQ(told(), Texts{warning("where子句为空！")});
+    EXPECT_TRUE(requests().isEmpty());
+}
+
+TEST_F(CentreFaults, SettingsThatDoNotPairGiveTheDefaultColumns)
+{
+    IniFile settings(path("INI/disp.ini"));
+    settings.set("zx_list", "value", "选择,姓名,性别");
+    settings.set("zx_list", "key", "xz,xm");
+    settings.save();
+    openList();
+    EXPECT_EQ(titles(*grid).size(), 51);
+    EXPECT_EQ(titles(*grid).value(4), "姓名");
+}
+
+TEST_F(CentreFaults, AFailedStartLeavesNoCommandToRun)
+{
+    logIn("centrestaff");
+    wire.breakRequest(1, Fault::ServerError);
+    form = &openForm("学生资料管理");
+    grid = &find<Grid>(*form, "DBAdvStringGrid1");
+    const Texts messages = told();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(error("获取缓存失败！"))) << messages[0].toStdString();
+    EXPECT_TRUE(enabledEntries(openMenu(*grid)).isEmpty());
+    requests();
+    click(*form, "TeButton5");
+    EXPECT_TRUE(requests().isEmpty());
+}
+
+TEST_F(CentreFaults, OnCallOpensTheEditorOnTheRecordItFinds)
+{
+    const int key = recordOf(10);
+    const QString name = db().value("select xm from p_pq where xsda_h=?", {key}).toString();
+    logIn("centrestaff");
+    onDialog("修改学生记录", [&](QWidget& dialog) {
+        EXPECT_EQ(textOf(dialog, "AdvEdit1"), name);
+        click(dialog, "TeButton2");
+    });
+    onDialog("学生资料管理",
+             [](QWidget& frame) { EXPECT_EQ(textOf(frame, "StaticText3"), "当前学生记录数：1条"); });
+    EXPECT_TRUE(window().OpenModule("Tkovra_center_xszg_xszlForm", concat("p.xsda_h=", key), nullptr));
+}
+
+} // namespace
+} // namespace kovra::test
