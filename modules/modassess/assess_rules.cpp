@@ -1,8 +1,17 @@
 #include "modules/modassess/assess_rules.h"
 
+#include "platform/data/error.h"
 #include "platform/data/gbk.h"
 
 namespace kovra::assess {
+
+pub::ValueList textsOrCode(pub::ValueList reply)
+{
+    const int type = reply.value(0).typeId();
+    if (type != QMetaType::QString && type != QMetaType::Int)
+        throw Error("返回结果分析失败！");
+    return reply;
+}
 
 std::optional<QString> projectFault(const QString& name, const QString& description)
 {

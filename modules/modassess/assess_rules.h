@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/connection/request.h"
+#include "framework/connection/value_list.h"
 
 #include <optional>
 
@@ -8,6 +9,10 @@ namespace kovra::assess {
 
 using pub::RequestFields;
 using pub::Sql;
+
+/// A reply of texts, or of a return code in their place. Anything else is no reply of the action's, and an
+/// Error.
+pub::ValueList textsOrCode(pub::ValueList reply);
 
 /// Why a project's name and description cannot be sent; nothing when they can.
 std::optional<QString> projectFault(const QString& name, const QString& description);

@@ -99,7 +99,7 @@ public:
             .attachTo(this);
         resize(em(32), em(24));
         const auto reply = attempt("链接数据库失败！", [&] {
-            return svr->execServlet("cpzx/getcpmk", {{"m_h", module}}, 3);
+            return textsOrCode(svr->execServlet("cpzx/getcpmk", {{"m_h", module}}, 3));
         });
         if (!reply)
             return;

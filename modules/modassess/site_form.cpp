@@ -277,8 +277,8 @@ private:
 
     void loadContents()
     {
-        const auto reply =
-            attempt("下载数据失败！", [] { return svr->execServlet("cpzx/getzdszclob", {}, 3); });
+        const auto reply = attempt("下载数据失败！",
+                                   [] { return textsOrCode(svr->execServlet("cpzx/getzdszclob", {}, 3)); });
         if (!reply)
             return;
         if (reply->value(0).typeId() == QMetaType::Int)
