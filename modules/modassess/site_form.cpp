@@ -191,6 +191,7 @@ public:
             column->setStyleSheet("font-weight: bold;");
         }
         footer_->setReadOnly(true);
+        footer_->document()->setDefaultTextOption(QTextOption(Qt::AlignCenter));
         footer_->setFrameShape(QFrame::NoFrame);
         footer_->setToolTip("双击修改内容");
         footer_->setFixedHeight(em(4));
@@ -270,7 +271,6 @@ private:
         contents_ = {loaded_.contents[0], loaded_.contents[1], loaded_.contents[2]};
         loaded_.footer = site.text("copyright");
         footer_->setPlainText(loaded_.footer.isEmpty() ? "版权信息" : shownFooter(loaded_.footer));
-        footer_->setAlignment(Qt::AlignCenter);
         loaded_.style = site.integer("style_h");
         style_->setValue(loaded_.style);
     }
@@ -328,7 +328,6 @@ private:
         if (!runModal(dialog))
             return;
         footer_->setPlainText(dialog.footer());
-        footer_->setAlignment(Qt::AlignCenter);
     }
 
     SiteValues shown() const

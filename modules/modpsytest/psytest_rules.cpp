@@ -58,6 +58,13 @@ RowSet reportFactors(const RowSet& factors, const RowSet& comments)
                        });
 }
 
+QString numberShown(const QString& stored)
+{
+    bool isNumber = false;
+    const double value = stored.toDouble(&isNumber);
+    return isNumber ? QString::number(value, 'g', 12) : stored;
+}
+
 QString averageShown(const QString& stored)
 {
     bool isNumber = false;

@@ -215,8 +215,8 @@ private:
                                            {{"cfct_mc", "次因素名称"},
                                             {"qs_score", "总得分"},
                                             {"qs_xshy_sum", "全省参与测评人次数"},
-                                            {"qs_average", "全省平均每人次得分"},
-                                            {"qx_average", "院校平均每人次得分"},
+                                            {"qs_average", "全省平均每人次得分", numberShown},
+                                            {"qx_average", "院校平均每人次得分", numberShown},
                                             {"xs_score", "个人得分"}});
 };
 

@@ -91,6 +91,8 @@ TEST_F(PsyTest, TheFirstPrintDesignsTheReportAndTheSecondPrintsItWithItsChartAnd
     doubleClickCell(tests, 1, "测评职业名称");
     const Grid& comparison = find<Grid>(form, "DBAdvStringGrid11");
     EXPECT_EQ(comparison.table().recordCount(), 9);
+    for (const QString& average : columnTexts(comparison, "全省平均每人次得分"))
+        EXPECT_FALSE(average.contains('.')) << average.toStdString(); // Whole percent, times 100.
     shot(form, "psytest-personal");
 
     const QString design = path("report/kovra_university_psyexam_tjForm_frxkbmMemTable1.fr3");
@@ -212,6 +214,8 @@ TEST(PsyTestRules, FactorSharesGoUnderTheirOwnFactor)
               (Texts{"1.5", "0", "0.5", "0", "3"}));
     EXPECT_EQ(psytest::averageShown("566"), "5.66");
     EXPECT_EQ(psytest::averageShown(""), "");
+    EXPECT_EQ(psytest::numberShown("511.00000000000006"), "511");
+    EXPECT_EQ(psytest::numberShown("505.99999999999994"), "506");
     EXPECT_EQ(psytest::statisticsRefusal(true, {2026, 5, 18}, {2026, 5, 18}, true, false),
               "时间段设置不正确");
 }
