@@ -61,6 +61,10 @@ TEST_F(AssessCards, ExactlyFiftyCardsLeaveANextPageThatIsEmptyAndSaysNought)
     EXPECT_EQ(find<Grid>(form, "DBAdvStringGrid1").table().recordCount(), 0);
     EXPECT_EQ(textOf(form, "TeLabel1"), "当前记录数：0");
     EXPECT_FALSE(isEnabled(form, "TeButton4"));
+
+    db().exec("update xs_card set active=0");
+    click(form, "TeButton5");
+    EXPECT_EQ(told(), Texts{error("没有数据可导出！")});
 }
 
 TEST_F(AssessCards, AnInstitutionWithoutACentreIsRefusedOnEveryFormAndAskedAgainEachTime)

@@ -123,6 +123,12 @@ TEST_F(AssessProjects, ABatchListThatFailedToGoIsSentAgainOnRetry)
     onDialog(QString(kBusy) + "项目设置测评模块", [&](QWidget& dialog) {
         Grid& batches = find<Grid>(dialog, "DBAdvStringGrid1");
         EXPECT_EQ(columnTexts(batches, "选择"), Texts({"√", "√", ""}));
+        onDialog("模块信息", [&](QWidget& module) {
+            EXPECT_EQ(textOf(module, "Label1"), "职业能力倾向");
+            shot(module, "assess-module");
+        });
+        doubleClickCell(batches, 2, "模块名称");
+        EXPECT_EQ(columnTexts(batches, "选择"), Texts({"√", "√", ""})) << "a double click ticks nothing";
         clickCell(batches, 1, "选择");
         clickCell(batches, 2, "选择");
         requests();
