@@ -171,10 +171,4 @@ void PictureBox::clearPicture()
     bytes_.clear();
 }
 
-void PictureBox::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    QLabel::mouseDoubleClickEvent(event);
-    emit doubleClicked();
-}
-
 } // namespace kovra

@@ -78,12 +78,6 @@ public:
     /// The file's bytes of the picture on show, as they came; empty for none.
     const QByteArray& bytes() const { return bytes_; }
 
-signals:
-    void doubleClicked();
-
-protected:
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-
 private:
     void showBytes(const QByteArray& bytes, const char* format, const QString& name);
 

@@ -180,6 +180,18 @@ TEST_F(AssessProjects, ParticipantsComePageByPageAndATickedPageAsksBeforeTurning
         EXPECT_EQ(grid.table().recordCount(), 10);
         click(dialog, "TeButton7");
         EXPECT_EQ(grid.table().recordCount(), 50);
+
+        choose(openMenu(grid, 1, "姓名"), "全否");
+        clickCell(grid, 1, "选择");
+        clickCell(grid, 2, "选择");
+        const Texts keys{grid.table().record(1).text("xshy_h"), grid.table().record(2).text("xshy_h")};
+        requests();
+        click(dialog, "TeButton1");
+        EXPECT_EQ(told(), Texts{info("提交成功", "成功移除2个学生")});
+        const QString project = db().value("select item_h from cp_item where item_mc=?", {kBusy}).toString();
+        EXPECT_EQ(sent(), (QList<Texts>{
+                              {"cpzx/cpxm/removexs", "item_h=" + project, "xshy_hlist=" + keys.join(',')}}));
+        EXPECT_EQ(db().value("select count(*) from cp_xsitem where item_h=?", {project}).toInt(), 58);
     });
     click(form, "TeButton5");
 }
