@@ -128,6 +128,13 @@ std::optional<QString> columnFault(const QString& title, const QString& content)
     return std::nullopt;
 }
 
+std::optional<QString> footerFault(const QString& footer)
+{
+    if (gbk::length(footer) > 400)
+        return "版权信息不能超过200字！";
+    return std::nullopt;
+}
+
 QString withLink(const QString& content, const QString& address, const QString& text)
 {
     return concat(content, "<a href='", address, "' target='_blank'>", text, "</a>");

@@ -52,6 +52,8 @@ QString shownFooter(const QString& stored);
 
 /// Why a column's title and content cannot be taken; nothing when they can.
 std::optional<QString> columnFault(const QString& title, const QString& content);
+/// Why a footer cannot be taken; nothing when it can.
+std::optional<QString> footerFault(const QString& footer);
 QString withLink(const QString& content, const QString& address, const QString& text);
 
 /// What stands on the form against what was loaded from the site.

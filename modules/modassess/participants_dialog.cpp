@@ -210,7 +210,7 @@ public:
         Tabs{named<QTabWidget>("TePageControl1"),
              {{"删除参与测评学生", removeTab_}, {"增加参与测评学生", addTab_}}}
             .attachTo(this);
-        resize(em(56), em(34));
+        resize(em(64), em(34));
         const auto lookUps = attempt("获取缓存失败！", [] {
             dataCache& cache = *svr->getDataCache();
             return std::pair{cache.cachedData("y_zylb"), cache.cachedData("c_bxcc_forzp")};

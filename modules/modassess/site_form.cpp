@@ -4,7 +4,6 @@
 #include "modules/common/assessment_access.h"
 #include "modules/modassess/assess_queries.h"
 #include "modules/modassess/assess_rules.h"
-#include "platform/data/gbk.h"
 #include "platform/widgets/pictures.h"
 
 #include <QBuffer>
@@ -167,8 +166,8 @@ public:
 private:
     void confirm()
     {
-        if (gbk::length(footer()) > 400)
-            return showWarning("版权信息不能超过200字！");
+        if (const std::optional<QString> fault = footerFault(footer()))
+            return showWarning(*fault);
         accept();
     }
 

@@ -163,6 +163,7 @@ TEST_F(AssessProjects, ParticipantsComePageByPageAndATickedPageAsksBeforeTurning
         EXPECT_TRUE(seen.contains("rows=50")) << seen.join(" ").toStdString();
         ASSERT_EQ(grid.table().recordCount(), 50);
         EXPECT_EQ(textOf(dialog, "TeLabel1"), "当前记录数：50");
+        shot(dialog, "assess-participants-remove");
         EXPECT_TRUE(isEnabled(dialog, "TeButton8"));
         const qint64 smallest = grid.table().record(50).largeInteger("xshy_h");
 

@@ -59,6 +59,7 @@ TEST_F(AssessSite, AChangedTitleAndLogoGoToTheSiteAndComeBackByteForByte)
         onDialog("链接信息", [&](QWidget& link) {
             type(link, "AdvEdit2", "校园网");
             type(link, "AdvEdit1", "http://www.demo.edu.cn");
+            shot(link, "assess-site-link");
             click(link, "TeButton1");
         });
         click(dialog, "TeButton3");
@@ -130,6 +131,7 @@ TEST_F(AssessSite, AFreshSiteShowsTheDefaultsAndSendsThemAllWithItsPictures)
     EXPECT_EQ(footerOf(form), "版权信息");
     onDialog("修改窗口", [&](QWidget& dialog) {
         type(dialog, "TeMemo1", "第一行\n第二行");
+        shot(dialog, "assess-site-footer");
         click(dialog, "TeButton1");
     });
     doubleClick(form, "TeRichEdit1");
@@ -169,6 +171,8 @@ TEST(AssessSiteRules, TitlesAndPicturesKeepTheirLimits)
     EXPECT_EQ(columnFault("abcdefghijklm", ""), "标题不能超过6字！");
     EXPECT_EQ(columnFault(" ", ""), "标题不能为空！");
     EXPECT_EQ(columnFault("标题", QString(2001, u'字')), "内容不能超过2000字！");
+    EXPECT_FALSE(assess::footerFault(QString(200, u'权')));
+    EXPECT_EQ(assess::footerFault(QString(200, u'权') + "x"), "版权信息不能超过200字！");
     EXPECT_FALSE(pictureFault(102400, 0));
     EXPECT_FALSE(pictureFault(92160, 92160));
     EXPECT_EQ(pictureFault(102401, 0)->second, "logo图片不能超过100k!");
