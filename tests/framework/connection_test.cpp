@@ -315,9 +315,13 @@ TEST_F(Pictures, AnotherInstitutionsApplicationTakesAndShowsNone)
 {
     const int other = application(demo::kOtherInstitution);
     const pub::server::Pictures pictures{{"sqtp", jpegOf({40, 40}, 4)}};
+    const auto stored = [this] {
+        return db().value("select count(*) from s_picture where album='cgsq'").toInt();
+    };
+    const int before = stored();
     EXPECT_EQ(svr->uploadPictures("pqzh/cgsq/uploadimage", {{"cgsq_h", other}}, &pictures), 10);
     EXPECT_EQ(svr->uploadPictures("pqzh/cgsq/uploadimage", {{"cgsq_h", "x"}}, &pictures), 10);
-    EXPECT_EQ(db().value("select count(*) from s_picture where album='cgsq'").toInt(), 0);
+    EXPECT_EQ(stored(), before);
     for (const int key : {other, application(demo::kInstitution)}) {
         EXPECT_EQ(picture(key, 0), "") << key;
         EXPECT_EQ(furtherCount(key), 0) << key;
