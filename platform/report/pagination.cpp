@@ -35,14 +35,18 @@ struct Tally
     QHash<QString, double> sheetSums;
 };
 
-/// The fields of "[#sum:field]" and "[#sheet-sum:field]" in the template, in lower case.
+/// The fields of "[#sum:field]" and "[#sheet-sum:field]" in the template, and of conditions on such sums,
+/// in lower case.
 QSet<QString> summedFields(const Template& design)
 {
     static const QRegularExpression sum(R"(\[#(?:sheet-)?sum:([^\]]+)\])");
+    static const QRegularExpression condition(R"(\A\s*#(?:sheet-)?sum:([^=!]+?)\s*!?=)");
     QSet<QString> fields;
     const auto look = [&](const Objects& objects) {
         for (const Object& object : objects) {
             for (const QRegularExpressionMatch& match : sum.globalMatch(object.text))
+                fields.insert(match.captured(1).toLower());
+            if (const QRegularExpressionMatch match = condition.match(object.when); match.hasMatch())
                 fields.insert(match.captured(1).toLower());
         }
     };

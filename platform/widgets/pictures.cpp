@@ -147,15 +147,28 @@ void PictureBox::showFile(const QString& path)
     const char* format = kFormats.value(QFileInfo(path).suffix().toLower());
     if (!format)
         throw Error("不能显示" + name + "：只能显示JPEG、PNG、BMP和图标文件。");
-    const QImage image = QImage::fromData(readFile(path), format);
+    showBytes(readFile(path), format, name);
+}
+
+void PictureBox::showJpeg(const QByteArray& jpeg)
+{
+    clearPicture();
+    showBytes(jpeg, "JPEG", "图片");
+}
+
+void PictureBox::showBytes(const QByteArray& bytes, const char* format, const QString& name)
+{
+    const QImage image = QImage::fromData(bytes, format);
     if (image.isNull())
         throw Error("不能显示" + name + "：文件不是有效的图片。");
     setPixmap(QPixmap::fromImage(image));
+    bytes_ = bytes;
 }
 
 void PictureBox::clearPicture()
 {
     setPixmap({});
+    bytes_.clear();
 }
 
 } // namespace kovra

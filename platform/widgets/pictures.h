@@ -71,8 +71,17 @@ public:
     /// Throws an Error naming the file when it cannot be read or is not a picture of its kind; the box
     /// is then empty.
     void showFile(const QString& path);
+    /// Throws an Error when the bytes are no JPEG picture; the box is then empty.
+    void showJpeg(const QByteArray& jpeg);
     void clearPicture();
     bool hasPicture() const { return !pixmap().isNull(); }
+    /// The file's bytes of the picture on show, as they came; empty for none.
+    const QByteArray& bytes() const { return bytes_; }
+
+private:
+    void showBytes(const QByteArray& bytes, const char* format, const QString& name);
+
+    QByteArray bytes_;
 };
 
 } // namespace kovra

@@ -87,7 +87,18 @@ qsizetype operandEnd(const QList<Token>& tokens, qsizetype first)
     return last;
 }
 
-/// Each operand of "||" counts null as empty text, and "/" divides without dropping the fraction.
+/// Whether the tokens before `i` are "trunc(…) =": a number, which the server compares with a text
+/// parameter by turning the text into a number.
+bool followsTruncEquals(const QList<Token>& tokens, qsizetype i)
+{
+    if (i < 3 || tokens[i - 1].text != "=" || tokens[i - 2].text != ")")
+        return false;
+    const qsizetype open = matching(tokens, i - 2, ")", "(", -1);
+    return open > 0 && tokens[open - 1].text == "trunc";
+}
+
+/// Each operand of "||" counts null as empty text, "/" divides without dropping the fraction, and a
+/// parameter compared with trunc() compares as a number.
 QString withOracleOperators(const QString& sql)
 {
     const QList<Token> tokens = tokensOf(sql);
@@ -105,6 +116,8 @@ QString withOracleOperators(const QString& sql)
     for (qsizetype i = 0; i < tokens.size(); ++i) {
         if (tokens[i].text == "/") {
             insertions.append({tokens[i].start, false, 0, "*1.0"});
+        } else if (tokens[i].text == "?" && followsTruncEquals(tokens, i)) {
+            insertions.append({tokens[i].end, false, 0, "+0"});
         } else if (tokens[i].text == "||") {
             if (i == 0 || i + 1 == tokens.size())
                 throw SqlError("|| without an operand");

@@ -176,6 +176,8 @@ TEST_P(WholeMenu, SurvivesEachBrokenRequestOfAnOpening)
     logIn(login);
     const auto openAndClose = [this](QAction& entry) {
         pub::svr->getDataCache()->ClearAllCache();
+        // The assessment forms remember the centre they found, which would spare later openings a request.
+        pub::svr->getContext()->removeAttribute("cp_yx");
         entry.trigger();
         if (QWidget* form = window().activeForm())
             closeForm(*form);

@@ -153,7 +153,14 @@ TEST_F(Pictures, APictureBoxGoesByTheExtension)
         EXPECT_EQ(box.hasPicture(), failure.isEmpty()) << name;
     }
     box.showFile(path("a.jpg"));
+    EXPECT_EQ(box.bytes(), picture(40));
     EXPECT_EQ(box.pixmap().width(), 40);
+    // Bytes from a server keep their own encoding, so they go back the same.
+    EXPECT_EQ(failureOf([&] { box.showJpeg(picture(30, "PNG")); }), "不能显示图片：文件不是有效的图片。");
+    EXPECT_TRUE(box.bytes().isEmpty());
+    box.showJpeg(picture(30));
+    EXPECT_EQ(box.bytes(), picture(30));
+    EXPECT_EQ(box.pixmap().width(), 30);
     EXPECT_FALSE(box.hasScaledContents());
     box.setStretched(true);
     EXPECT_TRUE(box.hasScaledContents());

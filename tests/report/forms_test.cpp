@@ -236,6 +236,30 @@ TEST_F(Forms, SheetNumbersCountsAndSumsFollowTheSheetsAndDoNotDoubleWhenLaidOutA
               (Texts{"生8 80.5 364 8", "生9 90.5 454.5 9", "共9人 合计454.5", "第2页/共2页 本页2人 171元"}));
 }
 
+TEST_F(Forms, AConditionOnASumCountsTheSumByItselfAndHoldsAgainOnTheNextLayout)
+{
+    const Template design = parseTemplate(R"(<fendrel-report version="1" dataset="fees">
+      <page height="100" margin="10">
+        <data height="10"><text width="40" height="10">[xm]</text></data>
+        <summary height="10">
+          <text width="80" height="10" when="#sum:qf=0|0.5|1">少</text>
+          <text width="80" height="10" when="#sum:QF!=0|0.5|1">多</text>
+        </summary>
+      </page>
+    </fendrel-report>)");
+    const auto texts = [&](const QList<QVariantList>& rows) {
+        const Data data{.datasets{{"fees", table({"xm", "qf"}, rows)}}};
+        const Sheets once = paginate(design, data);
+        EXPECT_EQ(paginate(design, data), once);
+        Texts shown;
+        for (const Object& object : once.value(0).objects)
+            shown.append(object.text);
+        return shown;
+    };
+    EXPECT_EQ(texts({{"甲", 0.5}, {"乙", 0.5}}), (Texts{"甲", "乙", "少"}));
+    EXPECT_EQ(texts({{"甲", 0.5}, {"乙", 1}}), (Texts{"甲", "乙", "多"}));
+}
+
 TEST_F(Forms, MajorsTwoToARowFillTheSheetWithEmptyRowsAboveTheSignatures)
 {
     QList<QVariantList> rows;

@@ -135,6 +135,10 @@ TEST_F(Dialect, ParametersOfTheTreeAndTheDatesBindInTheirPlaces)
                       " start with y1.yx_uid=? connect by prior y1.yx_uid=y1.owner",
                       {2}),
               "2|李|1|主任; 4|赵|2|李; 6|钱|4|赵");
+    // A text parameter compared with trunc() compares as a number, as the server converts it.
+    EXPECT_EQ(
+        results("select count(*) from t where trunc(k*1000000,-4)=? and trunc(n/2, 0) = ?", {"1000000", "3"}),
+        "1");
     EXPECT_EQ(results("select count(*) from d where shsj>=to_date(?,'yyyy-MM-dd HH24:MI:SS')"
                       " and shsj<=to_date(?,'yyyy-MM-dd HH24:MI:SS')",
                       {"2026-07-01 00:00:00", "2026-07-01 23:59:59"}),

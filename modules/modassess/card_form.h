@@ -1,0 +1,9 @@
+#pragma once
+
+class QWidget;
+
+namespace kovra::assess {
+
+QWidget* newCardForm();
+
+} // namespace kovra::assess

@@ -1,0 +1,9 @@
+#pragma once
+
+class QWidget;
+
+namespace kovra::assess {
+
+QWidget* newSiteForm();
+
+} // namespace kovra::assess

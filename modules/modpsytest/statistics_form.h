@@ -1,0 +1,9 @@
+#pragma once
+
+class QWidget;
+
+namespace kovra::psytest {
+
+QWidget* newStatisticsForm();
+
+} // namespace kovra::psytest
