@@ -89,4 +89,3 @@ while read -r name; do
     grep -qx "$name" <<<"$text" || fail "the PDF lacks $name"
 done <"$out/printed.txt"
 checked "the PDF is the hand-over list 机要文件交寄单 of $(tr '\n' ' ' <"$out/printed.txt")"
-echo "journey: the screen showing the student list is $out/student-list.png"

@@ -19,7 +19,6 @@
 #include <QGenericPlugin>
 #include <QMenuBar>
 #include <QPrinter>
-#include <QScreen>
 #include <QTimer>
 
 #include <deque>
@@ -147,8 +146,6 @@ private:
         for (int row = 1; row <= count; ++row)
             shown.append(cellText(grid, row, "姓名") + '\t' + cellText(grid, row, "身份证号"));
         writeUtf8("shown.tsv", shown);
-        // The whole screen, with the frame and title that Wine draws.
-        QGuiApplication::primaryScreen()->grabWindow(0).save(folder_.filePath("student-list.png"));
 
         const QString workbook = QDir::toNativeSeparators(folder_.filePath(kWorkbook));
         onDialog("导出数据", [workbook](QDialog& wizard) {
