@@ -145,7 +145,8 @@ XlsxArchive::XlsxArchive(QByteArray file, zip* archive)
 
 XlsxArchive XlsxArchive::inFile(const QString& path)
 {
-    return {{}, zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, nullptr)};
+    // libzip takes names in UTF-8, on Windows too, where Qt's encodeName() would give the ANSI code page.
+    return {{}, zip_open(path.toUtf8().constData(), ZIP_RDONLY, nullptr)};
 }
 
 QStringList XlsxArchive::parts() const

@@ -11,6 +11,10 @@
 
 #include <filesystem>
 
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#endif
+
 namespace kovra::sources {
 namespace {
 
@@ -77,6 +81,25 @@ void requireWhole(const QString& workbook, qint64 rowBytes)
     }
 }
 
+/// The name by which the library opens an existing file or folder. Built with MinGW it opens them with
+/// fopen(), which reads a name in Windows' ANSI code page, so there a name goes by its short form, which
+/// that code page spells whatever the name's own characters; elsewhere the library reads UTF-8.
+QByteArray libraryName(const QString& path)
+{
+#ifdef Q_OS_WIN
+    const std::wstring name = QDir::toNativeSeparators(path).toStdWString();
+    std::wstring shortName(MAX_PATH, L'\0');
+    const DWORD length = GetShortPathNameW(name.c_str(), shortName.data(), DWORD(shortName.size()));
+    if (length > 0 && length < shortName.size()) {
+        shortName.resize(length);
+        return QString::fromStdWString(shortName).toLocal8Bit();
+    }
+    return QDir::toNativeSeparators(path).toLocal8Bit();
+#else
+    return path.toUtf8();
+#endif
+}
+
 std::filesystem::path fileSystemPath(const QString& path)
 {
     return std::filesystem::path(reinterpret_cast<const char8_t*>(path.toUtf8().constData()));
@@ -110,9 +133,9 @@ private:
     {
         // The library's own scratch files have no names, and so go with the process however it ends. They
         // stay on this computer when the workbook goes to a shared folder.
-        QByteArray folder = QFile::encodeName(QDir::tempPath());
+        QByteArray folder = libraryName(QDir::tempPath());
         lxw_workbook_options options{.constant_memory = LXW_TRUE, .tmpdir = folder.data()};
-        workbook_ = workbook_new_opt(qUtf8Printable(scratch_), &options);
+        workbook_ = workbook_new_opt(libraryName(scratch_).constData(), &options);
         sheet_ = workbook_ ? workbook_add_worksheet(workbook_, qUtf8Printable(name)) : nullptr;
         if (!sheet_)
             throw Error("无法创建工作表“" + name + "”！");

@@ -13,7 +13,10 @@ using namespace pub::tools;
 class Tools : public DesktopTest
 {
 protected:
-    Tools() { QFile::link(binFolder() + "Fendrelstr.bpl", path("Fendrelstr.bpl")); }
+    Tools()
+    {
+        QFile::copy(binFolder() + "Fendrelstr.bpl", path("Fendrelstr.bpl"));
+    } // A link on Windows is a shortcut.
 };
 
 TEST_F(Tools, TreesFollowTheSegmentsOfTheCodes)

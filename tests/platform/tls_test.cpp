@@ -5,7 +5,10 @@
 #include "tests/support/desktop_test.h"
 #include "tests/support/folders.h"
 
+#include <QDeadlineTimer>
 #include <QProcess>
+
+#include <optional>
 
 namespace kovra::test {
 namespace {
@@ -19,14 +22,6 @@ protected:
         makeAuthority("root");
         makeAuthority("stranger");
         QFile::copy(file("root.pem"), path("root.pem"));
-    }
-
-    ~Tls() override
-    {
-        if (server_.state() != QProcess::NotRunning) {
-            server_.kill();
-            server_.waitForFinished();
-        }
     }
 
     QString file(const QString& name) const { return keys_.filePath(name); }
@@ -70,22 +65,22 @@ protected:
     /// Serves the certificate on loopback, and returns the address.
     QString serve(const QString& certificate, const QStringList& options = {})
     {
-        startHostProgram(server_, "openssl",
-                         QStringList{"s_server", "-accept", "127.0.0.1:0", "-cert", certificate + ".pem",
-                                     "-key", certificate + ".key", "-www"}
-                             + options);
+        server_.reset();
+        server_.emplace("openssl", QStringList{"s_server", "-accept", "127.0.0.1:0", "-cert",
+                                               certificate + ".pem", "-key", certificate + ".key", "-www"}
+                                       + options);
         QByteArray said;
-        while (!said.contains("ACCEPT ") || !said.endsWith('\n')) {
-            if (!server_.waitForReadyRead(5000))
-                throw Error("the TLS server does not start");
-            said += server_.readAll();
+        for (const QDeadlineTimer deadline(10'000); !said.contains("ACCEPT ") || !said.endsWith('\n');) {
+            if (deadline.hasExpired())
+                throw Error("the TLS server does not start: " + QString::fromUtf8(said));
+            said = server_->said(500);
         }
         const QByteArray port = said.mid(said.indexOf("ACCEPT ")).trimmed().split(':').last();
         return "https://localhost:" + port + "/";
     }
 
     QTemporaryDir keys_;
-    QProcess server_;
+    std::optional<HostServer> server_;
 };
 
 TEST_F(Tls, OnlyACertificateOfTheRootForTheHostIsAccepted)
@@ -107,8 +102,6 @@ TEST_F(Tls, OnlyACertificateOfTheRootForTheHostIsAccepted)
         const QString address = serve(makeCertificate(c.authority, c.name));
         const QString failure = failureOf([&] { HttpClient().get(address); });
         EXPECT_EQ(failure == "no error", c.isAccepted) << failure;
-        server_.kill();
-        server_.waitForFinished();
     }
 }
 

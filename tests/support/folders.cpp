@@ -67,4 +67,55 @@ HostRun runHostProgram(const QString& name, const QStringList& arguments, int ti
     return run;
 }
 
+HostServer::HostServer(const QString& name, const QStringList& arguments)
+{
+#ifdef Q_OS_WIN
+    startHostProgram(process_, "sh",
+                     QStringList{"-c", R"(o=$1 p=$2; shift 2; "$@" >"$o" 2>&1 & echo $! >"$p")", "sh",
+                                 scratch_.filePath("said"), scratch_.filePath("pid"), "/usr/bin/" + name}
+                         + arguments);
+#else
+    process_.setProcessChannelMode(QProcess::MergedChannels);
+    startHostProgram(process_, name, arguments);
+#endif
+}
+
+HostServer::~HostServer()
+{
+#ifdef Q_OS_WIN
+    QFile pid(scratch_.filePath("pid"));
+    for (const QDeadlineTimer deadline(5000); !pid.exists() && !deadline.hasExpired();)
+        QThread::msleep(20);
+    if (pid.open(QIODevice::ReadOnly))
+        runHostProgram("kill", {QString::fromLatin1(pid.readAll().trimmed())});
+#else
+    if (process_.state() != QProcess::NotRunning) {
+        process_.kill();
+        process_.waitForFinished();
+    }
+#endif
+}
+
+QByteArray HostServer::said(int timeoutMs)
+{
+#ifdef Q_OS_WIN
+    QThread::msleep(50);
+    QFile output(scratch_.filePath("said"));
+    QByteArray bytes;
+    for (const QDeadlineTimer deadline(timeoutMs); !deadline.hasExpired(); QThread::msleep(50)) {
+        if (output.open(QIODevice::ReadOnly)) {
+            bytes = output.readAll();
+            output.close();
+            if (bytes.endsWith('\n'))
+                break;
+        }
+    }
+    return bytes;
+#else
+    process_.waitForReadyRead(timeoutMs);
+    said_ += process_.readAll();
+    return said_;
+#endif
+}
+
 } // namespace kovra::test

@@ -2,6 +2,7 @@
 
 #include <QProcess>
 #include <QString>
+#include <QTemporaryDir>
 
 namespace kovra::test {
 
@@ -26,5 +27,26 @@ struct HostRun
 /// apart from its Windows parent, which could neither wait for it nor read its output: there the program
 /// writes its output and its exit code to files, which are read once it has ended.
 HostRun runHostProgram(const QString& name, const QStringList& arguments, int timeoutMs = 30'000);
+
+/// A program of the Linux machine that serves while it lives, such as a server. Under Wine it writes what
+/// it says to a file, and is stopped by its process number, since its Windows parent cannot reach it.
+class HostServer
+{
+public:
+    HostServer(const QString& name, const QStringList& arguments);
+    ~HostServer();
+    Q_DISABLE_COPY_MOVE(HostServer)
+
+    /// What it has said so far, on either of its outputs; waits up to `timeoutMs` for more.
+    QByteArray said(int timeoutMs);
+
+private:
+#ifdef Q_OS_WIN
+    QTemporaryDir scratch_;
+#else
+    QByteArray said_;
+#endif
+    QProcess process_;
+};
 
 } // namespace kovra::test
