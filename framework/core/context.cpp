@@ -7,10 +7,7 @@ namespace kovra::pub {
 
 context::~context()
 {
-    for (const auto& [name, object] : std::as_const(objects_)) {
-        if (name.startsWith('_'))
-            delete object;
-    }
+    clear();
 }
 
 void context::setAttribute(const QString& name, const QString& value)
@@ -58,7 +55,11 @@ void context::removeObject(const QString& name)
 void context::clear()
 {
     attributes_.clear();
-    objects_.clear();
+    // The context owns the objects whose names begin with "_".
+    for (const auto& [name, object] : std::exchange(objects_, {})) {
+        if (name.startsWith('_'))
+            delete object;
+    }
 }
 
 qsizetype context::indexOfObject(const QString& name) const

@@ -28,7 +28,7 @@ public:
     /// The object passes back to the caller.
     void removeObject(const QString& name);
 
-    /// Forgets every attribute and object, and deletes nothing.
+    /// Forgets every attribute and object, and deletes those that it owns, as at logout.
     void clear();
 
 private:

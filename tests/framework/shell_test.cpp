@@ -176,6 +176,12 @@ TEST_P(WholeMenu, SurvivesEachBrokenRequestOfAnOpening)
     logIn(login);
     const auto openAndClose = [this](QAction& entry) {
         pub::svr->getDataCache()->ClearAllCache();
+        // What forms keep for the whole login is built again too, so that each opening asks the same.
+        pub::context& context = *pub::svr->getContext();
+        if (QObject* languages = context.getObject("_qmtWysp")) {
+            context.removeObject("_qmtWysp");
+            delete languages;
+        }
         entry.trigger();
         if (QWidget* form = window().activeForm())
             closeForm(*form);

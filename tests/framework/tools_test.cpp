@@ -133,11 +133,14 @@ TEST(Context, NamesInAnyCaseAndOnlyUnderscoreObjectsOwned)
 
     pub::context context;
     context.setAttribute("app.StartupPath", "/opt/fendrel/");
-    context.addObject("_kept", lent);
+    QPointer<QObject> ownedToLogout = new QObject;
+    context.addObject("_ownedToLogout", ownedToLogout);
+    context.addObject("kept", lent);
     context.clear();
     EXPECT_EQ(context.getAttribute("app.StartupPath"), "");
-    EXPECT_EQ(context.getObject("_kept"), nullptr);
-    EXPECT_FALSE(lent.isNull()); // clear() deletes nothing, owned objects included.
+    EXPECT_EQ(context.getObject("kept"), nullptr);
+    EXPECT_TRUE(ownedToLogout.isNull()); // A logout frees what the context owns, and only that.
+    EXPECT_FALSE(lent.isNull());
     delete lent;
     delete givenBack;
 }
