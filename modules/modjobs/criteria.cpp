@@ -66,6 +66,7 @@ Criterion::Criterion(const QString& box, const QString& caption, bool boxShown, 
     tree_ = qobject_cast<TreeCombo*>(edit);
     salary_ = qobject_cast<LineEdit*>(edit);
     box_->setVisible(boxShown);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     using namespace layout;
     Line{grow(edit), box_}.fill(this);
     const auto untick = [this] {

@@ -189,7 +189,7 @@ PositionForm::PositionForm()
     tabs_->setChangeGuard([this](int) { return !positions_.isEditing(); });
     Splitter{
         Column{label("      授权单位："), grow(Splitter{Qt::Vertical, {grow(companyGrid_), details}})},
-        grow(Column{grow(tabs_), Line{navigator_, record_, stretch}}),
+        grow(Column{grow(tabs_), Line{navigator_, record_, stretch}}, 3),
     }
         .attachTo(this);
 

@@ -111,9 +111,10 @@ void ResumePanel::Parts::show()
                     line("就业竞争力：", row.text("jyjzl"))}
             .join("\r\n"));
     QStringList languages;
-    for (int i = 1; i <= 3; ++i)
-        languages.append(concat("语言", i, "：", languageName(row.integer(concat("yynl", i))), "      水平：",
-                                languageLevel(row.integer(concat("yysp", i)))));
+    const char* const captions[]{"语言1：", "语言2：", "语言3："};
+    for (int i = 0; i < 3; ++i)
+        languages.append(concat(captions[i], languageName(row.integer(concat("yynl", i + 1))), "      水平：",
+                                languageLevel(row.integer(concat("yysp", i + 1)))));
     languages.append(concat("英语等级：", englishGrade(row.integer("yydj")), "      英语口语：",
                             languageLevel(row.integer("yyky"))));
     texts[Languages]->setValue(languages.join("\r\n"));

@@ -2,6 +2,7 @@
 #include "platform/widgets/navigator.h"
 #include "tests/support/client_test.h"
 
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QTabBar>
 #include <QTabWidget>
@@ -123,6 +124,10 @@ class Positions : public ClientTest
 protected:
     void SetUp() override { logIn(); }
 
+    static RecordNavigator& navigator(QWidget& form)
+    {
+        return find<RecordNavigator>(form, "DBAdvNavigator1");
+    }
     static QStringList positionNames(QWidget& form)
     {
         return columnTexts(find<Grid>(form, "DBAdvStringGrid2"), "职位名称");
@@ -131,6 +136,7 @@ protected:
 
 TEST_F(Positions, TheListsHoldTheCompaniesInForceAndTheirPositions)
 {
+    db().exec("update q_zpzw set zwlb_h=9999 where zpzw_h=2"); // A code that no longer has a node.
     QWidget& form = openForm("招聘职位发布");
     EXPECT_EQ(columnTexts(find<Grid>(form, "DBAdvStringGrid1"), "企业名称"),
               Texts({"楚天进出口有限公司", "江城软件有限公司"}));
@@ -146,6 +152,12 @@ TEST_F(Positions, TheListsHoldTheCompaniesInForceAndTheirPositions)
     EXPECT_EQ(textOf(form, "AdvTreeComboBox8"), "专业英语八级(英语)");
     EXPECT_EQ(textOf(form, "AdvEdit1"), "4500");
     shot(form, "jobs-positions");
+
+    navigator(form).click(RecordNavigator::Next);
+    EXPECT_EQ(textOf(form, "AdvTreeComboBox1"), "");
+    EXPECT_FALSE(find<QCheckBox>(form, "TeCheckBox2").isChecked());
+    EXPECT_TRUE(find<QCheckBox>(form, "TeCheckBox5").isChecked());
+    EXPECT_TRUE(find<QCheckBox>(form, "TeCheckBox1").isChecked());
 }
 
 TEST_F(Positions, ANewPositionIsPostedAndAChangeSendsOnlyWhatChanged)

@@ -111,6 +111,8 @@ TEST_F(Recommendation, ARefusalIsReportedPerStudentAndTheFilterIsGone)
     EXPECT_EQ(resumes.table().recordCount(), all);
     EXPECT_EQ(cellText(resumes, rowOf(resumes, "姓名", yz002), "推荐号"), "");
 
+    type(form, "AdvEdit4", "*");
+    EXPECT_EQ(resumes.table().recordCount(), 0); // Typed text is matched as it stands.
     type(form, "AdvEdit2", "  ");
     type(form, "AdvEdit2", "zz");
     doubleClickCell(find<Grid>(form, "DBAdvStringGrid4"), 1, "专业名称");

@@ -166,6 +166,9 @@ void createResumes(Database& db)
         if (n < 9)
             addResume(db, member, record, pattern[n]);
     }
+    // Some bound members whose accounts were switched off, with their résumés.
+    db.exec("update xs_xshy set active=0 where login like 'stu%' and xshy_h in"
+            " (select xshy_h from xs_xsda where mod(da_h,20) in (9,11))");
     // A student who keeps a second résumé, of the other kind, besides the first.
     const Row yz002 = db.select("select m.*,d.da_h from xs_xshy m join xs_xsda d on d.xshy_h=m.xshy_h"
                                 " where login='yz002'")
