@@ -135,14 +135,21 @@ RowSet languageTable()
 }
 
 const QList<CodeTree> kCodeTrees{
-    {"zwlb_h", "c_zwlb", "zwlb_h", "zwlb_mc", "22", "构建职位类别树失败！"},
-    {"zwxz_h", "c_zwxz", "zwxz_h", "zwxz_mc", "5", "构建职位性质树失败！"},
-    {"zylb_h", "y_zylb", "zylb_h", "zylb_mc", "224", "构建专业类别树失败！"},
-    {"yxzy_h", {}, "yxzy_h", "yxzy_mc", "8", "构建面向专业树失败！"},
-    {"dq_gzdd", "c_dq_nox", "dq_h", "dq_mc", "24", "构建工作地点树失败！"},
-    {"dq_syd", "c_dq_nox", "dq_h", "dq_mc", "24", "构建生源地树失败！"},
-    {"jsjsp_h", "c_jsjsp", "jsjsp_h", "jsjsp_mc", "4", "构建计算机水平树失败！"},
-    {"bxcc_h", "c_bxcc_forzp", "bxcc_h", "bxcc_mc", "22", "构建学历树失败！"},
+    {"zwlb_h", "AdvTreeComboBox1", "TeCheckBox2", false, "c_zwlb", "zwlb_h", "zwlb_mc", "22",
+     "构建职位类别树失败！"},
+    {"zwxz_h", "AdvTreeComboBox2", "TeCheckBox3", false, "c_zwxz", "zwxz_h", "zwxz_mc", "5",
+     "构建职位性质树失败！"},
+    {"zylb_h", "AdvTreeComboBox3", "TeCheckBox4", false, "y_zylb", "zylb_h", "zylb_mc", "224",
+     "构建专业类别树失败！"},
+    {"yxzy_h", "AdvTreeComboBox4", "TeCheckBox5", true, {}, "yxzy_h", "yxzy_mc", "8", "构建面向专业树失败！"},
+    {"dq_gzdd", "AdvTreeComboBox5", "TeCheckBox6", false, "c_dq_nox", "dq_h", "dq_mc", "24",
+     "构建工作地点树失败！"},
+    {"dq_syd", "AdvTreeComboBox6", "TeCheckBox7", true, "c_dq_nox", "dq_h", "dq_mc", "24",
+     "构建生源地树失败！"},
+    {"jsjsp_h", "AdvTreeComboBox7", "TeCheckBox8", true, "c_jsjsp", "jsjsp_h", "jsjsp_mc", "4",
+     "构建计算机水平树失败！"},
+    {"bxcc_h", "AdvTreeComboBox9", "TeCheckBox10", false, "c_bxcc_forzp", "bxcc_h", "bxcc_mc", "22",
+     "构建学历树失败！"},
 };
 
 void fillTree(Criterion* criterion, const RowSet& rows, const CodeTree& tree)

@@ -42,14 +42,19 @@ private:
 /// in the context.
 RowSet languageTable();
 
-/// The criteria's trees of codes, in the order of the editor: the failure headline of each.
+/// A criterion with a tree of codes: its column, its picker and box, the code table (empty for the majors of
+/// the working year), the table's key and text fields, its key format and the headline when it cannot be
+/// built.
 struct CodeTree
 {
     QString criterion;
+    QString picker, box;
+    bool boxShown = false;
     QString table;
     QString key, text, format;
     QString failure;
 };
+/// In the order in which the position editor builds them.
 extern const QList<CodeTree> kCodeTrees;
 
 /// Fills a criterion's tree from rows; throws an Error.

@@ -25,26 +25,6 @@ const Columns kPositionColumns{
     {"zprs", "招聘人数"},
 };
 
-/// The criteria of the editor: column, picker, box, caption, whether the box shows.
-struct CriterionPlace
-{
-    const char* column;
-    const char* picker;
-    const char* box;
-    const char* caption;
-    bool boxShown;
-};
-const CriterionPlace kCriteria[]{
-    {"zwlb_h", "AdvTreeComboBox1", "TeCheckBox2", "职位类别", false},
-    {"zwxz_h", "AdvTreeComboBox2", "TeCheckBox3", "职位性质", false},
-    {"zylb_h", "AdvTreeComboBox3", "TeCheckBox4", "专业类别", false},
-    {"dq_gzdd", "AdvTreeComboBox5", "TeCheckBox6", "工作地点", false},
-    {"bxcc_h", "AdvTreeComboBox9", "TeCheckBox10", "学历要求", false},
-    {"yxzy_h", "AdvTreeComboBox4", "TeCheckBox5", "面向专业", true},
-    {"dq_syd", "AdvTreeComboBox6", "TeCheckBox7", "生源所在地", true},
-    {"jsjsp_h", "AdvTreeComboBox7", "TeCheckBox8", "计算机水平", true},
-};
-
 LineEdit* digitsEdit(const QString& name, int digits)
 {
     auto* edit = new LineEdit(name, digits);
@@ -113,9 +93,9 @@ PositionForm::PositionForm()
           "DBAdvNavigator1", positions_,
           {Nav::First, Nav::Prior, Nav::Next, Nav::Last, Nav::Insert, Nav::Edit, Nav::Post, Nav::Cancel}))
 {
-    for (const CriterionPlace& place : kCriteria) {
-        criteria_[place.column] = new Criterion(place.picker, place.box, place.boxShown);
-        criteria_[place.column]->tree()->forbidTyping();
+    for (const CodeTree& tree : kCodeTrees) {
+        criteria_[tree.criterion] = new Criterion(tree.picker, tree.box, tree.boxShown);
+        criteria_[tree.criterion]->tree()->forbidTyping();
     }
     language_->tree()->forbidTyping();
     for (Grid* grid : {companyGrid_, positionGrid_})
@@ -245,8 +225,8 @@ void PositionForm::showPosition()
 {
     record_->setText(concat("当前记录：", positions_.recNo(), "/", positions_.recordCount()));
     const Row row = positions_.current();
-    for (const CriterionPlace& place : kCriteria)
-        criteria_.at(place.column)->showCode(row.largeInteger(place.column));
+    for (const CodeTree& tree : kCodeTrees)
+        criteria_.at(tree.criterion)->showCode(row.largeInteger(tree.criterion));
     const qint64 language = row.largeInteger("wyyz_h");
     language_->showCode(language > 0 ? languageKey(language, row.largeInteger("wysp_h")) : 0);
     if (!row.isNull("dqsj"))
@@ -293,8 +273,8 @@ void PositionForm::insert()
     if (!companies_.isOpen() || companies_.isEmpty())
         return showWarning("无授权企业可发布职位！");
     salary_->tick();
-    for (const CriterionPlace& place : kCriteria)
-        criteria_.at(place.column)->tick();
+    for (const CodeTree& tree : kCodeTrees)
+        criteria_.at(tree.criterion)->tick();
     language_->tick();
     enablePages(true, false);
     positions_.append();

@@ -11,24 +11,11 @@
 namespace kovra::jobs {
 namespace {
 
-/// The requirements that the recommendation shows: column, picker, box, caption, whether the box shows.
-struct Requirement
+/// The recommendation shows every criterion of a position but the major, which it shows by name.
+bool isShown(const CodeTree& tree)
 {
-    const char* column;
-    const char* picker;
-    const char* box;
-    const char* caption;
-    bool boxShown;
-};
-const Requirement kRequirements[]{
-    {"zwlb_h", "AdvTreeComboBox1", "TeCheckBox2", "职位类别", false},
-    {"zwxz_h", "AdvTreeComboBox2", "TeCheckBox3", "职位性质", false},
-    {"zylb_h", "AdvTreeComboBox3", "TeCheckBox4", "专业类别", false},
-    {"dq_gzdd", "AdvTreeComboBox5", "TeCheckBox6", "工作地点", false},
-    {"dq_syd", "AdvTreeComboBox6", "TeCheckBox7", "生源所在地", true},
-    {"jsjsp_h", "AdvTreeComboBox7", "TeCheckBox8", "计算机水平", true},
-    {"bxcc_h", "AdvTreeComboBox9", "TeCheckBox10", "学历要求", false},
-};
+    return tree.criterion != "yxzy_h";
+}
 
 /// Rows whose `field` begins with the trimmed text, or all rows when it is blank.
 RowFilter beginsWith(const QString& field, const QString& text)
@@ -103,9 +90,9 @@ RecommendForm::RecommendForm()
            {"mobile", "手机"},
            {"sfz_h", "身份证号"}}))
 {
-    for (const Requirement& requirement : kRequirements)
-        requirements_[requirement.column] =
-            new Criterion(requirement.picker, requirement.box, requirement.boxShown);
+    for (const CodeTree& tree : kCodeTrees)
+        if (isShown(tree))
+            requirements_[tree.criterion] = new Criterion(tree.picker, tree.box, tree.boxShown);
     for (Grid* grid : {positionGrid_, resumeGrid_})
         grid->sortOnTitleClick();
     resumeGrid_->setSelectedTextColour(Qt::red);
@@ -180,7 +167,7 @@ void RecommendForm::FormCreate()
 bool RecommendForm::buildTrees()
 {
     for (const CodeTree& tree : kCodeTrees) {
-        if (!requirements_.contains(tree.criterion))
+        if (!isShown(tree))
             continue;
         if (!attempt(tree.failure, [&] {
                 fillTree(requirements_.at(tree.criterion), svr->getDataCache()->cachedData(tree.table), tree);
@@ -193,8 +180,8 @@ bool RecommendForm::buildTrees()
 void RecommendForm::showRequirements()
 {
     const Row row = positions_.current();
-    for (const Requirement& requirement : kRequirements)
-        requirements_.at(requirement.column)->showCode(row.largeInteger(requirement.column));
+    for (const auto& [column, requirement] : requirements_)
+        requirement->showCode(row.largeInteger(column));
     const qint64 language = row.largeInteger("wyyz_h");
     language_->showCode(language > 0 ? languageKey(language, row.largeInteger("wysp_h")) : 0);
     anyMajor_->setChecked(row.largeInteger("yxzy_h") < 1);
