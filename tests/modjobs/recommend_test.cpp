@@ -1,3 +1,5 @@
+#include "framework/cache/data_cache.h"
+#include "platform/widgets/tree_combo.h"
 #include "tests/support/client_test.h"
 
 namespace kovra::test {
@@ -70,6 +72,28 @@ TEST_F(Recommendation, TwoTickedResumesAreRecommendedToTheListedPosition)
         EXPECT_EQ(cellText(resumes, rowOf(resumes, "姓名", name), "推荐号"), "已推荐");
     EXPECT_EQ(resumes.tickedRows().size(), 0);
     EXPECT_EQ(db().value("select count(*) from q_tjjl where zpzw_h=1 and tj_zt=401").toInt(), 3);
+}
+
+TEST_F(Recommendation, TheLanguageTableOfTheLoginIsBuiltOnce)
+{
+    const auto languageFetches = [this] {
+        int fetches = 0;
+        for (const SeenRequest& request : requests())
+            fetches +=
+                request.action == "pubData"
+                && (request.fields.contains("table=c_wysp") || request.fields.contains("table=c_wyyz"));
+        return fetches;
+    };
+    requests();
+    closeForm(openForm("招聘职位发布"));
+    EXPECT_EQ(languageFetches(), 2);
+    pub::svr->getDataCache()->ClearAllCache();
+    QWidget& form = openForm("推荐简历");
+    EXPECT_EQ(languageFetches(), 0);
+    auto& languages = find<TreeCombo>(form, "AdvTreeComboBox8");
+    EXPECT_EQ(outline(languages.GetTreeNodes()),
+              Texts({"英语", "  大学英语四级(英语)", "  大学英语六级(英语)", "  专业英语八级(英语)", "日语",
+                     "  日语二级(日语)", "  日语一级(日语)"}));
 }
 
 TEST_F(Recommendation, AfterAFailedLoadRecommendationsGoWhereTheHeadingSays)
