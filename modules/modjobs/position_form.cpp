@@ -120,12 +120,15 @@ PositionForm::PositionForm()
     using namespace layout;
     const auto criterion = [&](const char* column) { return criteria_.at(column); };
     auto* firstPage =
-        Form{
-            {"职位名称", name_, "招聘人数", number_},
-            {"年龄要求", minimumAge_, "至", maximumAge_},
-            {"职位类别", criterion("zwlb_h"), "职位性质", criterion("zwxz_h")},
-            {"专业类别", criterion("zylb_h"), "工作地点", criterion("dq_gzdd")},
-            {"学历要求", criterion("bxcc_h"), "有效期至", expiry_},
+        Column{
+            Form{
+                {"职位名称", name_, "招聘人数", number_},
+                {"年龄要求", minimumAge_, "至", maximumAge_},
+                {"职位类别", criterion("zwlb_h"), "职位性质", criterion("zwxz_h")},
+                {"专业类别", criterion("zylb_h"), "工作地点", criterion("dq_gzdd")},
+                {"学历要求", criterion("bxcc_h"), "有效期至", expiry_},
+            },
+            stretch,
         }
             .toWidget("AdvTabSheet1");
     const auto memoPage = [](const QString& name, const QString& title, MemoEdit* memo) {
@@ -167,11 +170,11 @@ PositionForm::PositionForm()
     tabs_->addTab(Column{grow(positionGrid_)}.toWidget("TeTabSheet1"), "已发布职位");
     tabs_->addTab(Column{grow(pages_)}.toWidget("TeTabSheet2"), "新建修改职位");
     tabs_->setChangeGuard([this](int) { return !positions_.isEditing(); });
-    Splitter{
-        Column{label("      授权单位："), grow(Splitter{Qt::Vertical, {grow(companyGrid_), details}})},
-        grow(Column{grow(tabs_), Line{navigator_, record_, stretch}}, 3),
-    }
-        .attachTo(this);
+    QWidget* companies =
+        Column{label("      授权单位："), grow(Splitter{Qt::Vertical, {grow(companyGrid_), details}})}
+            .toWidget("TePanel1");
+    companies->setMaximumWidth(companies->fontMetrics().averageCharWidth() * 48);
+    Line{companies, grow(Column{grow(tabs_), Line{navigator_, record_, stretch}})}.attachTo(this);
 
     navigator_->setHandler(Nav::Insert, [this] { insert(); });
     navigator_->setHandler(Nav::Edit, [this] { edit(); });

@@ -242,6 +242,8 @@ TEST_F(Positions, ARefusedChangeKeepsTheEditorOpenAndCancelRestoresTheRow)
     QWidget& form = openForm("招聘职位发布");
     auto& navigator = find<RecordNavigator>(form, "DBAdvNavigator1");
     navigator.click(RecordNavigator::Edit);
+    click(form, "TeDBCheckBox2");
+    shot(form, "jobs-position-more");
     type(form, "DBAdvEdit1", "外贸经理");
     wire.breakRequest(1, Fault::Refused);
     navigator.click(RecordNavigator::Post);

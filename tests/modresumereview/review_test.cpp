@@ -176,6 +176,23 @@ TEST_F(Review, TheNameSearchSpansEveryGovernedMajor)
     EXPECT_GT(expected, 0);
 }
 
+TEST_F(Review, AFormThatCannotCountClosesAndAHiddenTreeStaysHidden)
+{
+    db().exec("alter table xs_xsjl rename column YYNL_SH to YYNL");
+    menuEntry("简历审核").trigger();
+    settle();
+    ASSERT_EQ(told().size(), 1);
+    EXPECT_TRUE(waitFor([this] { return window().activeForm() == nullptr; }));
+
+    db().exec("alter table xs_xsjl rename column YYNL to YYNL_SH");
+    QWidget& form = openForm("简历审核");
+    auto& tree = find<QTreeWidget>(form, "TreeView1");
+    choose(openMenu(tree), "隐藏");
+    EXPECT_FALSE(find<QWidget>(form, "Panel2").isVisible());
+    doubleClickNode(*tree.topLevelItem(0)); // The root lists nothing.
+    EXPECT_EQ(textOf(form, "Label2"), "人数：0");
+}
+
 TEST(ReviewRules, TheListsStateTextIsTheLastRuleThatHolds)
 {
     const std::tuple<QString, QString, std::array<QString, 3>, QString> cases[]{
