@@ -2,6 +2,8 @@
 #include "platform/widgets/tree_combo.h"
 #include "tests/support/client_test.h"
 
+#include <QCheckBox>
+
 namespace kovra::test {
 namespace {
 
@@ -116,6 +118,21 @@ TEST_F(Recommendation, AfterAFailedLoadRecommendationsGoWhereTheHeadingSays)
     click(form, "TeButton2");
     EXPECT_EQ(told().size(), 1);
     EXPECT_EQ(sent().value(0).mid(0, 3), Texts({"xsqz/tj_jltozpzw", "zpzw_h=1", "qyhy_h=5001"}));
+}
+
+TEST_F(Recommendation, WithoutOpenPositionsTheResumesStillList)
+{
+    db().exec("update q_zpzw set active=0");
+    QWidget& form = openForm("推荐简历");
+    doubleClickMajor(form, englishMajor());
+    EXPECT_TRUE(textOf(form, "TePanel6").startsWith("专业名称：" + englishMajor()));
+    Grid& resumes = find<Grid>(form, "DBAdvStringGrid2");
+    EXPECT_GT(resumes.table().recordCount(), 0);
+    EXPECT_EQ(columnTexts(resumes, "推荐号").filter("已推荐"), Texts());
+    clickCell(resumes, 1, "选择");
+    click(form, "TeButton2");
+    EXPECT_EQ(told(), Texts{warning("推荐职位为空！")});
+    EXPECT_TRUE(find<QCheckBox>(form, "TeCheckBox1").isChecked());
 }
 
 TEST_F(Recommendation, ARefusalIsReportedPerStudentAndTheFilterIsGone)
