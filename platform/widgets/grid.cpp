@@ -134,7 +134,7 @@ void Grid::SortGridByColumn(int column)
 
 void Grid::ToggleRowTick()
 {
-    if (table_.isEmpty())
+    if (table_.isEmpty() || (tickable_ && !tickable_(table_.current())))
         return;
     table_.update({{tickField(), table_.current().integer(tickField()) == 1 ? 0 : 1}});
     emit tickToggled();

@@ -43,6 +43,8 @@ public:
     void SortGridByColumn(int column);
 
     // These work on the first tick column.
+    /// Only the records that `tickable` accepts may have their tick flipped by a click or a key.
+    void setTickable(std::function<bool(const Row&)> tickable) { tickable_ = std::move(tickable); }
     void ToggleRowTick();
     void SetAllTicks(bool ticked);
     void SetSelectedTicks(bool ticked);
@@ -82,6 +84,7 @@ private:
     int menuColumn_ = -1;
     int currentRowHeight_ = 0;
     QString copiedField_;
+    std::function<bool(const Row&)> tickable_;
 };
 
 } // namespace kovra

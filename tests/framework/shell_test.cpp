@@ -176,8 +176,14 @@ TEST_P(WholeMenu, SurvivesEachBrokenRequestOfAnOpening)
     logIn(login);
     const auto openAndClose = [this](QAction& entry) {
         pub::svr->getDataCache()->ClearAllCache();
-        // The assessment forms remember the centre they found, which would spare later openings a request.
-        pub::svr->getContext()->removeAttribute("cp_yx");
+        // What forms keep for the whole login is built again too, so that each opening asks the same: the
+        // assessment forms' centre and the job forms' language table.
+        pub::context& context = *pub::svr->getContext();
+        context.removeAttribute("cp_yx");
+        if (QObject* languages = context.getObject("_qmtWysp")) {
+            context.removeObject("_qmtWysp");
+            delete languages;
+        }
         entry.trigger();
         if (QWidget* form = window().activeForm())
             closeForm(*form);
