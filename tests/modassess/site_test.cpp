@@ -2,9 +2,8 @@
 #include "platform/data/files.h"
 #include "platform/widgets/pictures.h"
 #include "tests/support/client_test.h"
+#include "tests/support/pictures.h"
 
-#include <QBuffer>
-#include <QImage>
 #include <QTest>
 #include <QTextEdit>
 
@@ -12,17 +11,6 @@ namespace kovra::test {
 namespace {
 
 using AssessSite = ClientTest;
-
-QByteArray jpeg(QSize size, Qt::GlobalColor colour)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG");
-    return bytes;
-}
 
 void doubleClick(QWidget& form, const QString& name)
 {
@@ -67,7 +55,7 @@ TEST_F(AssessSite, AChangedTitleAndLogoGoToTheSiteAndComeBackByteForByte)
         click(dialog, "TeButton1");
     });
     doubleClick(form, "TeLabel3");
-    const QByteArray logo = jpeg({290, 78}, Qt::darkRed);
+    const QByteArray logo = jpegOf({290, 78}, Qt::darkRed);
     writeFile(path("logo.jpg"), logo);
     willChoose(path("logo.jpg"));
     doubleClick(form, "Image1");
@@ -106,7 +94,7 @@ TEST_F(AssessSite, APictureThatFailedToGoIsSentAgainOnRetry)
 {
     logIn();
     QWidget& form = openForm("站点设置");
-    const QByteArray logo = jpeg({290, 78}, Qt::darkBlue);
+    const QByteArray logo = jpegOf({290, 78}, Qt::darkBlue);
     writeFile(path("logo.jpg"), logo);
     willChoose(path("logo.jpg"));
     doubleClick(form, "Image1");

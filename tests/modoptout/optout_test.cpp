@@ -3,11 +3,10 @@
 #include "standin/action.h"
 #include "tests/support/client_test.h"
 #include "tests/support/pdf.h"
+#include "tests/support/pictures.h"
 #include "tests/support/wizards.h"
 
-#include <QBuffer>
 #include <QCheckBox>
-#include <QImage>
 #include <QListWidget>
 #include <QProcess>
 
@@ -15,18 +14,6 @@ namespace kovra::test {
 namespace {
 
 using namespace standin::demo;
-
-/// A picture of its own size and colour, as a scanner writes it.
-QByteArray jpegOf(QSize size, Qt::GlobalColor colour)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG");
-    return bytes;
-}
 
 /// What a scanner reads on a page of a PDF file: "CODE-128:…".
 Texts barcodesOn(const QString& pdf, int page)

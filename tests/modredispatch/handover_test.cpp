@@ -1,44 +1,19 @@
 #include "platform/widgets/editors.h"
 #include "platform/widgets/entry_boxes.h"
-#include "tests/support/client_test.h"
+#include "tests/modredispatch/applications_test.h"
 
 namespace kovra::test {
 namespace {
 
 using namespace standin::demo;
 
-class CertificateHandOver : public ClientTest
+class CertificateHandOver : public ApplicationsTest
 {
 protected:
     QWidget& openHandOver()
     {
         logIn();
         return openForm("报到证领取");
-    }
-
-    Grid& grid(QWidget& form) { return find<Grid>(form, "DBAdvStringGrid1"); }
-
-    /// The institution's applications in a state, with the student's name and certificate.
-    QList<Row> applicationsIn(int state)
-    {
-        const RowSet found =
-            db().select("select a.*,p.xm,p.bdz_h from p_xssqpq a join p_pq p on"
-                        " p.xsda_h=a.xsda_h where p.yx_h1=? and a.sqzt=? order by a.xssqpq_h",
-                        {kInstitution, state});
-        return {found.begin(), found.end()};
-    }
-
-    int stateOf(const Row& application)
-    {
-        return db()
-            .value("select sqzt from p_xssqpq where xssqpq_h=?", {application.value("xssqpq_h")})
-            .toInt();
-    }
-
-    void query(QWidget& form, const QString& filter)
-    {
-        pick(form, "ComboBox1", filter);
-        click(form, "Button1");
     }
 
     void scan(QWidget& form, const QString& name, const QString& text)

@@ -2,7 +2,7 @@
 #include "platform/widgets/pictures.h"
 #include "platform/widgets/tree_combo.h"
 #include "standin/action.h"
-#include "tests/support/client_test.h"
+#include "tests/modredispatch/applications_test.h"
 #include "tests/support/pdf.h"
 
 #include <QDir>
@@ -15,7 +15,7 @@ namespace {
 
 using namespace standin::demo;
 
-class RedispatchReview : public ClientTest
+class RedispatchReview : public ApplicationsTest
 {
 protected:
     QWidget& openList()
@@ -24,37 +24,12 @@ protected:
         return openForm("改派申请审核");
     }
 
-    Grid& grid(QWidget& form) { return find<Grid>(form, "DBAdvStringGrid1"); }
-
     /// The actions sent, without the downloads of attachments.
     QList<Texts> actions()
     {
         QList<Texts> posted = sent();
         posted.removeIf([](const Texts& request) { return !request.value(0).startsWith("pqzh/"); });
         return posted;
-    }
-
-    /// The institution's applications in a state, by key.
-    QList<Row> applicationsIn(int state)
-    {
-        const RowSet found =
-            db().select("select a.*,p.xm from p_xssqpq a join p_pq p on p.xsda_h=a.xsda_h where p.yx_h1=?"
-                        " and a.sqzt=? order by a.xssqpq_h",
-                        {kInstitution, state});
-        return {found.begin(), found.end()};
-    }
-
-    int stateOf(const Row& application)
-    {
-        return db()
-            .value("select sqzt from p_xssqpq where xssqpq_h=?", {application.value("xssqpq_h")})
-            .toInt();
-    }
-
-    void choose(QWidget& form, const QString& filter)
-    {
-        pick(form, "ComboBox1", filter);
-        click(form, "Button1");
     }
 
     /// The plan fields of a decision of the institution on `application`.
@@ -174,7 +149,7 @@ TEST_F(RedispatchReview, ARefusalNeedsAReasonAndKeepsIt)
     EXPECT_EQ(cellText(grid(form), row, "申请状态"), "院校审核不通过");
     EXPECT_EQ(cellText(grid(form), row, "院校意见"), "接收函 已过期");
 
-    choose(form, "院校审核通过");
+    query(form, "院校审核通过");
     onDialog("学生就业方案", [&](QWidget& dialog) {
         type(dialog, "Memo1", "纸质材料缺少盖章");
         click(dialog, "TeButton2");
@@ -202,7 +177,7 @@ TEST_F(RedispatchReview, ARefusingReplyIsShownAndTheDialogStaysOpen)
         {false, 10, error("审核失败！", "派遣记录被锁定")},
     };
     QWidget& form = openList();
-    choose(form, "院校审核通过");
+    query(form, "院校审核通过");
     const int row = rowOf(grid(form), "姓名", passed.text("xm"));
     clickCell(grid(form), row, "姓名");
     for (const Case& c : cases) {
@@ -221,7 +196,7 @@ TEST_F(RedispatchReview, ARefusingReplyIsShownAndTheDialogStaysOpen)
     EXPECT_EQ(stateOf(passed), 1);
 
     // The institution's review words every refusal alike, as information.
-    choose(form, "学生申请");
+    query(form, "学生申请");
     onDialog("学生就业方案", [&](QWidget& dialog) {
         wire.answerRequest(1, standin::Reply::values({3, "申请已经审核过了"}).body);
         click(dialog, "TeButton1");
@@ -324,22 +299,22 @@ TEST_F(RedispatchReview, TheListFiltersByStateNameAndNumberAndPrintsTheDecidedOn
 {
     QWidget& form = openList();
     EXPECT_FALSE(find(form, "Button4").isVisible());
-    choose(form, "全部");
+    query(form, "全部");
     EXPECT_EQ(grid(form).table().recordCount(), 11) << "states 0 to 6 of the institution";
     EXPECT_FALSE(find(form, "Button4").isVisible());
     for (const QString filter : {"院校审核通过", "院校审核不通过"}) {
-        choose(form, filter);
+        query(form, filter);
         EXPECT_TRUE(find(form, "Button4").isVisible()) << filter.toStdString();
     }
     const Row passed = applicationsIn(1).first();
     type(form, "AdvEdit1", passed.text("xm").left(1) + "'");
-    choose(form, "全部");
+    query(form, "全部");
     EXPECT_EQ(grid(form).table().recordCount(), 0) << "a quote is a character";
     EXPECT_FALSE(find(form, "Button4").isVisible());
     type(form, "AdvEdit1", passed.text("xm"));
     type(form, "AdvEdit2",
          db().value("select xh from p_pq where xsda_h=?", {passed.value("xsda_h")}).toString());
-    choose(form, "全部");
+    query(form, "全部");
     EXPECT_EQ(columnTexts(grid(form), "姓名"), Texts{passed.text("xm")});
 }
 
@@ -359,7 +334,7 @@ TEST_F(RedispatchReview, TheApplicationFormPrintsTenRowsASheetWithTheYearsOfEntr
               {unset.value("xsda_h")});
 
     QWidget& form = openList();
-    choose(form, "院校审核通过");
+    query(form, "院校审核通过");
     ASSERT_EQ(grid(form).table().recordCount(), 23);
     onDialog("打印预览", [&](QWidget& preview) {
         shot(preview, "redispatch-print");
