@@ -33,9 +33,19 @@ bool PickList::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
+/// The window that holds the box, or the screen of the workspace that does: a list there goes with it.
+QWidget* PickList::container() const
+{
+    QWidget* widget = box_;
+    while (!widget->isWindow() && widget->parentWidget()
+           && !widget->parentWidget()->inherits("QMdiSubWindow"))
+        widget = widget->parentWidget();
+    return widget;
+}
+
 void PickList::open()
 {
-    QWidget* window = box_->window();
+    QWidget* window = container();
     if (list_->parentWidget() != window)
         list_->setParent(window);
     const QPoint corner = box_->mapTo(window, QPoint(0, rise_ > 0 ? -rise_ : box_->height()));

@@ -10,7 +10,8 @@ namespace kovra {
 ///
 /// It opens when the box gets the focus, shows the records whose `displayField` begins with the box's
 /// trimmed text, and closes when it loses the focus. A click on a record puts its text into the box
-/// and announces it.
+/// and announces it. The list stands in the box's window, or in the screen of the workspace that holds the
+/// box, and goes with it.
 class KOVRA_WIDGETS PickList : public QObject
 {
     Q_OBJECT
@@ -28,6 +29,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QWidget* container() const;
     void open();
     void narrow();
     void pick();

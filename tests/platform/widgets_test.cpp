@@ -10,7 +10,10 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QTimer>
@@ -257,6 +260,26 @@ TEST_F(Widgets, APickListNarrowsByTheBeginningAndPicks)
     EXPECT_EQ(picked, QList<qint64>{112});
     EXPECT_FALSE(pickList.isOpen());
     EXPECT_EQ(majors.recordCount(), 2); // Picking does not narrow again.
+}
+
+TEST_F(Widgets, APickListOfAScreenInAWorkspaceStaysInTheScreen)
+{
+    MemTable majors;
+    majors.load(RowSet({{"yxzy_mc"}}, {{"软件工程"}}));
+    QMdiArea workspace;
+    auto* screen = new QWidget;
+    auto* box = new LineEdit("AdvEdit1");
+    layout::Column{new LineEdit("AdvEdit9"), box}.attachTo(screen);
+    QPointer<Grid> list = new Grid("DBAdvStringGrid2", majors, {{"yxzy_mc", "院校专业名称"}});
+    new PickList(box, list, "yxzy_mc");
+    workspace.addSubWindow(screen)->show();
+    workspace.show();
+    activate(workspace);
+    box->setFocus();
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(list->parentWidget(), screen); // Not the workspace's window, which outlives the screen.
+    delete screen;
+    EXPECT_TRUE(list.isNull());
 }
 
 TEST(RealDesktop, EscapeIsNoAnswer)
