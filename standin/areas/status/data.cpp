@@ -50,5 +50,5 @@ void createStatusData(Database& db)
 
 } // namespace kovra::standin
 
-FENDREL_STANDIN_AREA(status, {"plans", "refdata"}, kovra::standin::createStatusData,
+FENDREL_STANDIN_AREA(status, {"plans", "refdata", "stats"}, kovra::standin::createStatusData,
                      kovra::standin::statusActions)
