@@ -86,7 +86,7 @@ TEST_F(FollowUp, TheTreeCountsByLevelAndAReportMovesOneOnRefresh)
 
 TEST_F(FollowUp, AMajorOfAnUnknownLevelGetsANodeOfItsOwn)
 {
-    db().exec("insert into c_bxcc values(1151,'第二学士学位')");
+    db().exec("insert into c_bxcc(bxcc_h,bxcc_mc) values(1151,'第二学士学位')");
     db().exec("update y_yxzy set bxcc_h=1151 where yxzy_h=141");
     openFollowUp();
     const TreeNode& root = *tree->topLevelItem(0);

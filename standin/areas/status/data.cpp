@@ -30,6 +30,20 @@ update p_pq set wjyyylx_h=1001, gzxx='已参加两场招聘会', gzsbsj=sysdate 
 update p_pq set zgsc_comm='身份证号与招生数据不符' where dazt_h=1 and mod(xsda_h,2)=0;
 )";
 
+/// The national codes beside the province's own, which the national export writes.
+constexpr char kNationalCodes[] = R"(
+update y_yx set jyxdm=decode(yx_h,101,'10501',102,'10502');
+update c_bxcc set jxldm=decode(bxcc_h,1101,'01',1111,'11',1121,'12',1125,'25',1131,'31',1141,'41',1161,'42','43'),
+    gb=decode(bxcc_h,1101,'B',1111,'S',1121,'S',1141,'Z',1161,'Z',1171,'Z','X');
+update y_yxzy_gb set jybdm=decode(substr(zygbm,1,2),'08','080'||substr(zygbm,4,3),'000000');
+update c_pyfs set jpyfsdm=decode(pyfs_h,2,'2',3,'3',4,'5',11,'4',12,'2','1');
+update c_dq set jxzqhdm=to_char(dq_h);
+update c_yrdw set jdwxzdm=substr(yrdw_h,1,2), jbyqxdm=decode(substr(yrdw_h,1,1),'5','80','8','85','9','70','01');
+update c_hy_pq set jhydm=substr(pqhy_h,1,2);
+update c_zylx set jzwlbdm=substr(zylx_h,1,2)||'0';
+update p_pq set bdz_qxks=nvl(fasj,yxzy_nf1||'-07-01 00:00:00') where bdz_h is not null;
+)";
+
 } // namespace
 
 void createStatusData(Database& db)
@@ -37,6 +51,16 @@ void createStatusData(Database& db)
     db.addColumns("p_pq", {"gzzt integer", "gzxx varchar(400)", "gzsbsj date", "gzztsj date",
                            "wjyyylx_h integer", "zgsc_comm varchar(200)", "zgsc_comm2 varchar(200)"});
     db.addColumns("c_mz", {"jyb_mzh varchar(2)"});
+    db.addColumns("p_pq", {"bdz_qxks date"});
+    db.addColumns("y_yx", {"jyxdm varchar(5)"});
+    db.addColumns("c_bxcc", {"jxldm varchar(2)", "gb varchar(4)"});
+    db.addColumns("y_yxzy_gb", {"jybdm varchar(6)"});
+    db.addColumns("c_pyfs", {"jpyfsdm varchar(1)"});
+    db.addColumns("c_dq", {"jxzqhdm varchar(6)"});
+    db.addColumns("c_yrdw", {"jdwxzdm varchar(2)", "jbyqxdm varchar(2)"});
+    db.addColumns("c_hy_pq", {"jhydm varchar(2)"});
+    db.addColumns("c_zylx", {"jzwlbdm varchar(3)"});
+    db.script(kNationalCodes);
     db.exec("update c_mz set jyb_mzh=lpad(mz_h,2,'0')");
     db.script(kTables);
     db.script(QString(kRows).replace("{year}", QString::number(workingYear(db))));
