@@ -31,12 +31,16 @@ bool UserBook::hasDependants(const QString& user) const
 
 namespace {
 
-const Columns kRoleColumns{
-    tickColumn("tick", "选择"), {"yxjs_mc", "角色名称"}, {"gnlx", "功能类型"}, {"link", "具有该功能用户"}};
-const Columns kMajorColumns{tickColumn("tick", "选择"), {"yxzy_mc", "专业名称"},
-                            {"bxcc_mc", "学历名称"},    {"xz", "学制"},
-                            {"xq_x", "校区"},           {"x", "系"},
-                            {"link", "管辖专业用户"}};
+// The key columns are there, hidden.
+const Columns kRoleColumns{tickColumn("tick", "选择"),
+                           {"yxjs_mc", "角色名称"},
+                           {"yxjs_h", "角色号"},
+                           {"gnlx", "功能类型"},
+                           {"link", "具有该功能用户"}};
+const Columns kMajorColumns{
+    tickColumn("tick", "选择"), {"yxzy_mc", "专业名称"}, {"yxzy_h", "专业号"}, {"bxcc_h", "学历号"},
+    {"bxcc_mc", "学历名称"},    {"xz", "学制"},          {"xq_x", "校区"},     {"x", "系"},
+    {"link", "管辖专业用户"}};
 
 /// Who holds a role or manages a major, and what a role lets one do. It hides itself when left.
 class HoldersPopUp : public PopUpPanel
@@ -153,6 +157,9 @@ UserDialog::UserDialog(QWidget* owner, UserBook& book, const std::optional<UserO
         .attachTo(this);
     tabs->setCurrentIndex(0);
     finder_->hide();
+    roles_->setColumnHidden(2, true);
+    majors_->setColumnHidden(2, true);
+    majors_->setColumnHidden(3, true);
 
     popupMenu(roles_, "PopupMenu2",
               {{"N7", "全选", [this] { roles_->SetAllTicks(true); }},

@@ -39,6 +39,7 @@ TEST_F(TeacherMembers, AddsATeacherWithThePrefixedLoginAndChangesOnlyThePhone)
     EXPECT_EQ(cellText(*grid, 2, "性别"), "女");
     EXPECT_EQ(cellText(*grid, 3, "是否活动"), "否");
     EXPECT_EQ(textOf(*form, "TeLabel1"), "当前记录：1/3");
+    shot(*form, "teachers");
 
     press(RecordNavigator::Insert);
     type(*form, "DBAdvEdit2", " zhangw ");
