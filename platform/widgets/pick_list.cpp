@@ -6,6 +6,7 @@
 
 #include <QEvent>
 #include <QScopedValueRollback>
+#include <QTimer>
 
 namespace kovra {
 
@@ -28,8 +29,11 @@ bool PickList::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == box_ && event->type() == QEvent::FocusIn && !picking_)
         guarded([this] { open(); });
-    else if (watched == list_ && event->type() == QEvent::FocusOut)
-        list_->hide();
+    else if ((watched == list_ || watched == box_) && event->type() == QEvent::FocusOut)
+        QTimer::singleShot(0, this, [this] { // Once the focus has arrived where it went.
+            if (!box_->hasFocus() && !list_->hasFocus())
+                list_->hide();
+        });
     return QObject::eventFilter(watched, event);
 }
 

@@ -84,6 +84,7 @@ TEST_F(QualificationReview, ARemarkOnARefusedStudentIsStoredTrimmed)
         shot(dialog, "qualreview-remark");
         click(dialog, "TeButton1");
     });
+    shot(*form, "qualreview-refused");
     choose(openMenu(*students, 1, "姓名"), "修改备注");
     EXPECT_EQ(sent().last(), Texts({"xszl/zgscyy", "xsda_h=" + student, "zgsc_comm=请补交身份证复印件"}));
     EXPECT_EQ(db().value("select zgsc_comm from p_pq where xsda_h=?", {student}).toString(),

@@ -118,6 +118,7 @@ TEST_F(UserManagement, ANewUserLogsInAndSeesOnlyTheRoleAndTheMajorGiven)
         type(dialog, "DBAdvEdit2", "王小川");
         type(dialog, "AdvEdit1", " Wang2026 ");
         type(dialog, "AdvEdit2", "Wang2026");
+        shot(dialog, "users-new-basic");
         Grid& roles = find<Grid>(dialog, "AdvStringGrid2");
         clickCell(roles, rowOf(roles, "角色名称", "学生资料管理员"), "选择");
         Grid& majors = find<Grid>(dialog, "AdvStringGrid1");

@@ -260,6 +260,10 @@ TEST_F(Widgets, APickListNarrowsByTheBeginningAndPicks)
     EXPECT_EQ(picked, QList<qint64>{112});
     EXPECT_FALSE(pickList.isOpen());
     EXPECT_EQ(majors.recordCount(), 2); // Picking does not narrow again.
+    type(window, "AdvEdit1", "软件");
+    EXPECT_TRUE(pickList.isOpen());
+    other->setFocus(); // Elsewhere: the list closes.
+    EXPECT_TRUE(waitFor([&] { return !pickList.isOpen(); }));
 }
 
 TEST_F(Widgets, APickListOfAScreenInAWorkspaceStaysInTheScreen)
