@@ -120,6 +120,45 @@ TEST_F(NationalExport, TheCodeRulesOfTheEmploymentBlock)
     EXPECT_EQ((*found)[column("zyfx")], ""); // Named as in the catalogue.
 }
 
+TEST_F(NationalExport, AStudentMovedToAnotherMajorIsExportedWithItsCode)
+{
+    // Two passed students of 软件工程 go to 计算机科学与技术 through the change of major.
+    const RowSet moving =
+        db().select("select xsda_h,sfz_h from p_pq where yx_h1=101 and yxzy_nf1=2026 and yxzy_h1=132"
+                    " and dazt_h=10 order by xsda_h limit 2");
+    ASSERT_EQ(moving.size(), 2);
+    logIn();
+    QWidget& change = openForm("修改学生专业");
+    for (const auto& [box, list, beginning] : {std::tuple{"AdvEdit1", "DBAdvStringGrid2", "软件"},
+                                               std::tuple{"AdvEdit2", "DBAdvStringGrid3", "计算机科学"}}) {
+        type(change, box, beginning);
+        clickCell(find<Grid>(change, list), 1, "院校专业名称");
+    }
+    Grid& students = find<Grid>(change, "DBAdvStringGrid1");
+    for (const Row& student : moving)
+        clickCell(students, rowOf(students, "学生档案号", student.text("xsda_h")), "选择");
+    click(change, "TeButton1");
+    EXPECT_EQ(told(), Texts{plain("总共提交修改学生：2\n成功：2\n失败：0")});
+    closeForm(change);
+
+    const QString code = db().value("select substr(zygbm,1,6) from y_yxzy where yx_h=101 and yxzy_h=131"
+                                    " and yxzy_nf=2026")
+                             .toString();
+    ASSERT_NE(
+        code,
+        db().value("select substr(zygbm,1,6) from y_yxzy where yx_h=101 and yxzy_h=132 and yxzy_nf=2026")
+            .toString());
+    QWidget& form = openForm("导出国家格式数据");
+    const QList<Texts> sheet = exportBy(form, "TeButton2", "moved");
+    const int zydm = int(sheet[0].indexOf("s:zydm"));
+    for (const Row& student : moving) {
+        const auto row = std::ranges::find_if(
+            sheet, [&](const Texts& r) { return r.value(2) == "s:" + student.text("sfz_h"); });
+        ASSERT_NE(row, sheet.end());
+        EXPECT_EQ((*row)[zydm], "s:" + code);
+    }
+}
+
 TEST_F(NationalExport, ACancelledWizardIsNoExportAndNoYearIsNoExport)
 {
     logIn();
