@@ -88,12 +88,13 @@ TeacherForm::TeacherForm()
 
     using namespace layout;
     auto* editor = new QWidget;
-    Column{Form{{"教师号", sized(key_, 16), "登录名", sized(login_, 16)},
-                {"姓名", sized(name_, 16), "联系电话", sized(phone_, 16)},
-                {"密码", sized(password_, 16), "确认密码", sized(confirmation_, 16)},
-                {"联系地址", wide(address_)},
-                {"身份证号", sized(idNumber_, 16), "邮件地址", sized(email_, 16)},
-                {"最后职称", sized(title_, 16)}},
+    Column{Line{Form{{"教师号", sized(key_, 16), "登录名", sized(login_, 16)},
+                     {"姓名", sized(name_, 16), "联系电话", sized(phone_, 16)},
+                     {"密码", sized(password_, 16), "确认密码", sized(confirmation_, 16)},
+                     {"联系地址", wide(sized(address_, 46))},
+                     {"身份证号", sized(idNumber_, 16), "邮件地址", sized(email_, 16)},
+                     {"最后职称", sized(title_, 16)}},
+                stretch},
            Line{sex_, active_, stretch}, stretch}
         .attachTo(editor);
     tabs_->addTab(grid_, "教师会员信息");

@@ -29,11 +29,12 @@ PasswordForm::PasswordForm()
     setWindowTitle("修改密码");
     using namespace layout;
     Column{
-        Form{{"旧密码  ", sized(oldPassword_, 20)},
-             {"新密码  ", sized(newPassword_, 20)},
-             {"确认密码  ", sized(confirmation_, 20)}},
-        Buttons{defaultButton("TeButton1", "确定", [this] { submit(); }),
-                button("TeButton2", "取消", [this] { close(); })},
+        Line{Column{Form{{"旧密码  ", sized(oldPassword_, 20)},
+                         {"新密码  ", sized(newPassword_, 20)},
+                         {"确认密码  ", sized(confirmation_, 20)}},
+                    Buttons{defaultButton("TeButton1", "确定", [this] { submit(); }),
+                            button("TeButton2", "取消", [this] { close(); })}},
+             stretch},
         stretch,
     }
         .attachTo(this);

@@ -149,7 +149,7 @@ UserDialog::UserDialog(QWidget* owner, UserBook& book, const std::optional<UserO
                                                   {"确认密码：", sized(confirmation_, 20)},
                                                   {"登录次数：", logins_},
                                                   {"登录时间：", lastLogin_}},
-                                             active_, stretch}},
+                                             Line{active_, stretch}, stretch}},
                          {"功能权限", grow(roles_)},
                          {"管辖专业", Column{finder_, grow(majors_)}},
                      }}),
