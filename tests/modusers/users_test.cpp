@@ -213,6 +213,24 @@ TEST_F(UserManagement, AUserCreatedLowerDownIsOfferedOnlyWhatItsCreatorHolds)
               Texts({"2", "3"}));
 }
 
+TEST_F(UserManagement, ChangingTheMajorsOfACreatorChangesWhatItsUsersMayBeGiven)
+{
+    openUsers();
+    onDialog("用户信息", [&](QWidget& dialog) {
+        Grid& majors = find<Grid>(dialog, "AdvStringGrid1");
+        clickCell(majors, rowOf(majors, "专业名称", "英语"), "选择");
+        click(dialog, "Button1");
+        EXPECT_EQ(told(), Texts{info("提交成功！")});
+    });
+    doubleClickCell(*grid, rowOf(*grid, "姓名", "何志远"), "姓名");
+    EXPECT_TRUE(sent().last().last().startsWith("yxzy_hList="));
+    // 孙丽 was created by 何志远: what she may be given follows his majors as they are now.
+    onDialog("用户信息", [&](QWidget& dialog) {
+        EXPECT_TRUE(columnTexts(find<Grid>(dialog, "AdvStringGrid1"), "专业名称").contains("英语"));
+    });
+    doubleClickCell(*grid, rowOf(*grid, "姓名", "孙丽"), "姓名");
+}
+
 TEST_F(UserManagement, OneCannotDropOnesOwnManagementNorSwitchOneselfOff)
 {
     openUsers();
