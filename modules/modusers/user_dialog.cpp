@@ -36,11 +36,16 @@ const Columns kRoleColumns{tickColumn("tick", "选择"),
                            {"yxjs_mc", "角色名称"},
                            {"yxjs_h", "角色号"},
                            {"gnlx", "功能类型"},
-                           {"link", "具有该功能用户"}};
-const Columns kMajorColumns{
-    tickColumn("tick", "选择"), {"yxzy_mc", "专业名称"}, {"yxzy_h", "专业号"}, {"bxcc_h", "学历号"},
-    {"bxcc_mc", "学历名称"},    {"xz", "学制"},          {"xq_x", "校区"},     {"x", "系"},
-    {"link", "管辖专业用户"}};
+                           {"link", "具有该功能用户", {}, GridColumn::Kind::Text, {}, Qt::blue}};
+const Columns kMajorColumns{tickColumn("tick", "选择"),
+                            {"yxzy_mc", "专业名称"},
+                            {"yxzy_h", "专业号"},
+                            {"bxcc_h", "学历号"},
+                            {"bxcc_mc", "学历名称"},
+                            {"xz", "学制"},
+                            {"xq_x", "校区"},
+                            {"x", "系"},
+                            {"link", "管辖专业用户", {}, GridColumn::Kind::Text, {}, Qt::blue}};
 
 /// Who holds a role or manages a major, and what a role lets one do. It hides itself when left.
 class HoldersPopUp : public PopUpPanel

@@ -13,10 +13,14 @@
 namespace kovra::users {
 namespace {
 
-const Columns kColumns{{"yx_uid", "用户号"},      {"xm", "姓名"},
-                       {"login", "登录名"},       {"active", "是否活动", words({{1, "是"}, {0, "否"}})},
-                       {"myowner", "父用户"},     {"dlcs", "登录次数"},
-                       {"zhdlsj", "最后登录时间"}};
+constexpr auto kRight = Qt::AlignRight;
+const Columns kColumns{{"yx_uid", "用户号", {}, GridColumn::Kind::Text, kRight},
+                       {"xm", "姓名"},
+                       {"login", "登录名"},
+                       {"active", "是否活动", words({{1, "是"}, {0, "否"}})},
+                       {"myowner", "父用户"},
+                       {"dlcs", "登录次数", {}, GridColumn::Kind::Text, kRight},
+                       {"zhdlsj", "最后登录时间", {}, GridColumn::Kind::Text, kRight}};
 
 const Fields kRoleChoiceFields{{"tick"}, {"yxjs_mc"}, {"yxjs_h"}, {"gnlx"}, {"link"}, {"shown"}};
 const Fields kMajorChoiceFields{{"tick"}, {"yxzy_mc"}, {"yxzy_h"}, {"bxcc_h"}, {"bxcc_mc"},

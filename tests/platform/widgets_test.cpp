@@ -167,6 +167,24 @@ TEST_F(Widgets, ASplitterOpensWithItsListsLabelsWithinHalfOfIt)
     }
 }
 
+TEST_F(Widgets, AColumnMayAlignItsCellsAndColourItsText)
+{
+    MemTable users;
+    users.load(RowSet({{"dlcs", FieldType::Integer}, {"link"}}, {{12, "点击查看"}}));
+    Grid grid("grid", users,
+              {{"dlcs", "登录次数", {}, GridColumn::Kind::Text, Qt::AlignRight},
+               {"link", "具有该功能用户", {}, GridColumn::Kind::Text, {}, Qt::blue}});
+    grid.setRowColours(
+        [](const Row& row) { return RowColours{row.integer("dlcs") > 20 ? Qt::red : QColor()}; });
+    const QAbstractItemModel& model = *grid.model();
+    EXPECT_EQ(model.index(0, 0).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter));
+    EXPECT_FALSE(model.index(0, 1).data(Qt::TextAlignmentRole).isValid());
+    EXPECT_EQ(model.index(0, 1).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::blue));
+    EXPECT_FALSE(model.index(0, 0).data(Qt::ForegroundRole).isValid());
+    users.update({{"dlcs", 30}}); // The row's colour wins.
+    EXPECT_EQ(model.index(0, 1).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+}
+
 TEST_F(Widgets, GridFooterAndNumbersFollowTheFilter)
 {
     MemTable majors;
