@@ -27,7 +27,8 @@ inline constexpr int kDepartmentUser = 2;
 /// The department user governs the majors whose `x` is this.
 inline constexpr char kDepartment[] = "计算机系";
 
-enum Role { Office = 1, Department = 2, RecordClerk = 3, BindingClerk = 4 };
+/// Holding UserManagement lets a user create and change the accounts below their own.
+enum Role { Office = 1, UserManagement = 2, RecordClerk = 3, BindingClerk = 4, Department = 5 };
 
 /// The year in which the current students graduate.
 int workingYear(const Database& db);

@@ -72,30 +72,107 @@ QString escaped(QString value)
     return value.replace("\\", "\\\\").replace("*", "\\*").replace("'", "''");
 }
 
+/// expression := conjunction ("or" conjunction)*; conjunction := factor ("and" factor)*;
+/// factor := "(" expression ")" | comparison.
+class FilterParser
+{
+public:
+    FilterParser(const QString& expression, const Fields& fields)
+        : text_(trim(expression))
+        , expression_(expression)
+        , fields_(fields)
+    {}
+
+    RowFilter parse()
+    {
+        if (text_.isEmpty())
+            return [](const Row&) { return true; };
+        RowFilter filter = disjunction();
+        if (skipBlanks() < text_.size())
+            fail();
+        return filter;
+    }
+
+private:
+    [[noreturn]] void fail() const { throw Error("筛选条件不合法：" + expression_); }
+
+    qsizetype skipBlanks()
+    {
+        while (position_ < text_.size() && text_[position_].isSpace())
+            ++position_;
+        return position_;
+    }
+
+    /// The keyword, standing alone, is next: it is passed.
+    bool takes(QLatin1StringView keyword)
+    {
+        skipBlanks();
+        const qsizetype end = position_ + keyword.size();
+        if (QStringView(text_).mid(position_, keyword.size()).compare(keyword, Qt::CaseInsensitive) != 0
+            || end >= text_.size() || !(text_[end].isSpace() || text_[end] == u'('))
+            return false;
+        position_ = end;
+        return true;
+    }
+
+    RowFilter disjunction()
+    {
+        QList<RowFilter> terms{conjunction()};
+        while (takes(QLatin1StringView("or")))
+            terms.append(conjunction());
+        if (terms.size() == 1)
+            return terms[0];
+        return [terms](const Row& row) {
+            return std::ranges::any_of(terms, [&](const RowFilter& term) { return term(row); });
+        };
+    }
+
+    RowFilter conjunction()
+    {
+        QList<RowFilter> factors{factor()};
+        while (takes(QLatin1StringView("and")))
+            factors.append(factor());
+        if (factors.size() == 1)
+            return factors[0];
+        return [factors](const Row& row) {
+            return std::ranges::all_of(factors, [&](const RowFilter& factor) { return factor(row); });
+        };
+    }
+
+    RowFilter factor()
+    {
+        if (skipBlanks() < text_.size() && text_[position_] == u'(') {
+            ++position_;
+            RowFilter inner = disjunction();
+            if (skipBlanks() >= text_.size() || text_[position_] != u')')
+                fail();
+            ++position_;
+            return inner;
+        }
+        static const QRegularExpression pattern(
+            concat(R"(\G([^\s<>='()]+)\s*(<>|<=|>=|[=<>])\s*(?:()", kNumber, R"()|'((?:[^'\\]|''|\\.)*+)'))"),
+            QRegularExpression::DotMatchesEverythingOption);
+        const QRegularExpressionMatch match = pattern.match(text_, position_);
+        if (!match.hasMatch())
+            fail();
+        Comparison comparison{fields_.indexOf(match.captured(1)), match.captured(2), match.captured(3)};
+        if (!match.hasCaptured(3))
+            comparison.readQuoted(match.capturedView(4));
+        position_ = match.capturedEnd();
+        return [comparison](const Row& row) { return comparison.holdsFor(row); };
+    }
+
+    QString text_;
+    QString expression_;
+    const Fields& fields_;
+    qsizetype position_ = 0;
+};
+
 } // namespace
 
 RowFilter parseFilter(const QString& expression, const Fields& fields)
 {
-    static const QRegularExpression pattern(concat(R"(\G\s*([^\s<>=']+)\s*(<>|<=|>=|[=<>])\s*(?:()", kNumber,
-                                                   R"()|'((?:[^'\\]|''|\\.)*+)')\s*(?:and\s+(?=\S)|\z))"),
-                                            QRegularExpression::CaseInsensitiveOption
-                                                | QRegularExpression::DotMatchesEverythingOption);
-
-    QList<Comparison> comparisons;
-    const QString text = trim(expression);
-    for (qsizetype position = 0; position < text.size();) {
-        const QRegularExpressionMatch match = pattern.match(text, position);
-        if (!match.hasMatch())
-            throw Error("筛选条件不合法：" + expression);
-        Comparison comparison{fields.indexOf(match.captured(1)), match.captured(2), match.captured(3)};
-        if (!match.hasCaptured(3))
-            comparison.readQuoted(match.capturedView(4));
-        comparisons.append(comparison);
-        position = match.capturedEnd();
-    }
-    return [comparisons](const Row& row) {
-        return std::ranges::all_of(comparisons, [&](const Comparison& each) { return each.holdsFor(row); });
-    };
+    return FilterParser(expression, fields).parse();
 }
 
 QString filterText(const QString& value)

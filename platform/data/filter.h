@@ -4,7 +4,8 @@
 
 namespace kovra {
 
-/// Compiles a filter expression: comparisons joined with AND, such as `xb=2 AND xm='张*'`.
+/// Compiles a filter expression: comparisons joined with AND and OR, AND binding closer, and grouped in
+/// parentheses, such as `xb=2 AND xm='张*'` or `xz=1 AND (wsh>0 OR wtg>0)`.
 ///
 /// A comparison is a field, one of `= <> < <= > >=`, and a number or a quoted text. In a text, a quote
 /// is doubled, a backslash makes the next character plain, and a final `*` stands for any ending.

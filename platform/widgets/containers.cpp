@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -89,7 +90,15 @@ PopUpPanel::PopUpPanel(const QString& name, QWidget* owner)
 
 void PopUpPanel::popUp(const QPoint& where)
 {
-    move(where);
+    QPoint corner = where;
+    if (const QScreen* screen = QGuiApplication::screenAt(where)) {
+        const QRect area = screen->geometry();
+        if (corner.y() + height() >= area.y() + area.height())
+            corner.ry() -= height();
+        if (corner.x() + width() >= area.x() + area.width())
+            corner.rx() -= width();
+    }
+    move(corner);
     show();
     raise();
     activateWindow();

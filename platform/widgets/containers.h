@@ -64,7 +64,8 @@ class PopUpPanel : public QFrame
 public:
     PopUpPanel(const QString& name, QWidget* owner);
 
-    /// Shows it with its top left at `where` (global), and activates it.
+    /// Shows it with its top left at `where` (global), and activates it. Where it would reach the screen's
+    /// bottom or right edge, it stands above or to the left of `where` instead.
     void popUp(const QPoint& where);
 
 protected:

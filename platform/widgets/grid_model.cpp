@@ -124,9 +124,13 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
         case Qt::ForegroundRole:
         case Qt::BackgroundRole: {
             const RowColours colours = rowColours_ ? rowColours_(row) : RowColours();
-            const QColor& colour = role == Qt::ForegroundRole ? colours.text : colours.background;
+            QColor colour = role == Qt::ForegroundRole ? colours.text : colours.background;
+            if (!colour.isValid() && role == Qt::ForegroundRole)
+                colour = column.colour;
             return colour.isValid() ? QVariant(colour) : QVariant();
         }
+        case Qt::TextAlignmentRole:
+            return column.alignment ? QVariant(int(column.alignment | Qt::AlignVCenter)) : QVariant();
         default:
             return {};
         }

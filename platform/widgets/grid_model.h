@@ -26,6 +26,10 @@ struct GridColumn
     QString title;
     DisplayText display;
     Kind kind = Kind::Text;
+    /// Left unless set, as Qt::AlignRight for figures.
+    Qt::Alignment alignment = {};
+    /// The text colour of the column's cells, where the row's colours leave it.
+    QColor colour = {};
 };
 using Columns = QList<GridColumn>;
 

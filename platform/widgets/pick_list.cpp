@@ -6,6 +6,7 @@
 
 #include <QEvent>
 #include <QScopedValueRollback>
+#include <QTimer>
 
 namespace kovra {
 
@@ -28,14 +29,27 @@ bool PickList::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == box_ && event->type() == QEvent::FocusIn && !picking_)
         guarded([this] { open(); });
-    else if (watched == list_ && event->type() == QEvent::FocusOut)
-        list_->hide();
+    else if ((watched == list_ || watched == box_) && event->type() == QEvent::FocusOut)
+        QTimer::singleShot(0, this, [this] { // Once the focus has arrived where it went.
+            if (!box_->hasFocus() && !list_->hasFocus())
+                list_->hide();
+        });
     return QObject::eventFilter(watched, event);
+}
+
+/// The window that holds the box, or the screen of the workspace that does: a list there goes with it.
+QWidget* PickList::container() const
+{
+    QWidget* widget = box_;
+    while (!widget->isWindow() && widget->parentWidget()
+           && !widget->parentWidget()->inherits("QMdiSubWindow"))
+        widget = widget->parentWidget();
+    return widget;
 }
 
 void PickList::open()
 {
-    QWidget* window = box_->window();
+    QWidget* window = container();
     if (list_->parentWidget() != window)
         list_->setParent(window);
     const QPoint corner = box_->mapTo(window, QPoint(0, rise_ > 0 ? -rise_ : box_->height()));

@@ -9,8 +9,9 @@ namespace kovra {
 /// A grid that drops down from a box to pick a record from, as a list of majors to choose one of.
 ///
 /// It opens when the box gets the focus, shows the records whose `displayField` begins with the box's
-/// trimmed text, and closes when it loses the focus. A click on a record puts its text into the box
-/// and announces it.
+/// trimmed text, and closes when the focus leaves both the box and the list. A click on a record puts its
+/// text into the box and announces it. The list stands in the box's window, or in the screen of the workspace
+/// that holds the box, and goes with it.
 class KOVRA_WIDGETS PickList : public QObject
 {
     Q_OBJECT
@@ -28,6 +29,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QWidget* container() const;
     void open();
     void narrow();
     void pick();

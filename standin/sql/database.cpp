@@ -28,11 +28,11 @@ QVariant cellOf(sqlite3_stmt* statement, int column)
     }
 }
 
-int authoriseClient(void*, int action, const char* table, const char* column, const char*, const char*)
+int authoriseClient(void*, int action, const char*, const char* column, const char*, const char*)
 {
     if (action == SQLITE_READ) {
-        const bool isUserPassword = qstrcmp(column, "passwd") == 0 && QByteArrayView(table).endsWith("user");
-        return isUserPassword ? SQLITE_IGNORE : SQLITE_OK;
+        // A user table's passwd only says whether a password is set; its hash is for the server alone.
+        return qstrcmp(column, "passwd_hash") == 0 ? SQLITE_IGNORE : SQLITE_OK;
     }
     return action == SQLITE_SELECT || action == SQLITE_FUNCTION || action == SQLITE_RECURSIVE ? SQLITE_OK
                                                                                               : SQLITE_DENY;

@@ -115,7 +115,7 @@ TEST_F(ShellTest, TheToolPanelOpensWhatTheMenuOpens)
 TEST_F(ShellTest, HostileMenuRowsOpenNothing)
 {
     db().script(
-        "delete from y_func; insert into y_func values (1,'孤儿','../modprobe','probe.a',1,3,null),"
+        "delete from y_func; insert into y_func(yf_h,yf_mc,url,namespace,funclx,mlevel,workjd) values (1,'孤儿','../modprobe','probe.a',1,3,null),"
         "(2,'组',null,null,2,1,null),(3,'太深','modprobe.dll','probe.nope',3,5,null),(4,'零','x','x',1,2,0);"
         "insert into y_js_func select 1,yf_h from y_func");
     logIn();

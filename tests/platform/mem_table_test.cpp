@@ -86,12 +86,18 @@ TEST_F(Table, FilterExpressions)
         {"xm=" + filterPrefix("O'"), {"O'Neil*"}},
         {"xm=" + filterText("\\"), {}},
         {"性别=" + filterValue("1 AND xm='张三'"), {}},
+        // AND binds closer than OR; parentheses group.
+        {"性别=0 OR 性别=2 AND xm='张*'", {"李鑫"}},
+        {"(性别=0 or 性别=2) and xm='李*'", {"李婷", "李鑫"}},
+        {"sj<>'2026-3-2' AND (性别>1 OR xm=" + filterText("O'Neil*") + ")", {"O'Neil*", "安然"}},
+        {"xm='or' or(性别=1)", {"张三"}},
     };
     for (const auto& [expression, expected] : cases) {
         table.setFilter(expression);
         EXPECT_EQ(names(), expected) << expression;
     }
-    for (const char* wrong : {"xm", "xm='a", "xm=a", "nope=1", "性别=1 AND"})
+    for (const char* wrong :
+         {"xm", "xm='a", "xm=a", "nope=1", "性别=1 AND", "(性别=1", "性别=1)", "性别=1 OR"})
         EXPECT_THROW(table.setFilter(wrong), Error) << wrong;
 }
 

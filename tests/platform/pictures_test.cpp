@@ -8,6 +8,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QScreen>
 
 namespace kovra::test {
 namespace {
@@ -259,6 +260,12 @@ TEST_F(Pictures, SmallContainers)
     EXPECT_TRUE(panel.isVisible());
     activate(owner);
     EXPECT_TRUE(waitFor([&] { return !panel.isVisible(); }));
+    // Near the screen's corner it opens above and to the left of the point.
+    const QRect screen = owner.screen()->geometry();
+    const QPoint corner = screen.bottomRight() - QPoint(50, 50);
+    panel.popUp(corner);
+    EXPECT_EQ(panel.pos(), corner - QPoint(200, 100));
+    panel.hide();
 
     // A tree node carries a second value beside its key.
     TreeView tree("TreeView1");

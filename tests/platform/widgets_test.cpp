@@ -10,7 +10,10 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QTimer>
@@ -164,6 +167,24 @@ TEST_F(Widgets, ASplitterOpensWithItsListsLabelsWithinHalfOfIt)
     }
 }
 
+TEST_F(Widgets, AColumnMayAlignItsCellsAndColourItsText)
+{
+    MemTable users;
+    users.load(RowSet({{"dlcs", FieldType::Integer}, {"link"}}, {{12, "点击查看"}}));
+    Grid grid("grid", users,
+              {{"dlcs", "登录次数", {}, GridColumn::Kind::Text, Qt::AlignRight},
+               {"link", "具有该功能用户", {}, GridColumn::Kind::Text, {}, Qt::blue}});
+    grid.setRowColours(
+        [](const Row& row) { return RowColours{row.integer("dlcs") > 20 ? Qt::red : QColor()}; });
+    const QAbstractItemModel& model = *grid.model();
+    EXPECT_EQ(model.index(0, 0).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter));
+    EXPECT_FALSE(model.index(0, 1).data(Qt::TextAlignmentRole).isValid());
+    EXPECT_EQ(model.index(0, 1).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::blue));
+    EXPECT_FALSE(model.index(0, 0).data(Qt::ForegroundRole).isValid());
+    users.update({{"dlcs", 30}}); // The row's colour wins.
+    EXPECT_EQ(model.index(0, 1).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+}
+
 TEST_F(Widgets, GridFooterAndNumbersFollowTheFilter)
 {
     MemTable majors;
@@ -257,6 +278,30 @@ TEST_F(Widgets, APickListNarrowsByTheBeginningAndPicks)
     EXPECT_EQ(picked, QList<qint64>{112});
     EXPECT_FALSE(pickList.isOpen());
     EXPECT_EQ(majors.recordCount(), 2); // Picking does not narrow again.
+    type(window, "AdvEdit1", "软件");
+    EXPECT_TRUE(pickList.isOpen());
+    other->setFocus(); // Elsewhere: the list closes.
+    EXPECT_TRUE(waitFor([&] { return !pickList.isOpen(); }));
+}
+
+TEST_F(Widgets, APickListOfAScreenInAWorkspaceStaysInTheScreen)
+{
+    MemTable majors;
+    majors.load(RowSet({{"yxzy_mc"}}, {{"软件工程"}}));
+    QMdiArea workspace;
+    auto* screen = new QWidget;
+    auto* box = new LineEdit("AdvEdit1");
+    layout::Column{new LineEdit("AdvEdit9"), box}.attachTo(screen);
+    QPointer<Grid> list = new Grid("DBAdvStringGrid2", majors, {{"yxzy_mc", "院校专业名称"}});
+    new PickList(box, list, "yxzy_mc");
+    workspace.addSubWindow(screen)->show();
+    workspace.show();
+    activate(workspace);
+    box->setFocus();
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(list->parentWidget(), screen); // Not the workspace's window, which outlives the screen.
+    delete screen;
+    EXPECT_TRUE(list.isNull());
 }
 
 TEST(RealDesktop, EscapeIsNoAnswer)

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTest>
 
 namespace kovra::test {
@@ -364,6 +365,11 @@ void shot(QWidget& widget, const QString& name)
     QCoreApplication::processEvents();
     if (!widget.window()->grab().save(folder + '/' + name + ".png"))
         throw Error("cannot save the picture " + name);
+}
+
+void clickTab(QTabWidget& tabs, int index)
+{
+    QTest::mouseClick(tabs.tabBar(), Qt::LeftButton, {}, tabs.tabBar()->tabRect(index).center());
 }
 
 } // namespace kovra::test

@@ -6,6 +6,7 @@
 #include "platform/widgets/key_tree.h"
 
 #include <QMenu>
+#include <QTabWidget>
 
 /// What a user does with mouse and keyboard, and what they then see. Widgets are found below `scope` by
 /// object name, or where the screen labels them, by the label's text. Acting on one that is missing, hidden
@@ -64,6 +65,8 @@ QStringList outline(const TreeNode* parent, const QString& indent = {});
 void doubleClickNode(QTreeWidget& tree, const QString& beginning);
 void doubleClickNode(TreeNode& node);
 
+/// A click on a tab's title, which the tabs may refuse.
+void clickTab(QTabWidget& tabs, int index);
 /// The pop-up menu, opened by the keyboard's menu key.
 QMenu& openMenu(QWidget& widget);
 /// The pop-up menu, opened by a right click on a cell.

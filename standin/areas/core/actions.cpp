@@ -12,8 +12,9 @@ std::optional<Row> account(Database& db, const QString& query, const Request& re
 {
     const RowSet found =
         db.select(query + " join x_gsgxjg using(gxjg_h) where login=? and active=1", {request.text("login")});
-    return passwordMatches(request.text("passwd"), found.first().text("passwd")) ? std::optional(found[0])
-                                                                                 : std::nullopt;
+    return passwordMatches(request.text("passwd"), found.first().text("passwd_hash"))
+               ? std::optional(found[0])
+               : std::nullopt;
 }
 
 Reply querySql(const Call& call)
@@ -57,6 +58,7 @@ std::optional<User> logIn(Database& db, UserClass userClass, const Request& requ
         account(db, "select u.*,y.yx_mc,gxjg_h,gxjg_mc from y_yxuser u join y_yx y using(yx_h)", request);
     if (!row)
         return std::nullopt;
+    db.exec("update y_yxuser set dlcs=nvl(dlcs,0)+1,zhdlsj=sysdate where yx_uid=?", {row->value("yx_uid")});
     const RowSet roles = db.select(
         "select * from y_yxjs join y_js_yh using(yxjs_h) where yx_uid=? order by 1", {row->value("yx_uid")});
     reply = Reply::values({row->value("yx_uid"), row->text("xm"), roles.texts("yxjs_id").join(','),

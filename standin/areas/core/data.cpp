@@ -14,18 +14,20 @@ create table y_yxzy(yx_h integer, yxzy_h integer, yxzy_nf integer, yxzy_mc varch
     xz varchar(4), xq_x varchar(40), xy varchar(60), x varchar(60), primary key(yx_h, yxzy_h, yxzy_nf));
 create table y_yxbj(yxbj_h integer primary key, yxbj_mc varchar(60), yx_h integer, bynf integer);
 
-create table y_yxuser(yx_uid integer primary key, login varchar(30) unique, passwd varchar(100), xm varchar(30),
-    yx_h integer, owner integer, active integer);
+create table y_yxuser(yx_uid integer primary key, login varchar(30) unique, passwd_hash varchar(100), xm varchar(30),
+    yx_h integer, owner integer, active integer, dlcs integer default 0, zhdlsj date,
+    passwd varchar(6) generated always as (case when passwd_hash<>'' then '******' end) virtual);
 create table y_yxjs(yxjs_h integer primary key, yxjs_id varchar(20), yxjs_mc varchar(40));
 create table y_js_yh(yxjs_h integer, yx_uid integer);
 create table y_user_zy(yx_h integer, yxzy_nf integer, yxzy_h integer, yx_uid integer,
     primary key(yx_h, yxzy_nf, yxzy_h, yx_uid));
 create table y_func(yf_h integer primary key, yf_mc varchar(60), url varchar(100), namespace varchar(100),
-    funclx integer, mlevel integer, workjd integer);
+    funclx integer, mlevel integer, workjd integer, foryx integer default 17);
 create table y_js_func(yxjs_h integer, yf_h integer, primary key(yxjs_h, yf_h));
 
-create table x_zxuser(zxgly_h integer primary key, login varchar(30) unique, passwd varchar(100), xm varchar(30),
-    gxjg_h integer, zxjs_h integer, active integer);
+create table x_zxuser(zxgly_h integer primary key, login varchar(30) unique, passwd_hash varchar(100), xm varchar(30),
+    gxjg_h integer, zxjs_h integer, active integer,
+    passwd varchar(6) generated always as (case when passwd_hash<>'' then '******' end) virtual);
 create table x_zxjs(zxjs_h integer primary key, zxjs_id varchar(20), zxjs_mc varchar(40));
 create table x_func(zxf_h integer primary key, zxf_mc varchar(60), url varchar(100), namespace varchar(100),
     funclx integer, mlevel integer);
@@ -37,23 +39,26 @@ void createUsers(Database& db)
     const QString hash = passwordHash();
     db.insertRows("y_yxjs", "yxjs_h,yxjs_id,yxjs_mc",
                   {{Office, "yxgly", "就业办公室"},
+                   {UserManagement, "yxyhgl", "用户管理"},
                    {Department, "yxejyh", "二级用户"},
                    {RecordClerk, "yxxsgly", "学生资料管理员"},
                    {BindingClerk, "yxxsgly4", "档案绑定管理员"}});
-    db.insertRows("y_yxuser", "yx_uid,login,passwd,xm,yx_h,owner,active",
+    db.insertRows("y_yxuser", "yx_uid,login,passwd_hash,xm,yx_h,owner,active",
                   {{kOfficeUser, "office", hash, "周敏", kInstitution, 0, 1},
                    {kDepartmentUser, "dept", hash, "何志远", kInstitution, kOfficeUser, 1},
                    {3, "clerk", hash, "许芳", kInstitution, kOfficeUser, 1},
                    {4, "binder", hash, "邓文博", kInstitution, kOfficeUser, 1}});
     db.insertRows("y_js_yh", "yxjs_h,yx_uid",
                   {{Office, kOfficeUser},
+                   {UserManagement, kOfficeUser},
                    {RecordClerk, kOfficeUser},
                    {BindingClerk, kOfficeUser},
                    {Department, kDepartmentUser},
+                   {UserManagement, kDepartmentUser},
                    {RecordClerk, 3},
                    {BindingClerk, 4}});
     db.insertRows("x_zxjs", "zxjs_h,zxjs_id,zxjs_mc", {{1, "zxgly", "中心管理员"}});
-    db.insertRows("x_zxuser", "zxgly_h,login,passwd,xm,gxjg_h,zxjs_h,active",
+    db.insertRows("x_zxuser", "zxgly_h,login,passwd_hash,xm,gxjg_h,zxjs_h,active",
                   {{1, "centre", hash, "韩雪", kAuthority, 1, 1}});
 }
 
