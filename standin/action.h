@@ -22,6 +22,20 @@ struct Refusal
     QString reason; ///< For an action that answers with a text in place of a code.
 };
 
+/// Refuses the request with `refusal` unless `condition` holds.
+inline void require(bool condition, int refusal = InvalidParameters)
+{
+    if (!condition)
+        throw Refusal{refusal};
+}
+
+/// For an action that answers with a text: refuses the request with `reason` unless `condition` holds.
+inline void require(bool condition, const QString& reason)
+{
+    if (!condition)
+        throw Refusal{.reason = reason};
+}
+
 /// One part of a multipart form; a file when it has a file name.
 struct FormPart
 {

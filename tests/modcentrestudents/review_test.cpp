@@ -71,7 +71,7 @@ TEST_F(CentreReview, ListsTheSurplusRecordsOfAStudentEnteredTwice)
 
 TEST_F(CentreReview, CrossChecksAnIdentityWithTheRegistry)
 {
-    const int key = recordOf(10, "mod(xsda_h,4)<>3");
+    const int key = recordOf(10, "sfz_h in (select sfzh from xs_jyb)");
     const QString identity = db().value("select sfz_h from p_pq where xsda_h=?", {key}).toString();
     openList();
     listKeys({key});

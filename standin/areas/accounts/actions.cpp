@@ -12,12 +12,6 @@ constexpr int kNotOneself = 10;
 constexpr int kNotBelow = 20;
 constexpr int kTooWeak = 60;
 
-void require(bool condition, int refusal = InvalidParameters)
-{
-    if (!condition)
-        throw Refusal{refusal};
-}
-
 QStringList listOf(const Request& request, const QString& field)
 {
     return request.text(field).split(',', Qt::SkipEmptyParts);

@@ -3,12 +3,6 @@
 namespace kovra::standin {
 namespace {
 
-void require(bool condition, SharedCode refusal = InvalidParameters)
-{
-    if (!condition)
-        throw Refusal{refusal};
-}
-
 enum ProjectReply { InUse = 10 };
 
 /// The request's project, which must be one of the user's institution.

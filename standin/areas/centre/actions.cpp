@@ -3,12 +3,6 @@
 namespace kovra::standin {
 namespace {
 
-void require(bool condition, SharedCode refusal = InvalidParameters)
-{
-    if (!condition)
-        throw Refusal{refusal};
-}
-
 /// The record's fields that the centre's editor sends, in its order, without the instructions and the keys.
 const QStringList kRecordFields{"xm",       "xb",       "sfz_h",    "yxzy_h1",   "yxzy_nf1", "rxsj",
                                 "dq_syd",   "xh",       "zzmm_h",   "sfs",       "yxbys",    "pyfs_h",

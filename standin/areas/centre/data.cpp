@@ -12,14 +12,9 @@ create table p_gj(gj_h integer primary key autoincrement, xsda_h integer, dazt_h
     dwlxdh varchar(50), qysj date, fasj date, jy_xysbh varchar(20), zhjyly_h integer, dabh varchar(20),
     da_sfzk integer, czr varchar(30), czr_yhlb integer, fssj date, comm varchar(200));
 create index p_gj_student on p_gj(xsda_h);
-create table xs_jyb(XM varchar(30), SFZH varchar(18), YXDM varchar(10), KSH varchar(20), BYNF integer,
-    XLDM varchar(4), PYFSDM varchar(4), ZY varchar(60), SFSLBDM varchar(4), YXMC varchar(60), XB varchar(2),
-    XBDM varchar(2), MZDM varchar(4), ZZMMDM varchar(4), ZYDM varchar(10), SYSZDDM varchar(10), XZ varchar(4),
-    RXSJ date, BYSJ date);
-create index xs_jyb_identity on xs_jyb(SFZH);
 )";
 
-/// The trajectory of the records that have gone furthest, and the registry rows of the graduates.
+/// The trajectory of the records that have gone furthest.
 constexpr char kHistory[] = R"(
 update y_yx set px_h=decode(yx_h,101,1,102,2,yx_h);
 insert into p_gj(xsda_h,dazt_h,czr,czr_yhlb,fssj,comm)
@@ -29,12 +24,6 @@ insert into p_gj(xsda_h,dazt_h,dwxz_h,zgdw_h,dq_dwszd,syyt_h,jtdwmc,dwlxr,dwlxdh
         datetime(sysdate,'start of day','-30 days','+10 hours'),'中心同意派遣' from p_pq where dazt_h in (32,34);
 insert into p_gj(xsda_h,dazt_h,czr,czr_yhlb,fssj,comm)
     select xsda_h,34,'zxgly',4,datetime(sysdate,'start of day','-20 days','+11 hours'),'打印报到证' from p_pq where dazt_h=34;
-insert into xs_jyb(XM,SFZH,YXDM,KSH,BYNF,XLDM,PYFSDM,ZY,SFSLBDM,YXMC,XB,XBDM,MZDM,ZZMMDM,ZYDM,SYSZDDM,XZ,RXSJ,BYSJ)
-    select p.xm,p.sfz_h,y.yxgbm,p.zkz_h,p.yxzy_nf1,z.bxcc_h,p.pyfs_h,z.yxzy_mc,p.sfs,y.yx_mc,decode(p.xb,1,'男','女'),
-        p.xb,p.mz_h,p.zzmm_h,z.yxzy_h,p.dq_syd,z.xz,p.rxsj,p.yxzy_nf1||'-07-01'
-    from p_pq p join y_yx y on y.yx_h=p.yx_h1
-        join y_yxzy z on z.yx_h=p.yx_h1 and z.yxzy_h=p.yxzy_h1 and z.yxzy_nf=p.yxzy_nf1
-    where p.dazt_h>=10 and mod(p.xsda_h,4)<>3;
 )";
 
 } // namespace
@@ -42,14 +31,13 @@ insert into xs_jyb(XM,SFZH,YXDM,KSH,BYNF,XLDM,PYFSDM,ZY,SFSLBDM,YXMC,XB,XBDM,MZD
 void createCentreData(Database& db)
 {
     db.script(kTables);
-    db.addColumns("p_pq", {"zgsc_comm varchar(200)"});
     db.addColumns("y_yx", {"px_h integer"});
     db.script(kHistory);
 
     // The centre's records clerk: key 3 sees the family's contact columns, and the role scopes the list to
     // the undergraduate and college levels.
     db.insertRows("x_zxjs", "zxjs_h,zxjs_id,zxjs_mc", {{2, "xszl,", "学生资料管理员"}});
-    db.insertRows("x_zxuser", "zxgly_h,login,passwd,xm,gxjg_h,zxjs_h,active",
+    db.insertRows("x_zxuser", "zxgly_h,login,passwd_hash,xm,gxjg_h,zxjs_h,active",
                   {{3, "centrestaff", passwordHash(), "宋立群", kAuthority, 2, 1}});
     db.insertRows("x_func", "zxf_h,zxf_mc,url,namespace,funclx,mlevel",
                   {{900, "学生资料", {}, {}, 2, 1},
@@ -61,5 +49,5 @@ void createCentreData(Database& db)
 
 } // namespace kovra::standin
 
-FENDREL_STANDIN_AREA(centre, {"archives", "members"}, kovra::standin::createCentreData,
+FENDREL_STANDIN_AREA(centre, {"archives", "members", "status"}, kovra::standin::createCentreData,
                      kovra::standin::centreActions)

@@ -3,12 +3,6 @@
 namespace kovra::standin {
 namespace {
 
-void require(bool condition, SharedCode refusal = InvalidParameters)
-{
-    if (!condition)
-        throw Refusal{refusal};
-}
-
 /// A field that holds an integer or nothing; anything else refuses the request.
 QVariant integerOrNull(const QString& text)
 {

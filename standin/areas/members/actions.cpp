@@ -9,12 +9,6 @@ constexpr int kReviewedByCentre = 10;
 
 enum RequestState { Granted = 1, Refused = 2, Waiting = 10 };
 
-void require(bool condition, SharedCode refusal = InvalidParameters)
-{
-    if (!condition)
-        throw Refusal{refusal};
-}
-
 /// The record's columns that a granted field changes. Nothing outside this list may be named.
 const QHash<QString, QStringList> kGrantable{
     {"yxzy_h1", {"yxzy_h1"}}, {"pyfs_h", {"pyfs_h"}},

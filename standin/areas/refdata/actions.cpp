@@ -6,12 +6,6 @@ namespace {
 
 const QString kMajorKey = "yx_h=? and yxzy_h=? and yxzy_nf=?";
 
-void require(bool condition, SharedCode refusal = InvalidParameters)
-{
-    if (!condition)
-        throw Refusal{refusal};
-}
-
 /// An absent field is null. `index` is "0" for lists of one element.
 FieldValues valuesOf(const Request& request, const QStringList& fields, const QString& index = {})
 {

@@ -9,13 +9,6 @@ constexpr int kPassed = 10;
 constexpr int kFailed = 20;
 const QString kRow = "sbsj_h=? and yx_h=? and yxzy_h=?";
 
-/// These actions answer with an empty text, or with the reason why they did nothing.
-void require(bool condition, const QString& reason)
-{
-    if (!condition)
-        throw Refusal{.reason = reason};
-}
-
 int openRound(const Call& call)
 {
     const int round = call.request.integer("sbsj_h");

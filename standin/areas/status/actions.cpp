@@ -6,12 +6,6 @@ namespace {
 constexpr int kNoEnrolmentData = -10000;
 constexpr int kNoStudent = 10;
 
-void require(bool condition, int refusal = InvalidParameters)
-{
-    if (!condition)
-        throw Refusal{refusal};
-}
-
 bool governs(const Call& call, const QVariant& major, int year)
 {
     return call.db

@@ -7,9 +7,10 @@ namespace {
 using namespace demo;
 
 constexpr char kTables[] = R"(
-create table xs_jyb(jyb_h integer primary key autoincrement, ksh varchar(20), xm varchar(30), sfzh varchar(18),
-    xb integer, xbdm varchar(1), mzdm varchar(2), syszddm varchar(6), pyfsdm varchar(1), zy varchar(60),
-    xz varchar(4), rxsj varchar(10), bynf integer, yxdm integer, xldm varchar(2), bysj varchar(8));
+create table xs_jyb(jyb_h integer primary key autoincrement, KSH varchar(20), XM varchar(30), SFZH varchar(18),
+    XB integer, XBDM varchar(1), MZDM varchar(2), SYSZDDM varchar(6), PYFSDM varchar(1), ZY varchar(60),
+    XZ varchar(4), RXSJ varchar(10), BYNF integer, YXDM integer, XLDM varchar(2), BYSJ varchar(8), SFSLBDM varchar(4),
+    YXMC varchar(60), ZZMMDM varchar(4), ZYDM varchar(10));
 create index xs_jyb_person on xs_jyb(sfzh, bynf);
 create table c_wjyyylx(wjyyylx_h integer primary key, wjyyylx_mc varchar(60));
 insert into c_wjyyylx values(1000,'继续求职'),(1001,'求职中，尚未签约'),(1002,'等待招录考试结果'),
@@ -19,10 +20,10 @@ insert into c_wjyyylx values(1000,'继续求职'),(1001,'求职中，尚未签�
 /// The centre's enrolment data holds every student of the working year but a few, whom the review refuses;
 /// each not yet reviewed or refused student takes part in the follow-up, some reported already.
 constexpr char kRows[] = R"(
-insert into xs_jyb(ksh,xm,sfzh,xb,xbdm,mzdm,syszddm,pyfsdm,zy,xz,rxsj,bynf,yxdm,xldm,bysj)
+insert into xs_jyb(ksh,xm,sfzh,xb,xbdm,mzdm,syszddm,pyfsdm,zy,xz,rxsj,bynf,yxdm,xldm,bysj,sfslbdm,yxmc,zzmmdm,zydm)
 select p.zkz_h,p.xm,p.sfz_h,p.xb,p.xb,lpad(p.mz_h,2,'0'),substr(p.sfz_h,1,6),decode(p.pyfs_h,2,'2',11,'4','1'),z.yxzy_mc,z.xz,
-    to_char(p.rxsj,'yyyyMMdd'),p.yxzy_nf1,p.yx_h1,substr(z.bxcc_h,3,2),p.yxzy_nf1||'0701'
-from p_pq p join y_yxzy z on z.yx_h=p.yx_h1 and z.yxzy_h=p.yxzy_h1 and z.yxzy_nf=p.yxzy_nf1
+    to_char(p.rxsj,'yyyyMMdd'),p.yxzy_nf1,p.yx_h1,substr(z.bxcc_h,3,2),p.yxzy_nf1||'0701',p.sfs,y.yx_mc,p.zzmm_h,z.yxzy_h
+from p_pq p join y_yxzy z on z.yx_h=p.yx_h1 and z.yxzy_h=p.yxzy_h1 and z.yxzy_nf=p.yxzy_nf1 join y_yx y on y.yx_h=p.yx_h1
 where p.yxzy_nf1={year} and mod(p.xsda_h,11)<>3;
 update p_pq set gzzt=decode(mod(xsda_h,5),0,20,1,30,10), gzztsj=sysdate
 where yxzy_nf1={year} and dazt_h>=10 and dazt_h<30 and mod(xsda_h,3)=0;

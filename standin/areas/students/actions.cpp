@@ -3,12 +3,6 @@
 namespace kovra::standin {
 namespace {
 
-void require(bool condition, SharedCode refusal = InvalidParameters)
-{
-    if (!condition)
-        throw Refusal{refusal};
-}
-
 /// The columns of a dispatch record that the institution enters, as the editor sends them.
 const QStringList kRecordFields{"xm",       "byzk_h",   "pyfs_h",   "sfs",      "sfz_h",     "xb",
                                 "yxzy_h1",  "yxzy_nf1", "dq_syd",   "mz_h",     "yxbys",     "zzmm_h",
