@@ -3,7 +3,8 @@
 # starts with the program folder less the client, its libraries and its packages, which the stand-in offers;
 # Dorvel.exe fetches them and starts fendrel.exe, into which Qt loads the scripted user (tests/journey). It
 # logs in, lists a major's students, exports them to a workbook and prints a hand-over list to PDF, then
-# leaves. Here the files are read back: the workbook with openpyxl, the PDF with pdftotext.
+# leaves. Here the screen is pictured while the list shows (student-list.png), and the files are read back:
+# the workbook with openpyxl, the PDF with pdftotext.
 # Usage: journey.sh CACHE PREFIX FOLDER BUILD_DIR STANDIN WORK_DIR; fails on any error, and prints what it checked.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -50,10 +51,20 @@ printf 'url=%s/universityS/ 演示服务器（院校）\r\n' "$root" | iconv -f 
 sed -i "s/^\[updater\]\r\$/&\ndownloadPort=${root##*:}\r/" "$desk/Fendrel.ini"
 checked "the stand-in listens on $root and offers $(ls "$published" | wc -l) files"
 
-# The updater starts the client and ends; the client ends when the journey is over.
+# The screen once the client has listed the students, while it waits for the picture.
+(
+    until [[ -f $out/shown.tsv ]]; do sleep 0.2; done
+    sleep 1
+    import -window root "$out/picture.png" && mv "$out/picture.png" "$out/student-list.png"
+) &
+picture=$!
+trap 'kill $server $picture ${xvfb:-} 2>/dev/null || true' EXIT
+
+# The updater starts the client and ends; the client ends when the journey is over. They run in a Wine
+# desktop of their own, which frames their windows with title bars as Windows does.
 # Wine passes no QT_ variable on to Windows programs: the plug-in's is set there.
-FENDREL_JOURNEY=$(windows_path "$out") timeout 120 "$here/wine.sh" "$cache" cmd /c \
-    "set QT_QPA_GENERIC_PLUGINS=journey&& $(windows_path "$desk/Dorvel.exe")" || fail "Dorvel.exe failed"
+FENDREL_JOURNEY=$(windows_path "$out") timeout 120 "$here/wine.sh" "$cache" explorer /desktop=Fendrel,1280x900 \
+    cmd /c "set QT_QPA_GENERIC_PLUGINS=journey&& $(windows_path "$desk/Dorvel.exe")" || fail "Dorvel.exe failed"
 WINEPREFIX=$cache/wine timeout 300 wineserver -w || fail "the client did not end"
 
 log=$out/journey.log

@@ -22,11 +22,7 @@ fi
 
 if [[ ! -f $WINEPREFIX/.set-up ]]; then
     wineboot --init >/dev/null 2>&1
-    # Debian's Wine does not load the system's fonts; the prefix gets its own copies, and the names that
-    # Windows programs ask for.
-    fonts=$WINEPREFIX/drive_c/windows/Fonts
-    mkdir -p "$fonts"
-    cp /usr/share/fonts/truetype/wqy/wqy-microhei.ttc /usr/share/fonts/truetype/liberation/*.ttf "$fonts"
+    # The names that Windows programs ask for, of the fonts below.
     replacements=$(mktemp --suffix=.reg)
     {
         printf 'Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\r\n'
@@ -45,5 +41,12 @@ if [[ ! -f $WINEPREFIX/.set-up ]]; then
     wineserver -w
     touch "$WINEPREFIX/.set-up"
 fi
+
+# Debian's Wine does not load the system's fonts, nor its own: the prefix gets copies, Marlett among them,
+# which draws the buttons of the title bars.
+fonts=$WINEPREFIX/drive_c/windows/Fonts
+mkdir -p "$fonts"
+cp -u /usr/share/fonts/truetype/wqy/wqy-microhei.ttc /usr/share/fonts/truetype/liberation/*.ttf \
+    /usr/share/wine/fonts/marlett.ttf "$fonts"
 
 wine "$@"

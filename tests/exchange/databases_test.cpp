@@ -44,6 +44,7 @@ TEST(ConnectionStrings, EveryPasswordIsMasked)
 
 TEST_F(Databases, OdbcReadsTablesAndViewsWhateverTheirNames)
 {
+    SKIP_UNLESS_SQLITE_THROUGH_ODBC();
     runInSqlite(path("库.db"), R"(
         create table "学生 ""名单]" (姓名 varchar(20), "a b" integer, c double, d timestamp, e bit, f text, g bigint);
         insert into "学生 ""名单]" values ('张三', 3, 0.25, '2026-05-18 09:30:00', 1, printf('%.3000c', '长'), 440103199001010011);
@@ -66,6 +67,7 @@ TEST_F(Databases, OdbcReadsTablesAndViewsWhateverTheirNames)
 
 TEST_F(Databases, OdbcWritesAnyNamesAndGoesOnAfterARefusal)
 {
+    SKIP_UNLESS_SQLITE_THROUGH_ODBC();
     const QString table = "t](x); drop table \"y";
     const auto target = openTarget(sqliteConnection(path("a.db")));
     EXPECT_FALSE(target->hasTable(table));
@@ -111,10 +113,19 @@ protected:
     }
 
     static QString sample(const QString& name) { return sourceFolder() + "../shared/samples/access/" + name; }
+
+    /// Why the samples cannot be read here: Windows reads them through its own Access driver.
+    static QString driverRefusal()
+    {
+        return odbcRefusal("Driver={Microsoft Access Driver (*.mdb, *.accdb)};DBQ="
+                           + QDir::toNativeSeparators(sample("types-2007.accdb")));
+    }
 };
 
 TEST_F(AccessFiles, AreReadWithTheirTypes)
 {
+    if (const QString refusal = driverRefusal(); !refusal.isEmpty())
+        GTEST_SKIP() << "Windows' Access ODBC driver cannot be reached here: " << refusal.toStdString();
     const auto source = openSource(connectionTo(sample("types-2007.accdb")));
     EXPECT_EQ(source->tables(), (Texts{"Table1", "Table2", "Table3", "Table4"}));
     const SourceTable table = source->read("Table1");
@@ -152,6 +163,8 @@ QByteArray withLargeNumbers(QByteArray file)
 
 TEST_F(AccessFiles, LargeNumbersAreReadAsWholeNumbers)
 {
+    if (const QString refusal = driverRefusal(); !refusal.isEmpty())
+        GTEST_SKIP() << "Windows' Access ODBC driver cannot be reached here: " << refusal.toStdString();
     writeFile(path("large.accdb"), withLargeNumbers(readFile(sample("types-2007.accdb"))));
     const SourceTable table = openSource(connectionTo(path("large.accdb")))->read("Table1");
     const int column = table.indexOf("F");

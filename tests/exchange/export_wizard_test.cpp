@@ -268,6 +268,7 @@ TEST(TypeWords, TextsBecomeMemosAtEachTargetsOwnLimit)
 
 TEST_F(ExportWizard, AccessChecksItsSettingsAndNamesTheMissingDriver)
 {
+    SKIP_UNLESS_SQLITE_THROUGH_ODBC();
     runInSqlite(path("库.mdb"), "create table 旧表(a)");
     EXPECT_FALSE(exported([&](QWidget& wizard) {
         QWidget& setup = chooseAdapter(wizard, "Access数据库");
@@ -299,6 +300,7 @@ TEST_F(ExportWizard, AccessChecksItsSettingsAndNamesTheMissingDriver)
 
 TEST_F(ExportWizard, AccessGetsANewTableThroughItsDriver)
 {
+    SKIP_UNLESS_SQLITE_THROUGH_ODBC();
     useSqliteForAccess();
     runInSqlite(path("库.mdb"), "create table 旧表(a)");
     EXPECT_TRUE(exported([&](QWidget& wizard) {

@@ -159,6 +159,7 @@ TEST_F(ImportWizard, ASourceThatCannotBeReadGivesItsReasonAndLeavesTheTable)
 
 TEST_F(ImportWizard, RowsThatFailAreCountedAndLeaveNothingBehind)
 {
+    SKIP_UNLESS_SQLITE_THROUGH_ODBC();
     runInSqlite(
         path("a.db"),
         "create table [order list](xm text, m text, rs integer);\n"
@@ -188,6 +189,7 @@ TEST_F(ImportWizard, RowsThatFailAreCountedAndLeaveNothingBehind)
 
 TEST_F(ImportWizard, SqlServerIsReachedThroughTheDriverOfTheSettingsAndItsLoginIsNotShown)
 {
+    SKIP_UNLESS_SQLITE_THROUGH_ODBC();
     writeLines(path("Fendrel.ini"), {"[ODBC]", "SqlServerDriver=SQLite3"});
     runInSqlite(path("a.db"), "create view v as select '甲' a, 1 b");
     EXPECT_TRUE(imported([&](QWidget& wizard) {

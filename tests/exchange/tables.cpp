@@ -3,10 +3,13 @@
 #include "platform/data/files.h"
 #include "platform/data/row.h"
 #include "platform/data/settings.h"
+#include "platform/sources/odbc.h"
 #include "tests/support/folders.h"
 
+#include <QDir>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QTemporaryDir>
 
 namespace kovra::test {
 namespace {
@@ -90,6 +93,27 @@ void useSqliteForAccess()
 QString sqliteConnection(const QString& file)
 {
     return "Driver=SQLite3;Database=" + file;
+}
+
+QString odbcRefusal([[maybe_unused]] const QString& connection)
+{
+#ifdef Q_OS_WIN
+    try {
+        const sources::odbc::Connection reached(connection);
+    } catch (const Error& error) {
+        return error.message();
+    }
+#endif
+    return {};
+}
+
+QString sqliteRefusal()
+{
+    // An empty file is an empty database; the driver is told not to make one where it finds none.
+    const QTemporaryDir folder;
+    writeFile(folder.filePath("probe.db"), {});
+    return odbcRefusal(sqliteConnection(QDir::toNativeSeparators(folder.filePath("probe.db")))
+                       + ";NoCreat=1");
 }
 
 QStringList runInSqlite(const QString& file, const QString& sql)

@@ -1,9 +1,9 @@
 // A clerk's journey through the real client, scripted: Qt loads this as the generic plug-in "journey" into
 // the client that the updater started (QT_QPA_GENERIC_PLUGINS=journey), where it logs in, opens the student
-// list, shows a major's students, exports them to a workbook, prints a hand-over list to a PDF file and
-// leaves. FENDREL_JOURNEY names a folder: the files go there, with journey.log, a line for each step that
-// held
-// ("ok: ...") or failed ("FAILED: ..."), and what the screens showed, for the side that reads the files back.
+// list, shows a major's students until the other side has pictured the screen, exports them to a workbook,
+// prints a hand-over list to a PDF file and leaves. FENDREL_JOURNEY names a folder: the files go there, with
+// journey.log, a line for each step that held ("ok: ...") or failed ("FAILED: ..."), and what the screens
+// showed, for the side that reads the files back.
 
 #include "framework/forms/main_window.h"
 #include "platform/widgets/desktop.h"
@@ -29,6 +29,7 @@ namespace {
 const QString kMajor = "会计学";
 const QString kWorkbook = "学生名单.xlsx";
 const QString kPdf = "交寄单.pdf";
+const QString kPicture = "student-list.png";
 
 /// The user of the journey: it works each dialog that is due, takes each box down, and writes it all down.
 class Journey : public QObject, private Desktop
@@ -146,6 +147,10 @@ private:
         for (int row = 1; row <= count; ++row)
             shown.append(cellText(grid, row, "姓名") + '\t' + cellText(grid, row, "身份证号"));
         writeUtf8("shown.tsv", shown);
+        // The Linux side pictures the screen, the window's frame and title bar with it, once the list is
+        // written down; the list stays until the picture is there.
+        check(waitFor([&] { return QFile::exists(folder_.filePath(kPicture)); }, 30'000),
+              "the list is pictured in " + kPicture);
 
         const QString workbook = QDir::toNativeSeparators(folder_.filePath(kWorkbook));
         onDialog("导出数据", [workbook](QDialog& wizard) {

@@ -62,13 +62,21 @@ protected:
         return name;
     }
 
-    /// Serves the certificate on loopback, and returns the address.
+    /// Serves the certificate on loopback, and returns the address of a page there. The page gives its
+    /// length, as the server's replies do: Wine's TLS reports the peer's notice of closing as no data,
+    /// where Windows' reports the end, so a reply that ends by closing is waited for until the timeout.
     QString serve(const QString& certificate, const QStringList& options = {})
     {
+        QFile page(file("page"));
+        page.open(QIODevice::WriteOnly);
+        page.write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 3\r\n\r\nok\n");
+        page.close();
         server_.reset();
-        server_.emplace("openssl", QStringList{"s_server", "-accept", "127.0.0.1:0", "-cert",
-                                               certificate + ".pem", "-key", certificate + ".key", "-www"}
-                                       + options);
+        server_.emplace("openssl",
+                        QStringList{"s_server", "-accept", "127.0.0.1:0", "-cert", certificate + ".pem",
+                                    "-key", certificate + ".key", "-HTTP"}
+                            + options,
+                        keys_.path());
         QByteArray said;
         for (const QDeadlineTimer deadline(10'000); !said.contains("ACCEPT ") || !said.endsWith('\n');) {
             if (deadline.hasExpired())
@@ -76,7 +84,7 @@ protected:
             said = server_->said(500);
         }
         const QByteArray port = said.mid(said.indexOf("ACCEPT ")).trimmed().split(':').last();
-        return "https://localhost:" + port + "/";
+        return "https://localhost:" + port + "/page";
     }
 
     QTemporaryDir keys_;

@@ -67,15 +67,18 @@ HostRun runHostProgram(const QString& name, const QStringList& arguments, int ti
     return run;
 }
 
-HostServer::HostServer(const QString& name, const QStringList& arguments)
+HostServer::HostServer(const QString& name, const QStringList& arguments, const QString& folder)
 {
 #ifdef Q_OS_WIN
     startHostProgram(process_, "sh",
-                     QStringList{"-c", R"(o=$1 p=$2; shift 2; "$@" >"$o" 2>&1 & echo $! >"$p")", "sh",
-                                 scratch_.filePath("said"), scratch_.filePath("pid"), "/usr/bin/" + name}
+                     QStringList{"-c",
+                                 R"(o=$1 p=$2; cd "$3" || exit; shift 3; "$@" >"$o" 2>&1 & echo $! >"$p")",
+                                 "sh", scratch_.filePath("said"), scratch_.filePath("pid"),
+                                 folder.isEmpty() ? "." : folder, "/usr/bin/" + name}
                          + arguments);
 #else
     process_.setProcessChannelMode(QProcess::MergedChannels);
+    process_.setWorkingDirectory(folder);
     startHostProgram(process_, name, arguments);
 #endif
 }

@@ -33,7 +33,8 @@ HostRun runHostProgram(const QString& name, const QStringList& arguments, int ti
 class HostServer
 {
 public:
-    HostServer(const QString& name, const QStringList& arguments);
+    /// Starts the program in `folder`, or in the tests' own when it is empty.
+    HostServer(const QString& name, const QStringList& arguments, const QString& folder = {});
     ~HostServer();
     Q_DISABLE_COPY_MOVE(HostServer)
 
