@@ -9,17 +9,14 @@
 #include "modules/modcentrestudents/binding_commands.h"
 #include "modules/modcentrestudents/centre_queries.h"
 #include "modules/modcentrestudents/centre_rules.h"
+#include "modules/modcentrestudents/condition_bar.h"
 #include "modules/modcentrestudents/plan_commands.h"
 #include "modules/modcentrestudents/record_dialog.h"
 #include "modules/modcentrestudents/record_dialogs.h"
 #include "platform/data/files.h"
 #include "platform/data/ini_file.h"
 
-#include <QGroupBox>
 #include <QIntValidator>
-#include <QListWidget>
-#include <QPlainTextEdit>
-#include <QRadioButton>
 
 namespace kovra::centre {
 namespace {
@@ -30,14 +27,6 @@ QString settingsPath()
     return programFolder() + "INI/disp.ini";
 }
 const QString kMajorsObject = "w_zx_yxzy";
-
-const QStringList kAliasHelp{"表别名说明：",         "派遣表(p_pq)=p",          "院校(y_yx)=yx",
-                             "院校专业(y_yxzy)=zy",  "生源地(c_dq)=dq",         "培养方式(c_pyfs)=py",
-                             "办学层次(c_bxcc)=b",   "政治面貌(c_zzmm)=zz",     "外语语种(c_wyyz)=yz",
-                             "外语水平(c_wysp)=sp",  "计算机水平(c_jsjsp)=jsj", "第二院校(y_yx)=yx2",
-                             "第二专业(y_yxzy)=zy2", "毕业状况(c_byzk)=zk",     "学生档案(xs_xsda)=x"};
-const QStringList kExample{"where子句（例如：查院", "校号为12040且专业名称",  "含维修－－",
-                           "yx.yx_h=12040 ",        "and zy.yxzy_mc like '%", "维修%'）"};
 
 GridColumn columnOf(const QString& title, const QString& field)
 {
@@ -69,11 +58,10 @@ private:
     bool readScope();
     void showColumns();
     void fillTitles();
+    TitleChoices offeredFor(const QString& title) const;
 
     // The condition row and the typed condition.
-    void titleChosen();
     void apply();
-    std::optional<ConditionChoice> choice();
     void runTyped();
     /// Loads the rows of the scope and `conditions`; a failure is shown and keeps the rows.
     bool load(const Sql& conditions, const QString& order, int rowLimit);
@@ -105,20 +93,10 @@ private:
     RowSet levels_;
     RowSet ethnicities_, politics_, trainings_;
     Grid* const grid_;
-    QComboBox* const title_;
-    QComboBox* const operator_;
-    QComboBox* const value_;
-    QRadioButton* const requery_;
-    QRadioButton* const filter_;
-    QRadioButton* const narrow_;
     LineEdit* const year_;
     LineEdit* const limit_;
     LineEdit* const identifier_;
-    QListWidget* const searched_;
-    QListWidget* const filtered_;
-    QWidget* const history_;
-    QGroupBox* const sqlBox_;
-    QPlainTextEdit* const typed_;
+    ConditionBar bar_;
     QPushButton* const search_;
     QLabel* const scopeLabel_;
     QLabel* const count_;
@@ -132,9 +110,6 @@ private:
     int authorityRegion_ = 0;
     Sql scope_;
     ListColumns columns_;
-    int queryMode_ = 0;
-    Sql conditions_;
-    QString filterText_;
     QString majorsYear_;
     bool majorsPublished_ = false;
     /// Counts every query and every change of rows that the editor did not make itself.
@@ -147,20 +122,11 @@ private:
 
 CentreListForm::CentreListForm()
     : grid_(new Grid("DBAdvStringGrid1", rows_))
-    , title_(named<QComboBox>("ComboBox1"))
-    , operator_(named<QComboBox>("ComboBox2"))
-    , value_(named<QComboBox>("ComboBox3"))
-    , requery_(named<QRadioButton>("RadioButton1", "重新查询"))
-    , filter_(named<QRadioButton>("RadioButton2", "筛选记录"))
-    , narrow_(named<QRadioButton>("RadioButton3", "[AND] "))
     , year_(new LineEdit("AdvEdit3"))
     , limit_(new LineEdit("AdvEdit1"))
     , identifier_(new LineEdit("AdvEdit2"))
-    , searched_(named<QListWidget>("ListBox1"))
-    , filtered_(named<QListWidget>("ListBox2"))
-    , history_(new QWidget)
-    , sqlBox_(named<QGroupBox>("GroupBox1", "sql语句查询"))
-    , typed_(named<QPlainTextEdit>("Memo2"))
+    , bar_(
+          this, [this](const QString& title) { return offeredFor(title); }, [this] { runTyped(); })
     , search_(button("TeButton5", "查询(&S)", [this] { apply(); }))
     , scopeLabel_(label("操作对象：", "StaticText2"))
     , count_(label("当前学生记录数：", "StaticText3"))
@@ -171,57 +137,24 @@ CentreListForm::CentreListForm()
     year_->setValidator(new QIntValidator(2006, 10000, year_));
     limit_->setText("0");
     limit_->setValidator(new QIntValidator(0, std::numeric_limits<int>::max(), limit_));
-    requery_->setChecked(true);
-    filter_->setEnabled(false);
-    narrow_->setEnabled(false);
-    title_->setMinimumContentsLength(8);
-    value_->setMinimumContentsLength(12);
-
-    auto* help = named<QPlainTextEdit>("Memo1");
-    help->setPlainText(kAliasHelp.join('\n'));
-    help->setReadOnly(true);
-    auto* example = named<QPlainTextEdit>("Memo3");
-    example->setPlainText(kExample.join('\n'));
-    example->setReadOnly(true);
-    Line{grow(help), grow(example), grow(typed_, 3),
-         Column{button("TeButton1", "查询(&S)", [this] { runTyped(); }),
-                button("TeButton2", "清空", [this] { typed_->clear(); }), stretch}}
-        .attachTo(sqlBox_);
-    sqlBox_->setMaximumHeight(em(9));
-    sqlBox_->hide();
-    Line{Column{"搜索内容", searched_}, Column{"筛选内容", filtered_}}.fill(history_);
-    history_->setObjectName("Panel3");
-    history_->setMaximumHeight(em(8));
-    history_->hide();
-
-    auto* details = named<QPushButton>("TeButton3", "显示查询详细内容");
-    on(details, &QPushButton::clicked, this, [this, details] {
-        history_->setVisible(!history_->isVisible());
-        details->setText(history_->isVisible() ? "隐藏查询详细内容" : "显示查询详细内容");
-    });
-    auto* sql = named<QPushButton>("TeButton4", "显示SQL查询");
-    on(sql, &QPushButton::clicked, this, [this, sql] {
-        sqlBox_->setVisible(!sqlBox_->isVisible());
-        sql->setText(sqlBox_->isVisible() ? "隐藏SQL查询" : "显示SQL查询");
-    });
 
     Column{
-        Line{label("查询条件", "StaticText4"), title_, operator_, value_, requery_, filter_, narrow_, search_,
+        Line{label("查询条件", "StaticText4"), bar_.title, bar_.op, bar_.value, bar_.requery, bar_.filter,
+             bar_.narrow, search_,
              button("TeButton6", "导出", [this] { exportRows(this, rows_, {.done = "导出完毕！"}); }),
-             details, sql, stretch},
+             bar_.showHistory, bar_.showTyped, stretch},
         Line{label("操作年份：", "StaticText1"), sized(year_, 6), "年", label("记录限制", "StaticText7"),
              sized(limit_, 8), "条", "（0不限制）", label("识别号", "StaticText10"), sized(identifier_, 10),
              stretch},
-        history_,
-        sqlBox_,
+        bar_.history,
+        bar_.typedBox,
         grow(grid_),
         Line{scopeLabel_, count_, stretch},
     }
         .attachTo(this);
 
     grid_->sortOnTitleClick();
-    on(title_, &QComboBox::currentIndexChanged, this, [this] { titleChosen(); });
-    onEnter(value_, [this] { apply(); });
+    onEnter(bar_.value, [this] { apply(); });
     on(grid_, &Grid::rowActivated, this, [this] {
         if (canRun())
             modify();
@@ -355,100 +288,36 @@ void CentreListForm::showColumns()
 
 void CentreListForm::fillTitles()
 {
-    const QSignalBlocker quiet(title_);
-    title_->clear();
-    title_->addItems(columns_.titles.mid(1));
-    if (band_ == LevelBand::Both)
-        title_->addItem("操作对象");
-    title_->setCurrentIndex(-1);
-    operator_->clear();
-    value_->clear();
+    bar_.setTitles(columns_.titles.mid(1), band_ == LevelBand::Both);
 }
 
-void CentreListForm::titleChosen()
+TitleChoices CentreListForm::offeredFor(const QString& title) const
 {
-    operator_->clear();
-    value_->clear();
-    value_->setEditText({});
-    const QString title = title_->currentText();
-    if (title.isEmpty())
-        return;
     QStringList states;
     for (const int state : namedStates())
         states.append(tools::constStr(tools::kArchiveStateNames, state));
-    const TitleChoices offered = choicesOf(title, band_, states,
-                                           {{"民族", ethnicities_.texts("mz_mc")},
-                                            {"政治面貌", politics_.texts("zzmm_mc")},
-                                            {"培养方式", trainings_.texts("pyfs_mc")}});
-    operator_->addItems(offered.operators);
-    operator_->setCurrentIndex(offered.preselected);
-    value_->setEditable(!offered.isList);
-    value_->addItems(offered.values);
-    value_->setCurrentIndex(-1);
-}
-
-std::optional<ConditionChoice> CentreListForm::choice()
-{
-    if (requery_->isChecked())
-        queryMode_ = 1;
-    else if (filter_->isChecked())
-        queryMode_ = 2;
-    if (title_->currentIndex() < 0) {
-        showFailure("请选择条件！");
-        title_->setFocus();
-        return std::nullopt;
-    }
-    if (operator_->currentIndex() < 0) {
-        showFailure("请选择通配符！");
-        operator_->setFocus();
-        return std::nullopt;
-    }
-    const QString value = trim(value_->currentText());
-    if (value.isEmpty()) {
-        showFailure("请输入要查询的值！");
-        value_->setFocus();
-        return std::nullopt;
-    }
-    const int title = columns_.titles.indexOf(title_->currentText());
-    return ConditionChoice{title_->currentText(), columns_.fields.value(title), operator_->currentText(),
-                           value, int(value_->findText(value_->currentText()))};
+    return choicesOf(title, band_, states,
+                     {{"民族", ethnicities_.texts("mz_mc")},
+                      {"政治面貌", politics_.texts("zzmm_mc")},
+                      {"培养方式", trainings_.texts("pyfs_mc")}});
 }
 
 void CentreListForm::apply()
 {
     if (!canRun())
         return;
-    const std::optional<ConditionChoice> chosen = choice();
-    if (!chosen)
+    const std::optional<ConditionStep> step = bar_.next(columns_, year_->text());
+    if (!step)
         return;
-    const QString line = concat(chosen->title, " ", chosen->op, " ", chosen->value);
-    if (requery_->isChecked()) {
-        conditions_ = searchCondition(*chosen);
-        searched_->clear();
-        searched_->addItem(line);
-    } else if (filter_->isChecked()) {
-        filterText_ = filterCondition(*chosen);
-        filtered_->clear();
-        filtered_->addItem(line);
-    } else if (queryMode_ == 1) {
-        conditions_ = andSearch(conditions_, searchCondition(*chosen));
-        searched_->addItem(line);
-    } else if (queryMode_ == 2) {
-        filterText_ = andFilter(filterText_, filterCondition(*chosen));
-        filtered_->addItem(line);
-    }
-    if (queryMode_ == 1) {
-        // Each search adds the year once more, as the earlier client did.
-        conditions_ = andSearch(conditions_, Sql("p.yxzy_nf1=?", {year_->text()}));
+    if (step->kind == ConditionStep::Search) {
         const std::optional<int> limit = rowLimit();
-        if (!limit || !load(Sql(" and ") + conditions_, listOrder(), *limit))
+        if (!limit || !load(Sql(" and ") + step->conditions, listOrder(), *limit))
             return;
         rows_.clearFilter();
-        filter_->setEnabled(!rows_.isEmpty());
-        narrow_->setEnabled(!rows_.isEmpty());
+        bar_.allowNarrowing(!rows_.isEmpty());
         refreshMajors();
-    } else if (queryMode_ == 2) {
-        attempt("筛选失败！", [this] { rows_.setFilter(filterText_); });
+    } else if (step->kind == ConditionStep::Filter) {
+        attempt("筛选失败！", [&] { rows_.setFilter(step->filter); });
     }
     grid_->setFocus();
     showCount();
@@ -477,7 +346,7 @@ void CentreListForm::runTyped()
 {
     if (!canRun())
         return;
-    const QString typed = typed_->toPlainText();
+    const QString typed = bar_.typed();
     if (trim(typed).isEmpty())
         return showWarning("where子句为空！");
     if (const std::optional<QString> fault = typedConditionFault(typed))
