@@ -31,17 +31,20 @@ bool followsWithoutAlias(const Tokens& tokens, qsizetype i)
 QString withSubqueryAliases(const QString& sql)
 {
     const Tokens tokens = tokensOf(sql);
-    QString result = sql;
-    int count = 0;
-    // From the end, so that the places before stay where they are.
-    for (qsizetype i = tokens.size() - 2; i >= 1; --i) {
+    QList<qsizetype> ends;
+    for (qsizetype i = 1; i + 1 < tokens.size(); ++i) {
         if (!tokens[i].is(u"(") || !tokens[i + 1].is(u"select")
             || !(tokens[i - 1].is(u"from") || tokens[i - 1].is(u"join")))
             continue;
         const qsizetype close = closing(tokens, i);
         if (close < tokens.size() && followsWithoutAlias(tokens, close + 1))
-            result.insert(tokens[close].end, concat(" subquery_", ++count));
+            ends.append(tokens[close].end);
     }
+    // From the end, so that the places before stay where they are; numbered as they come.
+    std::ranges::sort(ends);
+    QString result = sql;
+    for (qsizetype i = ends.size() - 1; i >= 0; --i)
+        result.insert(ends[i], concat(" subquery_", i + 1));
     return result;
 }
 

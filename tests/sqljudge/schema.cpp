@@ -9,7 +9,7 @@ namespace kovra::judge {
 
 QString strictTypeOf(const QString& declared)
 {
-    static const QRegularExpression width(R"(\bchar\w*\s*\(\s*(\d+)\s*\))");
+    static const QRegularExpression width(R"(char\w*\s*\(\s*(\d+)\s*\))");
     const QString type = declared.toLower();
     if (const QRegularExpressionMatch match = width.match(type); match.hasMatch())
         return concat("varchar(", match.captured(1), ")");
