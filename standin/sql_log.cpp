@@ -1,28 +1,25 @@
 #include "standin/sql_log.h"
 
+#include <algorithm>
+
 namespace kovra::standin {
 namespace {
+
+/// The characters that a line writes after a backslash.
+constexpr std::pair<char16_t, char16_t> kEscapes[]{
+    {u'\\', u'\\'}, {u'\t', u't'}, {u'\n', u'n'}, {u'\r', u'r'}};
 
 QString escaped(const QString& text)
 {
     QString result;
     result.reserve(text.size());
     for (const QChar c : text) {
-        switch (c.unicode()) {
-        case u'\\':
-            result += u"\\\\";
-            break;
-        case u'\t':
-            result += u"\\t";
-            break;
-        case u'\n':
-            result += u"\\n";
-            break;
-        case u'\r':
-            result += u"\\r";
-            break;
-        default:
+        const auto* escape = std::ranges::find(kEscapes, c.unicode(), &std::pair<char16_t, char16_t>::first);
+        if (escape == std::end(kEscapes)) {
             result += c;
+        } else {
+            result += u'\\';
+            result += QChar(escape->second);
         }
     }
     return result;
@@ -39,24 +36,11 @@ std::optional<QString> unescaped(const QString& text)
             result += text[i];
             continue;
         }
-        if (++i == text.size())
+        const char16_t written = ++i < text.size() ? text[i].unicode() : 0;
+        const auto* escape = std::ranges::find(kEscapes, written, &std::pair<char16_t, char16_t>::second);
+        if (escape == std::end(kEscapes))
             return std::nullopt;
-        switch (text[i].unicode()) {
-        case u'\\':
-            result += u'\\';
-            break;
-        case u't':
-            result += u'\t';
-            break;
-        case u'n':
-            result += u'\n';
-            break;
-        case u'r':
-            result += u'\r';
-            break;
-        default:
-            return std::nullopt;
-        }
+        result += QChar(escape->first);
     }
     return result;
 }

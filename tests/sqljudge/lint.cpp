@@ -12,7 +12,7 @@ namespace {
 
 using Tokens = QList<Token>;
 
-/// The most arguments that the server's functions take where PostgreSQL's or orafce's take more.
+/// The most arguments that the server's functions take; PostgreSQL's or orafce's may take more.
 const QHash<QString, int>& mostArguments()
 {
     static const QHash<QString, int> most{

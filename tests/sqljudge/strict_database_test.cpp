@@ -154,7 +154,7 @@ TEST_F(StrictDatabaseTest, NoRuleLetsThroughWhatTheServerRefuses)
 {
     for (
         const char* sql : {
-            // Oracle's CASE converts nothing: a number and a varchar are inconsistent types.
+            // The server's CASE converts nothing: a number and a varchar are inconsistent types.
             "select case when p.yrdw_h is null then 70 when p.xb in (1,2) then p.xb+9 else d.jbyqxdm end"
             " from p_pq p left join c_yrdw d on d.yrdw_h=p.yrdw_h",
             "select xb,count(*) from p_pq group by yx_h",
