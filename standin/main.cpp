@@ -18,7 +18,7 @@ int main(int argc, char** argv)
         {"port", "The port; 0 takes any free one.", "number", "7001"},
         {"database", "Keep the data in this file. A new one gets the demo data.", "file"},
         {"today", "The server's date.", "yyyy-mm-dd", QDate::currentDate().toString(Qt::ISODate)},
-        {"sql-log", "Append the text of each query to this file.", "file"},
+        {"sql-log", "Append the text and parameter count of each query to this file.", "file"},
         {"updates", "Offer the files of this folder to the updater.", "folder"},
     });
     parser.process(application);

@@ -4,6 +4,7 @@
 #include "standin/areas/area.h"
 #include "standin/areas/core/core.h"
 #include "standin/files.h"
+#include "standin/sql_log.h"
 #include "standin/updates.h"
 
 #include <QFile>
@@ -34,6 +35,7 @@ public:
         : db(options.databaseFile, options.today)
         , host(options.host)
         , sqlLog_(options.sqlLogFile)
+        , sqlLogSender_(options.sqlLogSender)
     {
         if (!db.value("select name from sqlite_master").isValid())
             db.transaction([this] { createDemoData(db); });
@@ -148,7 +150,7 @@ private:
         if (!answersTable && (userClass == UserClass::Centre) != action.startsWith("xsyhgl/"))
             return Reply::code(NoPermission);
         if (action == "querySQL" && sqlLog_.isOpen())
-            sqlLog_.write(queryText(request).toUtf8() + '\n');
+            sqlLog_.write(sqlLogLine({sqlLogSender_, request.text("pCnt").toInt(), queryText(request)}));
 
         try {
             const Call call{db, request, *user,
@@ -169,6 +171,7 @@ private:
     const Actions actions_ = allActions();
     QHash<QString, User> sessions_;
     QFile sqlLog_;
+    const QString sqlLogSender_;
     std::mutex mutex_;
     httplib::Server http_;
     std::thread thread_;

@@ -15,7 +15,8 @@ public:
         int port = 0;         ///< 0 takes any free one.
         QString databaseFile; ///< None keeps the data in memory. A new one gets the demo data.
         QDate today = QDate::currentDate();
-        QString sqlLogFile;    ///< Receives the text of each query, never its parameters.
+        QString sqlLogFile;    ///< Receives each query's text and parameter count, never its parameters.
+        QString sqlLogSender;  ///< Who sends the queries, for each line of the log (sql_log.h).
         QString updatesFolder; ///< What the updater is offered; empty for nothing.
     };
 

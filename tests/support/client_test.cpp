@@ -2,6 +2,7 @@
 
 #include "platform/data/files.h"
 #include "tests/support/folders.h"
+#include "tests/support/query_log.h"
 
 #include <QMenuBar>
 
@@ -24,7 +25,8 @@ QAction* findEntry(const QWidget& menu, const QString& caption)
 } // namespace
 
 ClientTest::ClientTest()
-    : server({.today = clock.date()})
+    : server(
+        {.today = clock.date(), .sqlLogFile = queryLogOfRunningTest(), .sqlLogSender = runningTestName()})
     , wire(server.port())
 {
     for (const QFileInfo& package : QDir(binFolder()).entryInfoList({"*.bpl", "*.so"})) {

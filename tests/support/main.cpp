@@ -1,5 +1,6 @@
 #include "platform/widgets/look.h"
 #include "tests/support/folders.h"
+#include "tests/support/query_log.h"
 
 #include <QApplication>
 
@@ -36,5 +37,6 @@ int main(int argc, char** argv)
             ("offscreen:configfile=" + kovra::test::sourceFolder() + "tests/support/screen.json").toUtf8());
     QApplication application(argc, argv);
     kovra::applyLook(application);
+    kovra::test::keepQueryLogs();
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,170 @@
+#include "tests/sqljudge/cluster.h"
+
+#include "platform/data/error.h"
+#include "platform/data/text.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <libpq-fe.h>
+
+#include <grp.h>
+#include <pwd.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+
+namespace kovra::judge {
+namespace {
+
+constexpr char kBinaries[] = "/usr/lib/postgresql/15/bin/";
+constexpr char kUser[] = "judge";
+
+/// The system user that the database runs as: this one, or "postgres" under root, which it refuses.
+struct RunAs
+{
+    uid_t uid = getuid();
+    gid_t gid = getgid();
+    bool changes = false;
+};
+
+RunAs runAs()
+{
+    RunAs as;
+    if (geteuid() != 0)
+        return as;
+    const passwd* user = getpwnam("postgres");
+    if (!user)
+        throw Error("the database refuses to run as root, and there is no user postgres to run it as");
+    return {user->pw_uid, user->pw_gid, true};
+}
+
+/// The server that a signal must stop before the program ends.
+std::atomic<pid_t> runningServer = 0;
+
+void stopServerAndEnd(int signal)
+{
+    if (const pid_t server = runningServer.exchange(0); server > 0) {
+        kill(server, SIGQUIT);
+        waitpid(server, nullptr, 0);
+    }
+    ::signal(signal, SIG_DFL);
+    raise(signal);
+}
+
+void ownedBy(const QString& path, const RunAs& as)
+{
+    if (as.changes && chown(QFile::encodeName(path).constData(), as.uid, as.gid) != 0)
+        throw Error("cannot give " + path + " to the user postgres");
+}
+
+QString connectionString(const QString& sockets)
+{
+    return concat("host=", sockets, " dbname=postgres user=", kUser, " connect_timeout=10");
+}
+
+} // namespace
+
+Cluster::Cluster(const QString& folder)
+    : folder_(QDir(folder).absolutePath())
+    , sockets_(folder_ + "/socket")
+{
+    const RunAs as = runAs();
+    // What an earlier run left, even one that was killed.
+    QDir(folder_).removeRecursively();
+    if (!QDir().mkpath(sockets_))
+        throw Error("cannot make " + sockets_);
+    ownedBy(folder_, as);
+    ownedBy(sockets_, as);
+
+    QElapsedTimer clock;
+    clock.start();
+    QProcess initdb;
+    run(initdb, "initdb",
+        {"-D", folder_ + "/data", "-U", kUser, "-A", "trust", "-E", "UTF8", "--locale=C", "--no-sync",
+         "--no-instructions"});
+    if (!initdb.waitForFinished(120'000) || initdb.exitStatus() != QProcess::NormalExit
+        || initdb.exitCode() != 0)
+        throw Error("initdb failed: " + QString::fromLocal8Bit(initdb.readAll()));
+    setUpSeconds_ = double(clock.elapsed()) / 1000;
+
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+        ::signal(signal, stopServerAndEnd);
+    // What it says goes to a file, so that nothing waits for a reader; a refused statement is no news.
+    server_.setStandardOutputFile(folder_ + "/server.log");
+    run(server_, "postgres", {"-D", folder_ + "/data",          "-k", sockets_,
+                              "-c", "listen_addresses=",        "-c", "fsync=off",
+                              "-c", "synchronous_commit=off",   "-c", "full_page_writes=off",
+                              "-c", "max_connections=4",        "-c", "shared_buffers=16MB",
+                              "-c", "log_min_messages=warning", "-c", "log_min_error_statement=panic"});
+    if (!server_.waitForStarted())
+        throw Error("cannot start the database: " + server_.errorString());
+    runningServer = pid_t(server_.processId());
+
+    const QString connection = connectionString(sockets_);
+    for (const QDeadlineTimer deadline(60'000); PQping(connection.toUtf8().constData()) != PQPING_OK;) {
+        if (server_.state() == QProcess::NotRunning || deadline.hasExpired()) {
+            QFile log(folder_ + "/server.log");
+            const QString said =
+                log.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(log.readAll()) : QString();
+            stop();
+            throw Error("the database did not start: " + said);
+        }
+        QThread::msleep(20);
+    }
+}
+
+Cluster::~Cluster()
+{
+    stop();
+    QDir(folder_).removeRecursively();
+}
+
+pg_conn* Cluster::connect() const
+{
+    pg_conn* connection = PQconnectdb(connectionString(sockets_).toUtf8().constData());
+    if (PQstatus(connection) != CONNECTION_OK) {
+        const QString reason = QString::fromUtf8(PQerrorMessage(connection));
+        PQfinish(connection);
+        throw Error("cannot connect to the database: " + reason);
+    }
+    return connection;
+}
+
+void Cluster::run(QProcess& process, const QString& program, const QStringList& arguments) const
+{
+    const RunAs as = runAs();
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.setWorkingDirectory(folder_);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LC_ALL", "C");
+    process.setProcessEnvironment(environment);
+    // In the child, before it becomes the program: the user it runs as, and an end when this program
+    // ends, however it ends.
+    process.setChildProcessModifier([as] {
+        if (as.changes && (setgroups(0, nullptr) != 0 || setgid(as.gid) != 0 || setuid(as.uid) != 0))
+            _exit(127);
+        prctl(PR_SET_PDEATHSIG, SIGQUIT);
+    });
+    process.start(kBinaries + program, arguments);
+}
+
+void Cluster::stop()
+{
+    runningServer = 0;
+    if (server_.state() == QProcess::NotRunning)
+        return;
+    // Fast shutdown: the sessions end at once, and nothing needs to be kept.
+    kill(pid_t(server_.processId()), SIGINT);
+    if (!server_.waitForFinished(30'000)) {
+        server_.kill();
+        server_.waitForFinished();
+    }
+}
+
+} // namespace kovra::judge
