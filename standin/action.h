@@ -82,13 +82,13 @@ struct Reply
     QByteArray body;
 };
 
-enum class UserClass { Institution, Centre };
+enum class UserClass { Institution, Centre, ExamSite };
 
 /// Who is logged in.
 struct User
 {
     UserClass userClass = UserClass::Institution;
-    int key = 0;         ///< yx_uid or zxgly_h.
+    int key = 0;         ///< yx_uid, zxgly_h or bmdyh_h.
     int authority = 0;   ///< gxjg_h.
     int institution = 0; ///< yx_h; 0 at the centre.
     bool isTopUser = false;

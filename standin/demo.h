@@ -17,6 +17,7 @@ inline constexpr std::pair<const char*, const char*> kLogins[]{
     {"centre", "the provincial centre (choose the centre's server)"},
     {"centrestaff",
      "the centre's records clerk, who keeps the students of every institution (the centre's server)"},
+    {"site", "a registration point and examination site of the centre's examinations (the sites' server)"},
 };
 
 inline constexpr int kAuthority = 1;

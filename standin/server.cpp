@@ -68,7 +68,7 @@ private:
                           response.status = 404;
                   });
         // The body is read by hand: the library's own form parser refuses long ones.
-        http_.Post("/(universityS|centerS)/(.+)",
+        http_.Post("/(universityS|centerS|ksbmdS)/(.+)",
                    [this](const httplib::Request& request, httplib::Response& response,
                           const httplib::ContentReader& read) {
                        if (request.is_multipart_form_data()) {
@@ -115,7 +115,9 @@ private:
     void respond(const httplib::Request& http, const Request& request, httplib::Response& response)
     {
         const std::lock_guard lock(mutex_);
-        const auto userClass = http.matches[1] == "centerS" ? UserClass::Centre : UserClass::Institution;
+        const auto userClass = http.matches[1] == "centerS"  ? UserClass::Centre
+                               : http.matches[1] == "ksbmdS" ? UserClass::ExamSite
+                                                             : UserClass::Institution;
         const QString action = QString::fromStdString(http.matches[2]);
         Reply reply;
         if (action == "login") {
@@ -146,8 +148,11 @@ private:
         if (user == sessions_.cend() || user->userClass != userClass)
             return answersTable ? Reply::values({"由于您长时间没有操作，会话已经丢失，请重新登录！"})
                                 : Reply::code(SessionLost);
-        // The centre's actions live below "xsyhgl/"; every other action is an institution's.
-        if (!answersTable && (userClass == UserClass::Centre) != action.startsWith("xsyhgl/"))
+        // The centre's actions live below "xsyhgl/"; every other action is an institution's. A site only
+        // reads tables.
+        if (!answersTable
+            && (userClass == UserClass::ExamSite
+                || (userClass == UserClass::Centre) != action.startsWith("xsyhgl/")))
             return Reply::code(NoPermission);
         if (action == "querySQL" && sqlLog_.isOpen())
             sqlLog_.write(sqlLogLine({sqlLogSender_, request.text("pCnt").toInt(), queryText(request)}));

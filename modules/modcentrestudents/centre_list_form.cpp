@@ -165,6 +165,10 @@ CentreListForm::CentreListForm()
     const auto whenRows = [this] {
         return canRun() && !trim(year_->text()).isEmpty() && rows_.isOpen() && !rows_.isEmpty();
     };
+    on(grid_, &Grid::deletePressed, this, [this, whenRows] {
+        if (whenRows())
+            remove();
+    });
     menu_ = popupMenu(
         grid_, "PopupMenu1",
         {

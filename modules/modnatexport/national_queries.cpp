@@ -54,8 +54,9 @@ QString employmentColumns(bool later)
     const QString addressee =
         later ? "case when pq.zgdw_h='040201001107' then pq.jtdwmc else zg.zgdw_mc end" : "zg.zgdw_mc";
     return QStringList{
+        // The destination codes are two-digit text, as the employer types' own codes are.
         "case when " + seeking
-            + " then 70 when pq.byqx_h in (1,2,3) then pq.byqx_h+9 else yr.jbyqxdm end byqxdm",
+            + " then '70' when pq.byqx_h in (1,2,3) then to_char(pq.byqx_h+9) else yr.jbyqxdm end byqxdm",
         "pq.dwzzjgdm dwzzjgdm",
         "case when " + seeking
             + " then '求职中' when pq.yrdw_h>90102 and pq.yrdw_h<90400 then yr.yrdw_mc"

@@ -112,7 +112,7 @@ Sql byMajor(const RateTerms& terms)
 {
     return Sql("select z.yxzy_mc 专业,decode(t.sfs,null,null,0,'否','是') 师范,z.xq_x 校区,z.x 系,b.bxcc_mc 学历,"
                "z.xz 学制,"
-               + kMajorColumns + " from (")
+               + kMajorColumns + ",z.bxcc_h from (") // The level's key goes by the subtotals.
            + majorCounters("y.yxzy_h,p.sfs", terms)
            + Sql(") t join y_yxzy z on z.yxzy_h=t.yxzy_h join c_bxcc b on b.bxcc_h=z.bxcc_h"
                  " where z.yx_h=? and z.yxzy_nf=? order by z.xq_x,z.x,z.bxcc_h,z.yxzy_mc,z.xz",

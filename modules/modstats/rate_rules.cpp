@@ -56,16 +56,37 @@ FieldValues totalRow(const QString& leadingField, const QString& caption, const 
     return row;
 }
 
+/// `rows` without the field `name`.
+RowSet without(const RowSet& rows, const QString& name)
+{
+    const int dropped = rows.fields().indexOf(name);
+    QList<Field> fields(rows.fields().begin(), rows.fields().end());
+    fields.removeAt(dropped);
+    QList<QVariantList> values;
+    values.reserve(rows.size());
+    for (const Row& row : rows) {
+        QVariantList cells;
+        cells.reserve(fields.size());
+        for (int i = 0; i < rows.fields().size(); ++i)
+            if (i != dropped)
+                cells.append(row.value(i));
+        values.append(cells);
+    }
+    return RowSet(fields, values);
+}
+
+/// The rows of majors carry their level's key in `bxcc_h`, which the subtotals go by and which is not shown.
 void addMajorTotals(MemTable& figures)
 {
     const RowSet rows = figures.rows();
-    for (const QString& level : kSubtotalLevels) {
-        const Sums sums = sumsOf(rows.where("学历", level));
+    for (const SubtotalLevel& level : kSubtotalLevels) {
+        const Sums sums = sumsOf(rows.where(kLevelKey, level.key));
         if (sums.counts[Students] != 0)
-            figures.append(totalRow("专业", level, sums));
+            figures.append(totalRow("专业", level.name, sums));
     }
     figures.append(totalRow("专业", "总计", sumsOf(rows)));
     figures.removeWhere([](const Row& row) { return row.largeInteger("学生总数") == 0; });
+    figures.load(without(figures.allRows(), kLevelKey));
 }
 
 void addCodeTotals(MemTable& figures)
@@ -84,8 +105,11 @@ QStringList codesOf(const QString& list)
     return list.split(separators, Qt::SkipEmptyParts);
 }
 
-const QStringList kSubtotalLevels =
-    QString("博士研究生,硕士研究生,研班,双学位,本科生,专科生,中专生,高职").split(',');
+const QString kLevelKey = "bxcc_h";
+
+const QList<SubtotalLevel> kSubtotalLevels{{1101, "博士研究生"}, {1111, "硕士研究生"}, {1121, "研班"},
+                                           {1125, "双学位"},     {1131, "本科生"},     {1141, "专科生"},
+                                           {1171, "中专生"},     {1161, "高职"}};
 
 void addTotals(Grouping grouping, MemTable& figures)
 {

@@ -101,7 +101,18 @@ FieldEditors::FieldEditors(RecordFields fields, const TreeMaker& makeTree)
             caption->setVisible(false);
             editor->widget()->setVisible(false);
         }
-        bound_.append({&field, editor, caption});
+        bound_.append({&field, editor, caption, editor->widget()});
+    }
+}
+
+FieldEditors::~FieldEditors()
+{
+    // What a screen laid out belongs to its window, which deletes it after this.
+    for (const Bound& bound : bound_) {
+        if (bound.label && !bound.label->parent())
+            delete bound.label;
+        if (bound.widget && !bound.widget->parent())
+            delete bound.widget;
     }
 }
 
@@ -135,9 +146,10 @@ QLabel* FieldEditors::label(const QString& editor) const
 layout::Item FieldEditors::caption(const QString& editor) const
 {
     const Bound& bound = boundBy(editor);
+    QLabel* const label = bound.label;
     if (bound.field->hint.isEmpty())
-        return bound.label;
-    return layout::Column{bound.label, note(bound.field->hint)};
+        return label;
+    return layout::Column{label, note(bound.field->hint)};
 }
 
 QList<layout::Item> FieldEditors::line(const QStringList& editors) const
@@ -201,7 +213,7 @@ void FieldEditors::loadFresh()
 Entries FieldEditors::entries() const
 {
     Entries entries;
-    for (const auto& [field, editor, caption] : bound_) {
+    for (const auto& [field, editor, caption, widget] : bound_) {
         const QString text = editor->shownText();
         Entry entry{editor->value(), text};
         if (field->input == Input::List && text.isEmpty()) // A key that none of the choices has is none.
@@ -219,7 +231,7 @@ Entries FieldEditors::entries() const
 
 void FieldEditors::apply(const FieldLocks& locks)
 {
-    for (const auto& [field, editor, caption] : bound_)
+    for (const auto& [field, editor, caption, widget] : bound_)
         editor->widget()->setDisabled(field->lock != 0 && locks.fixed.contains(field->lock));
     if (!locks.focus.isEmpty())
         (*this)[locks.focus].widget()->setFocus();

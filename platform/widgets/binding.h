@@ -62,6 +62,9 @@ public:
     using TreeMaker = std::function<TreeCombo*(const QString& name)>;
 
     explicit FieldEditors(RecordFields fields, const TreeMaker& makeTree = {});
+    /// Deletes the captions and editors that no layout took.
+    ~FieldEditors();
+    Q_DISABLE_COPY_MOVE(FieldEditors)
 
     const RecordFields& fields() const { return fields_; }
 
@@ -98,7 +101,8 @@ private:
     {
         const RecordField* field;
         FieldEditor* editor;
-        QLabel* label;
+        QPointer<QLabel> label;
+        QPointer<QWidget> widget; ///< The editor's, to know whether something deleted it.
     };
 
     const Bound& boundBy(const QString& editor) const;

@@ -244,6 +244,9 @@ void Grid::keyPressEvent(QKeyEvent* event)
         guarded([this] { ToggleRowTick(); });
     else if (cell.isValid() && isEnter && isSignalConnected(QMetaMethod::fromSignal(&Grid::rowActivated)))
         emit rowActivated();
+    else if (cell.isValid() && event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier
+             && isSignalConnected(QMetaMethod::fromSignal(&Grid::deletePressed)))
+        emit deletePressed();
     else
         QTableView::keyPressEvent(event);
 }

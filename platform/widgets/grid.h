@@ -63,6 +63,8 @@ signals:
     void rowActivated();
     /// The user flipped the tick of the current record.
     void tickToggled();
+    /// The Delete key on a row that is not being edited. Unconnected, the key does what it does in any view.
+    void deletePressed();
 
 protected:
     bool event(QEvent* event) override;

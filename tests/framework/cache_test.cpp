@@ -92,5 +92,75 @@ TEST_F(Cache, MajorsShowTheirLevelYearsAndCampus)
     EXPECT_EQ(requests().size(), 1);
 }
 
+/// Each row's values of `fields`, joined by blanks.
+Texts rowTexts(const RowSet& rows, const Texts& fields)
+{
+    Texts shown;
+    for (const Row& row : rows) {
+        Texts values;
+        for (const QString& field : fields)
+            values.append(row.text(field));
+        shown.append(values.join(' '));
+    }
+    return shown;
+}
+
+using ClassCaches = ClientTest;
+
+TEST_F(ClassCaches, TheCentreListsItsActiveSitesOfEachKindAndItsExamKinds)
+{
+    logIn("centre");
+    auto* cache = dynamic_cast<pub::dataCacheForCenter*>(svr->getDataCache());
+    ASSERT_NE(cache, nullptr);
+    // Neither the inactive site nor the other authority's shows.
+    EXPECT_EQ(rowTexts(cache->getBmdList(), {"zddm", "zdmc"}),
+              Texts({"420101 武昌报名点", "420103 江夏报名考点"}));
+    EXPECT_EQ(requests().last().params(), Texts{"1"});
+    EXPECT_EQ(rowTexts(cache->getKdList(), {"zddm", "zdmc", "kdrl"}),
+              Texts({"420102 洪山考点 300", "420103 江夏报名考点 200"}));
+    EXPECT_EQ(rowTexts(cache->getTestLxList(), {"testlx_h", "testbh", "testlx_mc", "sfzyzd"}),
+              Texts({"1 ZG01 职业资格考试 0", "2 ZG02 专业技术资格考试 0", "3 ZY01 职业指导人员考试 1"}));
+    EXPECT_EQ(requests().last().params(), Texts{"1"});
+    cache->getBmdList();
+    cache->getKdList();
+    EXPECT_TRUE(requests().isEmpty());
+}
+
+TEST_F(ClassCaches, ASiteListsTheTestsInEachStageAtItselfAndEveryInstitution)
+{
+    db().exec("insert into y_yx(yx_h,yx_mc,gxjg_h,dq_h,yxgbm) values(103,'锦城学院',2,420050,'19103')");
+    logIn("site");
+    auto* cache = dynamic_cast<pub::dataCacheForKD*>(svr->getDataCache());
+    ASSERT_NE(cache, nullptr);
+    // Hidden tests, closed windows, the kind that the centre runs alone and another authority's are left out.
+    const std::pair<pub::zgksJd, Texts> stages[]{
+        {pub::jdBm, {"9 1 职业资格考试 2025 3 1", "1 1 职业资格考试 2026 1 1"}},
+        {pub::jdKq, {"2 2 专业技术资格考试 2026 1 2"}},
+        {pub::jdKs, {"6 2 专业技术资格考试 2025 2 2"}},
+        {pub::jdJs, {"7 1 职业资格考试 2025 1 3"}},
+    };
+    for (const auto& [stage, tests] : stages) {
+        const std::optional<RowSet> found = cache->getTestInJd(stage);
+        ASSERT_TRUE(found) << stage;
+        EXPECT_EQ(rowTexts(*found, {"test_h", "testlx_h", "testlx_mc", "testnf", "testpc", "testjb_h"}),
+                  tests)
+            << stage;
+        EXPECT_EQ(requests().last().params(), Texts({"420103", "1"})) << stage;
+    }
+    EXPECT_EQ(cache->getTestInJd(pub::jdBm)->first().value("cost_a").toDouble(), 100.0);
+    EXPECT_FALSE(cache->getTestInJd(pub::jdStage20));
+    EXPECT_TRUE(requests().isEmpty());
+    EXPECT_EQ(rowTexts(cache->getYxList(), {"yx_h", "dq_h"}),
+              Texts({"103 420050", "101 420100", "102 420500"}));
+
+    // A registration point alone has no part in the examination's stages.
+    db().exec("update zg_bmd_kd set bmd_kd=4 where zddm='420103'");
+    logIn("site");
+    cache = dynamic_cast<pub::dataCacheForKD*>(svr->getDataCache());
+    EXPECT_FALSE(cache->getTestInJd(pub::jdKs));
+    EXPECT_TRUE(requests().isEmpty());
+    EXPECT_EQ(cache->getTestInJd(pub::jdBm)->size(), 2);
+}
+
 } // namespace
 } // namespace kovra::test

@@ -79,6 +79,31 @@ TEST_F(AssessResults, FiltersNarrowTheSearchAndAFinishedRowOpensItsPage)
     EXPECT_EQ(cellText(grid, 1, "完成状态"), "已完成");
 }
 
+TEST_F(AssessResults, AProjectKeepsTheModulesOfItsBatches)
+{
+    // The second project gets the batch of the third module; the first holds those of the first two.
+    db().exec("insert into cp_itemmod select item_h,2026003 from cp_item where item_mc='新生适应性测评'");
+    const auto assessed = [&](const QString& modules) {
+        Texts rows;
+        for (const Row& row : db().select("select a.xshy_h,a.m_h from cp_xsaction a join xs_xshy h"
+                                          " on h.xshy_h=a.xshy_h where h.yx_h=101 and a.m_h in ("
+                                          + modules + ") order by a.xshy_h desc,a.m_h desc limit 50"))
+            rows.append(concat(row.text("xshy_h"), "/", row.text("m_h")));
+        return rows;
+    };
+    logIn();
+    QWidget& form = openForm("查看测评结果");
+    const Grid& grid = find<Grid>(form, "DBAdvStringGrid1");
+    for (const auto& [project, modules] :
+         {std::pair{"2026届毕业生职业测评", "1,2"}, std::pair{"新生适应性测评", "3"}}) {
+        pick(form, "TeDBLookupComboBox2", project);
+        click(form, "TeButton1");
+        const Texts expected = assessed(modules);
+        ASSERT_FALSE(expected.isEmpty());
+        EXPECT_EQ(assessments(grid), expected) << project;
+    }
+}
+
 TEST_F(AssessResults, UsageCountsEachHeldModuleThatHasAssessments)
 {
     logIn();

@@ -87,6 +87,35 @@ TEST_F(CentreList, SearchesFiltersAddsAndDeletes)
     EXPECT_FALSE(stored(key, "xsda_h").isValid());
 }
 
+TEST_F(CentreList, TheDeleteKeyDeletesTheCurrentRecordAsTheMenuDoes)
+{
+    const RowSet unbound = db().select(
+        "select xsda_h from p_pq where yx_h1=101 and yxzy_h1=133 and yxzy_nf1=2026 and xsda_h not in"
+        " (select da_h from xs_xsda where xshy_h is not null) order by xsda_h limit 2");
+    ASSERT_EQ(unbound.size(), 2);
+    const int kept = unbound[0].integer("xsda_h");
+    const int deleted = unbound[1].integer("xsda_h");
+    openList();
+    listKeys({kept, deleted});
+    clickCell(*grid, rowOfKey(deleted), "姓名");
+    requests();
+
+    willAnswer("确定要删除该该学生记录吗？", Answer::No);
+    press(*grid, Qt::Key_Delete);
+    EXPECT_EQ(told(), Texts{});
+    EXPECT_TRUE(requests().isEmpty());
+    EXPECT_EQ(rows().recordCount(), 2);
+
+    willAnswer("确定要删除该该学生记录吗？", Answer::Yes);
+    press(*grid, Qt::Key_Delete);
+    EXPECT_EQ(told(), Texts{info("删除成功！")});
+    EXPECT_EQ(sent(), QList<Texts>{Texts({"xsyhgl/deletexszl", concat("xsda_h=", deleted)})});
+    ASSERT_EQ(rows().recordCount(), 1);
+    EXPECT_EQ(rows().record(1).integer("xsda_h"), kept);
+    EXPECT_FALSE(stored(deleted, "xsda_h").isValid());
+    EXPECT_EQ(count(), "当前学生记录数：1条");
+}
+
 TEST_F(CentreList, TheConditionRowAsksForWhatIsMissingAndNarrowsWithAnd)
 {
     openList();

@@ -113,11 +113,56 @@ TEST_F(NationalExport, TheCodeRulesOfTheEmploymentBlock)
     const auto found =
         std::ranges::find_if(sheet, [&](const Texts& row) { return row.value(2) == "s:" + student; });
     ASSERT_NE(found, sheet.end());
-    EXPECT_EQ((*found)[column("byqxdm")], "n:70");
+    EXPECT_EQ((*found)[column("byqxdm")], "s:70");
     EXPECT_EQ((*found)[column("dwmc")], "s:求职中");
     EXPECT_EQ((*found)[column("bdzqflbdm")], "s:2"); // 4201 both.
     EXPECT_EQ((*found)[column("bdzbh")], "");
     EXPECT_EQ((*found)[column("zyfx")], ""); // Named as in the catalogue.
+}
+
+TEST_F(NationalExport, TheDestinationCodeIsTextInBothLayouts)
+{
+    struct Case
+    {
+        QVariant destination;
+        QVariant employerType;
+        QString code;
+        QString unit;
+    };
+    // The student's own unit is "自报单位"; 90201 lies inside the range whose type names the unit.
+    const QList<Case> cases{
+        {{}, 30101, "s:70", "s:求职中"},  {-1, 30101, "s:70", "s:求职中"},  {1, 30101, "s:10", "s:自报单位"},
+        {2, 30101, "s:11", "s:自报单位"}, {3, 90201, "s:12", "s:延期毕业"}, {0, 50101, "s:80", "s:自报单位"},
+        {4, 30101, "s:01", "s:自报单位"}, {7, 90201, "s:70", "s:延期毕业"}, {5, {}, "", "s:自报单位"},
+    };
+    const RowSet students = db().select(
+        "select p.xsda_h,p.sfz_h from p_pq p join y_yxzy z on z.yx_h=p.yx_h1 and z.yxzy_h=p.yxzy_h1"
+        " and z.yxzy_nf=p.yxzy_nf1 join y_yxzy_gb g on g.zygbm=z.zygbm and g.nf=z.nf"
+        " where p.yx_h1=101 and p.yxzy_nf1=2026 and p.dazt_h>=10 and p.pqxz_h<9 order by p.xsda_h limit ?",
+        {int(cases.size())});
+    ASSERT_EQ(students.size(), cases.size());
+    for (qsizetype i = 0; i < cases.size(); ++i)
+        db().exec("update p_pq set byqx_h=?, yrdw_h=?, tjjtdw='自报单位' where xsda_h=?",
+                  {cases[i].destination, cases[i].employerType, students[i].value("xsda_h")});
+
+    const auto checkSheet = [&](const QList<Texts>& sheet) {
+        const int code = int(sheet[0].indexOf("s:byqxdm"));
+        const int unit = int(sheet[0].indexOf("s:dwmc"));
+        for (qsizetype i = 0; i < cases.size(); ++i) {
+            const auto row = std::ranges::find_if(
+                sheet, [&](const Texts& r) { return r.value(2) == "s:" + students[i].text("sfz_h"); });
+            ASSERT_NE(row, sheet.end()) << i;
+            EXPECT_EQ((*row)[code], cases[i].code)
+                << "byqx_h " << qPrintable(cases[i].destination.toString());
+            EXPECT_EQ((*row)[unit], cases[i].unit)
+                << "byqx_h " << qPrintable(cases[i].destination.toString());
+        }
+    };
+    logIn();
+    checkSheet(exportBy(openForm("导出国家格式数据"), "TeButton1", "destinations2026"));
+    goBackTo2018();
+    logIn();
+    checkSheet(exportBy(openForm("导出国家格式数据"), "TeButton1", "destinations2018"));
 }
 
 TEST_F(NationalExport, AStudentMovedToAnotherMajorIsExportedWithItsCode)

@@ -160,7 +160,7 @@ public:
             count(groups[{student.first.integer("yxzy_h1"), student.first.integer("sfs")}], student.first,
                   student.second);
         Texts rows;
-        std::map<QString, Total> byLevel;
+        std::map<int, Total> byLevel;
         Total all;
         for (const auto& [group, tally] : groups) {
             const Row& major = majors.at(group.first);
@@ -169,15 +169,18 @@ public:
                                major.text("x"), level, major.text("xz")}
                          + rowFigures(tally))
                             .join('|'));
-            byLevel[level].add(tally);
+            byLevel[major.integer("bxcc_h")].add(tally);
             all.add(tally);
         }
         rows.sort();
         Texts totals;
-        for (const QString& level :
-             QString("博士研究生,硕士研究生,研班,双学位,本科生,专科生,中专生,高职").split(','))
-            if (byLevel.contains(level))
-                totals.append((Texts{level, "", "", "", "", ""} + byLevel[level].figures()).join('|'));
+        // Each level's row by its key, whatever the level table calls it.
+        const std::pair<int, const char*> subtotals[]{
+            {1101, "博士研究生"}, {1111, "硕士研究生"}, {1121, "研班"},   {1125, "双学位"},
+            {1131, "本科生"},     {1141, "专科生"},     {1171, "中专生"}, {1161, "高职"}};
+        for (const auto& [key, name] : subtotals)
+            if (byLevel.contains(key))
+                totals.append((Texts{name, "", "", "", "", ""} + byLevel[key].figures()).join('|'));
         totals.append((Texts{"总计", "", "", "", "", ""} + all.figures()).join('|'));
         return {rows, totals};
     }
@@ -208,6 +211,12 @@ TEST_F(RateStatistics, MajorRowsLevelSubtotalsAndTheTotalAddUpTheSeed)
     const QDate today(2026, 5, 18);
     const auto [rows, totals] = byMajor(today);
     ASSERT_GE(rows.size(), 10);
+    // The level table calls these 博士生, 硕士生 and 中等职业教育.
+    Texts captions;
+    for (const QString& total : totals)
+        captions.append(total.section('|', 0, 0));
+    EXPECT_EQ(captions, Texts({"博士研究生", "硕士研究生", "研班", "双学位", "本科生", "专科生", "中专生",
+                               "高职", "总计"}));
     QWidget& form = run("学校专业");
     EXPECT_EQ(told(), Texts{});
     const Grid& grid = find<Grid>(form, "DBAdvStringGrid1");

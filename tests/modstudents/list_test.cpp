@@ -337,6 +337,52 @@ TEST_F(StudentList, ABatchChangeWritesTheRowsThatTheServerChanged)
     EXPECT_EQ(told(), Texts{info("选择的记录（打勾的记录）数为0！")});
 }
 
+TEST_F(StudentList, EachBatchInputCarriesItsOwnName)
+{
+    struct Case
+    {
+        QString column;
+        Texts shown; ///< What the dialog shows of its inputs, by object name.
+    };
+    const QList<Case> cases{
+        {"学号", {"AdvEdit1"}},
+        {"学校评语", {"TeMemo1"}},
+        {"生源地", {"KvAdvTreeCombo1"}},
+        {"民族", {"TeDBLookupComboBox1"}},
+        {"外语语种", {"TeDBLookupComboBox1", "TeDBLookupComboBox2", "TeLabel2"}},
+        {"性别", {"TeComboBox1"}},
+    };
+    const Texts inputs{
+        "AdvEdit1", "TeMemo1",    "KvAdvTreeCombo1", "TeDBLookupComboBox1", "TeDBLookupComboBox2",
+        "TeLabel2", "TeComboBox1"};
+    const QHash<QString, const char*> kinds{{"AdvEdit1", "QLineEdit"},
+                                            {"TeMemo1", "QPlainTextEdit"},
+                                            {"KvAdvTreeCombo1", "kovra::TreeCombo"},
+                                            {"TeDBLookupComboBox1", "QComboBox"},
+                                            {"TeDBLookupComboBox2", "QComboBox"},
+                                            {"TeLabel2", "QLabel"},
+                                            {"TeComboBox1", "QComboBox"}};
+    openList();
+    doubleClickNode(*tree, "英语");
+    clickCell(*grid, 1, "选择");
+    for (const Case& batch : cases) {
+        Texts shown;
+        onDialog("修改界面", [&](QWidget& dialog) {
+            for (const QString& name : inputs) {
+                const QList<QWidget*> found = dialog.findChildren<QWidget*>(name);
+                if (found.size() == 1 && found[0]->isVisible()) {
+                    shown.append(name);
+                    EXPECT_TRUE(found[0]->inherits(kinds[name])) << qPrintable(name);
+                }
+            }
+            click(dialog, "TeButton2");
+        });
+        choose(openMenu(*grid, 1, batch.column), "批量修改" + batch.column);
+        EXPECT_EQ(shown, batch.shown) << qPrintable(batch.column);
+    }
+    EXPECT_TRUE(sent().isEmpty());
+}
+
 TEST_F(StudentList, ABatchWithoutItsChoicesChangesNothing)
 {
     openList();

@@ -37,7 +37,8 @@ ClientTest::ClientTest()
 #endif
     }
     writeLines(path("Dorvel.cfg"),
-               {"url=" + wire.root() + "/centerS/ 中心", "url=" + wire.root() + "/universityS/ 院校"});
+               {"url=" + wire.root() + "/ksbmdS/ 考点", "url=" + wire.root() + "/centerS/ 中心",
+                "url=" + wire.root() + "/universityS/ 院校"});
 }
 
 ClientTest::~ClientTest()
@@ -51,7 +52,10 @@ void ClientTest::logIn(const QString& login)
     onDialog("登录", [&](QWidget& dialog) {
         type(dialog, "edLogin", login);
         type(dialog, "edPasswd", standin::demo::kPassword);
-        pick(dialog, "cbxServer", login.startsWith("centre") ? "中心" : "院校");
+        pick(dialog, "cbxServer",
+             login.startsWith("centre") ? "中心"
+             : login.startsWith("site") ? "考点"
+                                        : "院校");
         click(dialog, "btnOK");
     });
     shell = std::make_unique<Shell>();

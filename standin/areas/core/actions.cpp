@@ -54,6 +54,20 @@ std::optional<User> logIn(Database& db, UserClass userClass, const Request& requ
         return User{userClass, row->integer("zxgly_h"), row->integer("gxjg_h")};
     }
 
+    if (userClass == UserClass::ExamSite) {
+        // The site's own row is active or not apart from the account's.
+        const auto row = account(db,
+                                 "select * from zg_bmdyh join zg_bmdjs using(bmdjs_h) join (select zddm,zdmc,"
+                                 "gxjg_h,bmd_kd from zg_bmd_kd where active=1) using(zddm)",
+                                 request);
+        if (!row)
+            return std::nullopt;
+        reply = Reply::values({row->value("bmdyh_h"), row->text("xm"), row->text("bmdjs_id"),
+                               row->text("bmdjs_mc"), row->text("zddm"), row->text("zdmc"),
+                               row->value("gxjg_h"), row->value("bmd_kd"), row->text("bmdjs_h")});
+        return User{userClass, row->integer("bmdyh_h"), row->integer("gxjg_h")};
+    }
+
     const auto row =
         account(db, "select u.*,y.yx_mc,gxjg_h,gxjg_mc from y_yxuser u join y_yx y using(yx_h)", request);
     if (!row)
