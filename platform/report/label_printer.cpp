@@ -11,8 +11,11 @@
 namespace kovra::report {
 namespace {
 
+/// A text argument that cannot end its command: its quotes doubled, its line ends left out. GBK's two-byte
+/// characters never hold a byte below 0x40, so no part of one is taken for either.
 QByteArray quoted(QByteArray text)
 {
+    text.removeIf([](char byte) { return byte >= '\n' && byte <= '\r'; });
     return '"' + text.replace('"', "\"\"") + '"';
 }
 

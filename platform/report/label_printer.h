@@ -38,8 +38,10 @@ QString sendToPort(const QString& port, QByteArrayView command);
 
 /// The barcode label printer: each operation writes one line of the printer's commands, its arguments
 /// joined by commas and its texts quoted, to the port that createPrn opened. Texts are GBK bytes, which the
-/// caller cuts to their widths. Every operation returns false when nothing could be written, and then does no
-/// harm: without a printer the labels are lost and the program goes on.
+/// caller cuts to their widths. A quote inside a text is written twice (`"李""四"` is 李"四), and its line
+/// ends (CR, LF, vertical tab, form feed) are left out, so that no text can end its command or begin another.
+/// Every operation returns false when nothing could be written, and then does no harm: without a printer the
+/// labels are lost and the program goes on.
 ///
 ///     D<darkness>
 ///     T<x>,<y>,<size>,"<font>",<rotation>,<weight>,<italic>,<underline>,<strike out>,"<tag>","<text>"

@@ -73,6 +73,28 @@ TEST_F(LabelPrinting, WritesEachEnvelopeAfterTheLastWhereThePortGoes)
     EXPECT_EQ(readFile(path("pplb.txt")), envelope("张三") + envelope("李\"\"四"));
 }
 
+TEST_F(LabelPrinting, NoTextLeavesItsArgumentWhateverItHolds)
+{
+    const struct
+    {
+        QByteArray text, written;
+    } cases[]{
+        {"李\"四", "\"李\"\"四\""},         {"宜昌\nP99", "\"宜昌P99\""}, {"宜昌\r\nP99\r", "\"宜昌P99\""},
+        {"\"\nP99\n\"", "\"\"\"P99\"\"\""}, {"A\vB\fC", "\"ABC\""},       {"\",\"", "\"\"\",\"\"\""},
+    };
+    for (const auto& [text, written] : cases) {
+        SCOPED_TRACE(text.toStdString());
+        QFile::remove(path("pplb.txt"));
+        LabelPrinter printer;
+        ASSERT_TRUE(printer.createPrn(1, "pplb.txt"));
+        printer.prnTextTrueType(1, 2, 3, text, 0, 0, 0, 0, 0, text, text);
+        printer.prnBarcode(1, 2, 0, text, 2, 2, 80, 'b', text);
+        printer.closePrn();
+        EXPECT_EQ(readFile(path("pplb.txt")), "T1,2,3," + written + ",0,0,0,0,0," + written + ',' + written
+                                                  + "\nB1,2,0," + written + ",2,2,80,b," + written + '\n');
+    }
+}
+
 TEST_F(LabelPrinting, APortThatCannotBeOpenedOrWrittenSaysSoAndNothingBreaks)
 {
     for (const QString& device : {QString("/dev/fendrel-no-printer"), path("no-folder/printer.out")}) {
