@@ -9,15 +9,16 @@
 namespace kovra::report {
 
 /// A printer port by its name ("LPT1"). The setting `[ports] <name>` says where its bytes go: a device,
-/// which must exist, or a file, which is appended to; a relative path is below the program folder. Without
-/// the setting the port is the file `fallback` there.
+/// which must exist (on Windows also a port of the system: LPT1 to LPT9, COM1 to COM9, PRN), or a file,
+/// which is appended to; a relative path is below the program folder, and one that leads out of it opens
+/// nothing. Without the setting the port is the file `fallback` there.
 class PrinterPort
 {
 public:
     explicit PrinterPort(QString name, QString fallback = "pplb.txt");
 
     const QString& name() const { return name_; }
-    /// The device or file that the port writes to.
+    /// The device or file that the port writes to; empty when the setting leads out of the program folder.
     QString path() const;
 
     /// False when the device or file cannot be opened for writing.

@@ -121,6 +121,24 @@ TEST_F(LabelPrinting, APortThatCannotBeOpenedOrWrittenSaysSoAndNothingBreaks)
     EXPECT_FALSE(printer.printOut(1));
 }
 
+TEST_F(LabelPrinting, ARelativePortNeverLeavesTheProgramFolder)
+{
+    for (const char* outside : {"../port.txt", "labels/../../port.txt", "..\\port.txt"}) {
+        SCOPED_TRACE(outside);
+        setPort(outside);
+        EXPECT_EQ(PrinterPort("LPT1").path(), "");
+        EXPECT_EQ(printEnvelope("张三"), "不能打开LPT1");
+        EXPECT_FALSE(LabelPrinter().createPrn(1, "pplb.txt"));
+    }
+    EXPECT_FALSE(QFile::exists(path("../port.txt")));
+    EXPECT_FALSE(QFile::exists(path("pplb.txt")));
+
+    // Within the folder a path may take any way there.
+    setPort("labels/../port.txt");
+    EXPECT_EQ(printEnvelope("张三"), "");
+    EXPECT_EQ(readFile(path("port.txt")), envelope("张三"));
+}
+
 TEST_F(LabelPrinting, APictureGoesWithItsSize)
 {
     writeFile(path("logo.pcx"), QByteArray("\x0A\x05\x01\x08", 4));
