@@ -257,6 +257,9 @@ TEST_F(OptOut, TheUploadRefusesWhatItCannotSend)
         QByteArray::fromBase64(
             "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg=="));
     writeFile(path("表.jpg"), jpegOf({40, 40}, Qt::red));
+    QFile::copy(path("扫描件.png"), path("扫描件.jpg"));
+    for (const auto& [name, bytes] : brokenJpegs())
+        writeFile(path(name), bytes);
     QWidget& form = openOptOut();
     query(form, "全部", "学生申请");
     const Row applicant = application(1, 20, 0);
@@ -272,6 +275,22 @@ TEST_F(OptOut, TheUploadRefusesWhatItCannotSend)
         add(dialog, path("扫描件.png"));
         click(dialog, "Button5");
         EXPECT_EQ(told(), Texts{error("“扫描件.png”不是JPEG图片，不能上传！")});
+        click(dialog, "Button4");
+        // Each is refused before anything is sent, though a good picture stands before it in the list.
+        add(dialog, path("表.jpg"));
+        for (const auto& [name, refusal] :
+             {std::pair("扫描件.jpg", "不是JPEG图片"), std::pair("截断.jpg", "不是完整的JPEG图片"),
+              std::pair("杂乱.jpg", "不是完整的JPEG图片"),
+              std::pair("巨幅.jpg", "的图片过大（60000×60000像素）")}) {
+            SCOPED_TRACE(name);
+            add(dialog, path(name));
+            requests();
+            click(dialog, "Button5");
+            EXPECT_EQ(told(), Texts{error(concat("“", name, "”", refusal, "，不能上传！"))});
+            EXPECT_TRUE(requests().isEmpty());
+            find<QListWidget>(dialog, "ListBox1").setCurrentRow(1);
+            click(dialog, "Button3");
+        }
         click(dialog, "Button4");
         add(dialog, path("表.jpg"));
         wire.answerRequest(1, standin::Reply::values({10}).body);
