@@ -28,6 +28,16 @@ protected:
         press(edit, Qt::Key_Return);
     }
 
+    /// The certificate of a student of the year whose archive is on no note yet.
+    QString freeCertificate()
+    {
+        return db()
+            .value("select bdz_h from p_pq where yx_h1=? and yxzy_nf1=2026 and bdz_h is not null"
+                   " and dsd_h is null order by xsda_h limit 1",
+                   {kInstitution})
+            .toString();
+    }
+
     QStringList results(QWidget& form)
     {
         QStringList lines;
@@ -40,12 +50,7 @@ protected:
 
 TEST_F(DeliveryNotes, ANewNoteTakesAScannedCertificateOnceAndGivesItBack)
 {
-    const QString certificate =
-        db().value(
-                "select bdz_h from p_pq where yx_h1=? and yxzy_nf1=2026 and bdz_h is not null and dsd_h is null"
-                " order by xsda_h limit 1",
-                {kInstitution})
-            .toString();
+    const QString certificate = freeCertificate();
     QWidget& form = openNotes();
     Grid& notes = find<Grid>(form, "DBAdvStringGrid1");
     const int before = notes.table().recordCount();
@@ -111,12 +116,7 @@ TEST_F(DeliveryNotes, ANewNoteTakesAScannedCertificateOnceAndGivesItBack)
 
 TEST_F(DeliveryNotes, AStoredCountBeyondAnyNumberIsToldAfterTheScanThatWentThrough)
 {
-    const QString certificate =
-        db().value(
-                "select bdz_h from p_pq where yx_h1=? and yxzy_nf1=2026 and bdz_h is not null and dsd_h is null"
-                " order by xsda_h limit 1",
-                {kInstitution})
-            .toString();
+    const QString certificate = freeCertificate();
     // The count is the server's, of its rows: a reply stands for one that holds more than any.
     const RowSet stored = db().select(
         "select dsd_h,yx_h,cdate,sdate,zl,case when zl=1 then 2147483647 else 0 end rs from p_yxdsd"
