@@ -4,10 +4,21 @@
 #include "framework/core/tools.h"
 #include "platform/data/files.h"
 #include "platform/data/gbk.h"
+#include "platform/data/settings.h"
 #include "platform/widgets/desktop.h"
 
 namespace kovra {
 namespace {
+
+constexpr Setting kLargestDownload{"downloads", "largestMB", "100"};
+
+/// The most bytes that one download may bring; a setting that is no positive number is the default.
+qsizetype largestDownload()
+{
+    const std::optional<qint64> set = toInteger(kLargestDownload.text().trimmed());
+    const qint64 megabytes = set && *set > 0 && *set <= (qint64(1) << 20) ? *set : 100;
+    return qsizetype(megabytes) << 20;
+}
 
 bool isHttp(const QString& address)
 {
@@ -43,7 +54,9 @@ QString FileServer::download(const Row& file, const QString& folder) const
     QDir().mkpath(folder);
     NewFile copy(path);
     try {
-        HttpClient(pub::usualHttpOptions()).get(escapedAddress(address), [&](QByteArrayView bytes) {
+        HttpOptions options = pub::usualHttpOptions();
+        options.maxReplyBytes = largestDownload();
+        HttpClient(options).get(escapedAddress(address), [&](QByteArrayView bytes) {
             copy.write(bytes);
             return true;
         });

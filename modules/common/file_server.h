@@ -16,7 +16,8 @@ public:
     static FileServer locate();
 
     /// Fetches the file that a row of `in_file` names (`url`, `name`) into `folder`, which is made if need
-    /// be, and returns its path. A file of that name is replaced; after an Error it is as it was.
+    /// be, and returns its path. A file of that name is replaced; after an Error it is as it was. A file
+    /// longer than the setting `[downloads] largestMB` allows is refused once that much has come.
     QString download(const Row& file, const QString& folder) const;
 
 private:

@@ -1,6 +1,7 @@
 #include "modules/modarchives/archive_rules.h"
 
 #include "platform/data/gbk.h"
+#include "platform/data/text.h"
 
 namespace kovra::archives {
 namespace {
@@ -13,15 +14,17 @@ constexpr int kPostcodeBytes = 6;
 
 Envelope envelopeOf(const Row& row)
 {
-    const QString destination = row.integer("usedaqx") == 1 ? row.text("daqx") : row.text("zgdw_mc");
+    // Each text is one line of the label, whatever line ends the stored one holds.
+    const auto line = [&row](const char* column) { return withoutLineEnds(row.text(column)); };
+    const QString destination = line(row.integer("usedaqx") == 1 ? "daqx" : "zgdw_mc");
     const QString first = gbk::left(destination, kFirstLine);
     return {
         .destinationFirst = first,
         .destinationSecond = destination.mid(first.size()),
-        .institution = gbk::left(row.text("yx_mc"), kNameWidth),
-        .major = gbk::left(row.text("yxzy_mc"), kNameWidth),
-        .name = row.text("xm"),
-        .barcode = row.text("bdz_h"),
+        .institution = gbk::left(line("yx_mc"), kNameWidth),
+        .major = gbk::left(line("yxzy_mc"), kNameWidth),
+        .name = line("xm"),
+        .barcode = line("bdz_h"),
     };
 }
 

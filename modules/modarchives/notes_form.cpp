@@ -6,6 +6,7 @@
 #include "modules/modarchives/archive_queries.h"
 #include "modules/modarchives/archive_rules.h"
 #include "modules/modarchives/receiving_dialog.h"
+#include "platform/data/counts.h"
 #include "platform/report/report.h"
 #include "platform/widgets/entry_boxes.h"
 
@@ -317,7 +318,7 @@ private:
             return false;
         if (reply == 0) {
             results_->addItem(shown + "  提交成功！");
-            notes_.update({{"rs", note.integer("rs") + 1}});
+            notes_.update({{"rs", countPlus(note.largeInteger("rs"), 1, "投递单人数")}});
         } else if (reply < 0) {
             results_->addItem(shown + "  提交失败：" + tools::rvToString(reply));
         } else if (reply == 1) {

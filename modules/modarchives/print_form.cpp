@@ -5,6 +5,7 @@
 #include "modules/common/export.h"
 #include "modules/common/ticked.h"
 #include "modules/modarchives/archive_queries.h"
+#include "platform/data/counts.h"
 #include "platform/data/files.h"
 #include "platform/data/ini_file.h"
 #include "platform/report/report.h"
@@ -216,13 +217,20 @@ private:
     /// Gives the ticked rows, which alone are shown, their document numbers.
     void numberTicked()
     {
+        const int next = nextNumber();
         int i = 0;
         const int start = settings_.start;
         const bool byNumber = settings_.mode == 2;
         rows_.updateAll(
             [&](Row& row) { row.set("bh", byNumber ? row.text("xh") : QString::number(start + i++)); });
         if (!byNumber)
-            next_ = start + rows_.recordCount();
+            next_ = next;
+    }
+
+    /// The serial number after the ticked rows' numbers; an Error when they would not stay numbers.
+    int nextNumber() const
+    {
+        return settings_.mode == 2 ? next_ : countPlus(settings_.start, rows_.recordCount(), "起始编号");
     }
 
     void preview(report::Report& report, QMap<QString, QString> variables)
@@ -250,6 +258,7 @@ private:
         if (!rows_.isOpen() || rows_.isEmpty())
             return;
         actOnTicked(*grid_, "xz", "请在要打印数据的选择字段打勾！", [this] {
+            nextNumber();
             RequestFields fields;
             fields.addCount("xsda_h", rows_.recordCount());
             int i = 0;

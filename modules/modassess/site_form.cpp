@@ -305,7 +305,7 @@ private:
         if (file.isEmpty())
             return;
         const QByteArray before = box->bytes();
-        if (attempt("不能打开图片！", [&] { box->showFile(file); })) {
+        if (attempt("不能打开图片！", [&] { box->showJpeg(wholeJpegFile(file)); })) {
             marked = true;
         } else {
             attempt("图片下载错误！", [&] { box->showJpeg(before); });

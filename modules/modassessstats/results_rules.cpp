@@ -1,5 +1,7 @@
 #include "modules/modassessstats/results_rules.h"
 
+#include "platform/data/counts.h"
+
 namespace kovra::assessstats {
 
 ResultConditions resultConditions(const ResultFilter& filter)
@@ -55,7 +57,7 @@ RowSet mergedUsage(const RowSet& counts)
                          {"cycs", first.value("cycs")}});
         qint64 total = 0;
         for (const Row& count : counts.where("m_h", first.value("m_h"))) {
-            total += count.largeInteger("num");
+            total = sumPlus(total, count.largeInteger("num"));
             row.set(count.integer("act_zt") == 10 ? "num2" : "num1", count.value("num"));
         }
         row.set("total", total);

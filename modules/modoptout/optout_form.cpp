@@ -5,6 +5,7 @@
 #include "modules/modoptout/optout_queries.h"
 #include "modules/modoptout/optout_rules.h"
 #include "modules/modoptout/upload_dialog.h"
+#include "platform/data/counts.h"
 #include "platform/report/report.h"
 #include "platform/widgets/pictures.h"
 
@@ -95,7 +96,10 @@ PictureSource picturesOf(const QString& key)
                     svr->execServlet("pqzh/cgsq/qtcl", RequestFields(keyLine).add("tph", number), &jpeg);
                 return jpeg;
             },
-        .count = [keyLine] { return svr->execServlet("pqzh/cgsq/qtclcount", keyLine).code() + 1; },
+        .count =
+            [keyLine] {
+                return countPlus(svr->execServlet("pqzh/cgsq/qtclcount", keyLine).code(), 1, "图片数量");
+            },
     };
 }
 

@@ -1,27 +1,13 @@
 #include "modules/modoptout/upload_dialog.h"
 
 #include "framework/module.h"
-#include "platform/data/files.h"
+#include "platform/widgets/pictures.h"
 
-#include <QBuffer>
 #include <QCheckBox>
-#include <QFileInfo>
-#include <QImageReader>
 #include <QListWidget>
 
 namespace kovra::optout {
 namespace {
-
-/// The picture as it is sent: the bytes of the file, which must be a JPEG picture.
-QByteArray jpegOf(const QString& path)
-{
-    const QByteArray bytes = readFile(path);
-    QBuffer buffer;
-    buffer.setData(bytes);
-    if (QImageReader(&buffer).format() != "jpeg")
-        throw Error(concat("“", QFileInfo(path).fileName(), "”不是JPEG图片，不能上传！"));
-    return bytes;
-}
 
 class UploadDialog : public TbaseDialogForm
 {
@@ -88,7 +74,7 @@ private:
             return showFailure("请选择上传的图片！");
         server::Pictures pictures;
         for (int i = 0; i < files_->count(); ++i)
-            pictures.append({"sqtp", jpegOf(QDir::fromNativeSeparators(files_->item(i)->text()))});
+            pictures.append({"sqtp", wholeJpegFile(QDir::fromNativeSeparators(files_->item(i)->text()))});
         const std::optional<int> result = attempt("提交失败！", [&] {
             return svr->uploadPictures("pqzh/cgsq/uploadimage", {{"cgsq_h", key_}}, &pictures);
         });

@@ -4,6 +4,7 @@
 #include "modules/common/export.h"
 #include "modules/modrefdata/major_columns.h"
 #include "modules/modrefdata/major_queries.h"
+#include "platform/data/counts.h"
 
 namespace kovra::refdata {
 namespace {
@@ -101,7 +102,7 @@ void MajorListPage::FillLevelTree(const RowSet& counts)
     for (const Row& level : levels_) {
         const qint64 count = counts.where("bxcc_h", level.value("bxcc_h")).sum("cnt");
         addNode(root_, concat(level.text("bxcc_mc"), "(", count, "个)"), level.integer("bxcc_h"));
-        total += count;
+        total = sumPlus(total, count);
     }
     root_->setText(0, concat(scope_.year, "年院校专业(", total, "个)"));
     root_->setExpanded(true);

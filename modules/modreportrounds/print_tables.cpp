@@ -1,5 +1,7 @@
 #include "modules/modreportrounds/print_tables.h"
 
+#include "platform/data/counts.h"
+
 namespace kovra::rounds {
 namespace {
 
@@ -33,7 +35,7 @@ QString columnField(int column)
 
 void add(Row& row, const QString& field, qint64 amount)
 {
-    row.set(field, row.largeInteger(field) + amount);
+    row.set(field, sumPlus(row.largeInteger(field), amount));
 }
 
 } // namespace

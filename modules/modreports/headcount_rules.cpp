@@ -1,5 +1,6 @@
 #include "modules/modreports/headcount_rules.h"
 
+#include "platform/data/counts.h"
 #include "platform/data/text.h"
 
 namespace kovra::reports {
@@ -86,7 +87,7 @@ RowSet countsByState(const RowSet& counts)
         for (const auto& [state, field] : kStates)
             if (!count.isNull("dazt_h") && count.integer("dazt_h") == state)
                 building->set(field, count.value("cnt"));
-        sum += count.largeInteger("cnt");
+        sum = sumPlus(sum, count.largeInteger("cnt"));
     }
     finish();
     return rows;

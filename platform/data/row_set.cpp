@@ -1,5 +1,7 @@
 #include "platform/data/row_set.h"
 
+#include "platform/data/counts.h"
+
 #include <algorithm>
 
 namespace kovra {
@@ -50,7 +52,7 @@ qint64 RowSet::sum(const FieldRef& field) const
 {
     qint64 total = 0;
     for (const Row& row : rows_)
-        total += row.largeInteger(field);
+        total = sumPlus(total, row.largeInteger(field));
     return total;
 }
 

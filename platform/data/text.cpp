@@ -46,6 +46,14 @@ QStringList fromCommaText(const QString& text)
     return items;
 }
 
+QString withoutLineEnds(QString text)
+{
+    return text.removeIf([](QChar c) {
+        return (c >= u'\n' && c <= u'\r') || c == u'\x85' || c == QChar::LineSeparator
+               || c == QChar::ParagraphSeparator;
+    });
+}
+
 QStringList splitLines(const QString& text)
 {
     QStringList lines = QString(text).replace("\r\n", "\n").replace('\r', '\n').split('\n');

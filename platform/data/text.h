@@ -50,6 +50,10 @@ QString toCommaText(const QStringList& items);
 /// The reverse: commas or blanks separate, double quotes group.
 QStringList fromCommaText(const QString& text);
 
+/// `text` with its line ends taken out: CR, LF, vertical tab, form feed, NEL and the line and paragraph
+/// separators. For a value that must stay on one line.
+QString withoutLineEnds(QString text);
+
 /// Split at CR, LF or CR LF. A line break at the very end starts no further line.
 QStringList splitLines(const QString& text);
 

@@ -64,11 +64,9 @@ QString describe(CURLcode result)
     }
 }
 
-HttpClient::Sink appendTo(QByteArray& body, qsizetype limit)
+HttpClient::Sink appendTo(QByteArray& body)
 {
-    return [&body, limit](QByteArrayView bytes) {
-        if (limit > 0 && bytes.size() > limit - body.size())
-            throw ReplyTooLarge(limit);
+    return [&body](QByteArrayView bytes) {
         body.append(bytes);
         return true;
     };
@@ -191,6 +189,10 @@ private:
     {
         auto& self = *static_cast<Transfer*>(transfer);
         try {
+            // A reply without a length, or a longer one than it said, stops at the limit all the same.
+            self.received_ += qsizetype(size);
+            if (self.limit_ > 0 && self.received_ > self.limit_)
+                throw ReplyTooLarge(self.limit_);
             return self.succeeded() && (*self.sink_)({bytes, qsizetype(size)}) ? size : 0;
         } catch (...) { // It must not unwind through C code.
             self.sinkFailure_ = std::current_exception();
@@ -206,6 +208,7 @@ private:
     CURL* handle_;
     std::stop_token stop_;
     qsizetype limit_;
+    qsizetype received_ = 0;
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers_{nullptr, curl_slist_free_all};
     const Sink* sink_ = nullptr;
     std::exception_ptr sinkFailure_;
@@ -227,7 +230,7 @@ HttpClient::~HttpClient() = default;
 QByteArray HttpClient::get(const QString& url)
 {
     QByteArray reply;
-    get(url, appendTo(reply, options_.maxReplyBytes));
+    get(url, appendTo(reply));
     return reply;
 }
 
@@ -242,7 +245,7 @@ QByteArray HttpClient::postForm(const QString& url, const QByteArray& body)
     transfer.set(CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(body.size()));
     transfer.set(CURLOPT_POSTFIELDS, body.constData());
     QByteArray reply;
-    transfer.run(appendTo(reply, options_.maxReplyBytes));
+    transfer.run(appendTo(reply));
     return reply;
 }
 
@@ -262,7 +265,7 @@ QByteArray HttpClient::postMultipart(const QString& url, const QList<FormPart>& 
     }
     transfer.set(CURLOPT_MIMEPOST, form.get());
     QByteArray reply;
-    transfer.run(appendTo(reply, options_.maxReplyBytes));
+    transfer.run(appendTo(reply));
     return reply;
 }
 

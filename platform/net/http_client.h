@@ -47,8 +47,8 @@ struct HttpOptions
     QByteArray proxy;
     /// Lets another thread make a request fail, which it does within about a second.
     std::stop_token stop;
-    /// The longest body that a request returns whole; 0 for no limit. A reply that announces more is
-    /// refused before its body is read, one that goes on longer when the limit is reached.
+    /// The longest body that a request takes, whole or through a sink; 0 for no limit. A reply that
+    /// announces more is refused before its body is read, one that goes on longer when the limit is reached.
     qsizetype maxReplyBytes = 0;
 };
 

@@ -7,12 +7,16 @@
 #include "platform/data/settings.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace kovra::report {
 namespace {
 
+/// A text argument that cannot end its command: its quotes doubled, its line ends left out. GBK's two-byte
+/// characters never hold a byte below 0x40, so no part of one is taken for either.
 QByteArray quoted(QByteArray text)
 {
+    text.removeIf([](char byte) { return byte >= '\n' && byte <= '\r'; });
     return '"' + text.replace('"', "\"\"") + '"';
 }
 
@@ -36,16 +40,29 @@ QString PrinterPort::path() const
     QString set = IniFile(settingsFile()).text("ports", name_).trimmed();
     if (set.isEmpty())
         set = fallback_;
-    return QFileInfo(set).isRelative() ? programFolder() + set : set;
+#ifdef Q_OS_WIN
+    // Windows' own ports are devices of the system, whichever folder the name is given in.
+    static const QRegularExpression port(R"(\A(LPT[1-9]|COM[1-9]|PRN):?\z)",
+                                         QRegularExpression::CaseInsensitiveOption);
+    if (const QRegularExpressionMatch match = port.match(set); match.hasMatch())
+        return "//./" + match.captured(1).toUpper();
+#endif
+    if (!QFileInfo(set).isRelative())
+        return set;
+    return pathInside(programFolder(), set).value_or(QString());
 }
 
 bool PrinterPort::open()
 {
     close();
     file_.setFileName(path());
+    if (file_.fileName().isEmpty())
+        return false;
     const QFileInfo target(file_.fileName());
     // A device is used as it is; only a plain file is made when it is missing.
-    const bool isDevice = target.exists() ? !target.isFile() : file_.fileName().startsWith("/dev/");
+    const bool isDevice = target.exists()
+                              ? !target.isFile()
+                              : file_.fileName().startsWith("/dev/") || file_.fileName().startsWith("//./");
     return isDevice ? file_.open(QIODevice::WriteOnly | QIODevice::ExistingOnly | QIODevice::Unbuffered)
                     : file_.open(QIODevice::Append | QIODevice::Unbuffered);
 }

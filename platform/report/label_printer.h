@@ -9,15 +9,16 @@
 namespace kovra::report {
 
 /// A printer port by its name ("LPT1"). The setting `[ports] <name>` says where its bytes go: a device,
-/// which must exist, or a file, which is appended to; a relative path is below the program folder. Without
-/// the setting the port is the file `fallback` there.
+/// which must exist (on Windows also a port of the system: LPT1 to LPT9, COM1 to COM9, PRN), or a file,
+/// which is appended to; a relative path is below the program folder, and one that leads out of it opens
+/// nothing. Without the setting the port is the file `fallback` there.
 class PrinterPort
 {
 public:
     explicit PrinterPort(QString name, QString fallback = "pplb.txt");
 
     const QString& name() const { return name_; }
-    /// The device or file that the port writes to.
+    /// The device or file that the port writes to; empty when the setting leads out of the program folder.
     QString path() const;
 
     /// False when the device or file cannot be opened for writing.
@@ -38,8 +39,10 @@ QString sendToPort(const QString& port, QByteArrayView command);
 
 /// The barcode label printer: each operation writes one line of the printer's commands, its arguments
 /// joined by commas and its texts quoted, to the port that createPrn opened. Texts are GBK bytes, which the
-/// caller cuts to their widths. Every operation returns false when nothing could be written, and then does no
-/// harm: without a printer the labels are lost and the program goes on.
+/// caller cuts to their widths. A quote inside a text is written twice (`"李""四"` is 李"四), and its line
+/// ends (CR, LF, vertical tab, form feed) are left out, so that no text can end its command or begin another.
+/// Every operation returns false when nothing could be written, and then does no harm: without a printer the
+/// labels are lost and the program goes on.
 ///
 ///     D<darkness>
 ///     T<x>,<y>,<size>,"<font>",<rotation>,<weight>,<italic>,<underline>,<strike out>,"<tag>","<text>"

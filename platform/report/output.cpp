@@ -70,6 +70,10 @@ void print(const Sheets& sheets)
     const Sheets job = sheetsOfJob(printer, sheets);
     if (job.isEmpty())
         throw Error("所选的页码范围内没有可打印的页面！");
+    // Printing to a file, the printer writes as it goes and hides a full disk: the file is made whole
+    // first and only then takes the place of the old one.
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        return writePdf(printer.outputFileName(), job);
     if (!paintOn(printer, job) || printer.printerState() == QPrinter::Error)
         throw Error("打印失败，请检查打印机！");
 }

@@ -2,6 +2,7 @@
 
 #include "platform/data/gbk.h"
 #include "platform/data/row.h"
+#include "platform/data/text.h"
 #include "platform/widgets/desktop.h"
 #include "platform/widgets/look.h"
 
@@ -40,10 +41,10 @@ void LineEdit::setValue(const QVariant& value)
 
 void LineEdit::tidy()
 {
-    QString head = text().first(cursorPosition());
-    QString tail = text().sliced(cursorPosition());
+    QString head = withoutLineEnds(text().first(cursorPosition()));
+    QString tail = withoutLineEnds(text().sliced(cursorPosition()));
     if (cleaner_) {
-        const QString cleaned = cleaner_(text());
+        const QString cleaned = cleaner_(head + tail);
         head = cleaned.left(cleaner_(head).size());
         tail = cleaned.sliced(head.size());
     }

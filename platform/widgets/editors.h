@@ -24,7 +24,8 @@ public:
     virtual QString shownText() const = 0;
 };
 
-/// One line of text. Its limit counts GBK bytes and binds only what the user types or pastes.
+/// One line of text. Its limit counts GBK bytes and binds only what the user types or pastes; a line end that
+/// is pasted or dropped into it is left out.
 class KOVRA_WIDGETS LineEdit : public QLineEdit, public FieldEditor
 {
     Q_OBJECT

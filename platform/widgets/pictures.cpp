@@ -2,6 +2,7 @@
 
 #include "platform/data/error.h"
 #include "platform/data/files.h"
+#include "platform/data/text.h"
 #include "platform/widgets/desktop.h"
 #include "platform/widgets/guard.h"
 #include "platform/widgets/layout.h"
@@ -10,6 +11,7 @@
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QScrollArea>
 
@@ -38,7 +40,57 @@ void showDownloadFailure(const QString& detail)
     desktop().show({Prompt::Kind::Error, "图片下载错误！\n\n" + detail});
 }
 
+/// Whether the JPEG file goes on to its end marker: through its segments, and through each scan's coded data
+/// up to the marker that follows it. A decoder makes up the rest of a file that was cut short, and takes it
+/// for a whole one.
+bool reachesItsEnd(QByteArrayView bytes)
+{
+    const auto at = [&bytes](qsizetype i) { return i < bytes.size() ? uchar(bytes[i]) : 0u; };
+    const auto isRestart = [](uint marker) { return marker >= 0xD0 && marker <= 0xD7; };
+    if (at(0) != 0xFF || at(1) != 0xD8)
+        return false;
+    for (qsizetype i = 2; i < bytes.size();) {
+        if (at(i) != 0xFF)
+            return false;
+        while (at(i) == 0xFF) // fill bytes
+            ++i;
+        const uint marker = at(i++);
+        if (marker == 0xD9)
+            return true;
+        if (marker == 0x00 || marker == 0x01 || isRestart(marker))
+            continue;
+        const qsizetype length = qsizetype(at(i)) << 8 | at(i + 1);
+        if (length < 2 || i + length > bytes.size())
+            return false;
+        i += length;
+        if (marker != 0xDA)
+            continue;
+        // The coded data of a scan: a 0xFF in it is followed by a zero or is a restart marker.
+        while (i + 1 < bytes.size() && !(at(i) == 0xFF && at(i + 1) != 0x00 && !isRestart(at(i + 1))))
+            ++i;
+    }
+    return false;
+}
+
 } // namespace
+
+QByteArray wholeJpegFile(const QString& path)
+{
+    const QByteArray bytes = readFile(path);
+    const QString name = QFileInfo(path).fileName();
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer);
+    if (reader.format() != "jpeg")
+        throw Error(concat("“", name, "”不是JPEG图片，不能上传！"));
+    const QSize size = reader.size();
+    if (qint64(size.width()) * size.height() > kLargestPicturePixels)
+        throw Error(
+            concat("“", name, "”的图片过大（", size.width(), "×", size.height(), "像素），不能上传！"));
+    if (!size.isValid() || reader.read().isNull() || !reachesItsEnd(bytes))
+        throw Error(concat("“", name, "”不是完整的JPEG图片，不能上传！"));
+    return bytes;
+}
 
 PictureViewer::PictureViewer(const QString& title, PictureSource source, bool canSave, QWidget* parent)
     : QDialog(parent)

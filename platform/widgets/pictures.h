@@ -58,6 +58,14 @@ private:
     bool started_ = false;
 };
 
+/// The most pixels that a picture to be sent may have: a colour scan of A4 paper at 600 dpi has 35 million.
+inline constexpr qint64 kLargestPicturePixels = 50'000'000;
+
+/// The bytes of the JPEG file `path`, once they have proved to be a whole JPEG picture: they decode, as a
+/// JPEG file they end, and they hold at most kLargestPicturePixels pixels, which is known before any is
+/// decoded. Throws an Error that names the file otherwise.
+QByteArray wholeJpegFile(const QString& path);
+
 /// Shows a picture file, decoded by its extension: .jpg and .jpeg, .png, .bmp and .ico. At its own
 /// size, or stretched to the box.
 class PictureBox : public QLabel

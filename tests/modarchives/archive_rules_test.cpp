@@ -29,6 +29,9 @@ TEST(Envelope, CutsItsTextsAtTheLastWholeCharacterWithinTheirWidths)
         {destinationRow(1, forty, ""), QString(18, u'档'), QString(22, u'档')},
         // After an odd number of single bytes the 36th byte would halve a character.
         {destinationRow(1, "A" + forty, ""), "A" + QString(17, u'档'), QString(23, u'档')},
+        // A stored line end, of any kind, would start a line of its own on the label.
+        {destinationRow(0, "", "宜昌\r\nP55\v\f\u0085\u2028\u2029中心\n"), "宜昌P55中心", ""},
+        {destinationRow(1, "\n\n" + forty, ""), QString(18, u'档'), QString(22, u'档')},
     };
     for (const auto& [row, first, second] : cases) {
         const Envelope envelope = envelopeOf(row);

@@ -6,6 +6,10 @@
 #include "tests/support/client_test.h"
 #include "tests/support/wizards.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QRegularExpression>
+
 namespace kovra::test {
 namespace {
 
@@ -84,6 +88,38 @@ TEST_F(ArchiveDestinations, ADestinationIsSavedShownAndPrintedOnTheEnvelope)
                            "\"\n", "T60,370,25,\"黑体\",1,100,0,0,0,\"Ac\",\"姓名:", student.text("xm"),
                            "\"\n", "T60,490,25,\"黑体\",1,100,0,0,0,\"Ad\",\"条码:\"\n",
                            "B136,405,0,\"1\",2,2,80,b,\"", student.text("bdz_h"), "\"\nP1\n")));
+}
+
+TEST_F(ArchiveDestinations, LineEndsStayOutOfTheDestinationAndOffTheEnvelope)
+{
+    QWidget& form = openAndSearch(student.text("xm"));
+    Grid& grid = find<Grid>(form, "DBAdvStringGrid1");
+    requests();
+    onDialog("修改档案去向单位资料", [](QWidget& dialog) {
+        auto& unit = find<QLineEdit>(dialog, "AdvEdit2");
+        unit.setFocus();
+        press(unit, Qt::Key_A, Qt::ControlModifier);
+        QGuiApplication::clipboard()->setText("宜昌\nP55\r\n");
+        press(unit, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(unit.text(), "宜昌P55");
+        fill(dialog, "档案去向单位邮寄地址", "宜昌市\r\nP99\u2028西陵区");
+        fill(dialog, "档案去向单位邮政编码", "443000\n");
+        click(dialog, "TeButton1");
+    });
+    doubleClickCell(grid, 1, "姓名");
+    EXPECT_EQ(told(), Texts{info("修改成功")});
+    EXPECT_EQ(sent(), QList<Texts>({{"dagl/bcdaqx", "xsda_h=" + student.text("xsda_h"), "usedaqx=1",
+                                     "daqx=宜昌P55", "daqxyjdz=宜昌市P99西陵区", "daqxyzbm=443000"}}));
+
+    // A destination that reached the server some other way still prints on one line of its own.
+    db().exec("update p_pq set daqx=? where xsda_h=?", {"宜昌\r\nP99\n", student.value("xsda_h")});
+    click(form, "TeButton3");
+    clickCell(grid, 1, "选择");
+    click(form, "TeButton2");
+    EXPECT_EQ(told(), Texts());
+    const QStringList lines = gbk::decode(readFile(path("pplb.txt"))).split('\n');
+    EXPECT_TRUE(lines.contains("T40,80,40,\"黑体\",1,0,0,0,0,\"Ab\",\"宜昌P99\""));
+    EXPECT_EQ(lines.filter(QRegularExpression("^P")), Texts({"P1"}));
 }
 
 TEST_F(ArchiveDestinations, TickingAllSortsByStudentNumberAndABlankSearchAsksForAValue)

@@ -1,5 +1,6 @@
 #include "platform/widgets/editors.h"
 #include "platform/widgets/entry_boxes.h"
+#include "standin/action.h"
 #include "tests/support/client_test.h"
 #include "tests/support/pdf.h"
 
@@ -27,6 +28,16 @@ protected:
         press(edit, Qt::Key_Return);
     }
 
+    /// The certificate of a student of the year whose archive is on no note yet.
+    QString freeCertificate()
+    {
+        return db()
+            .value("select bdz_h from p_pq where yx_h1=? and yxzy_nf1=2026 and bdz_h is not null"
+                   " and dsd_h is null order by xsda_h limit 1",
+                   {kInstitution})
+            .toString();
+    }
+
     QStringList results(QWidget& form)
     {
         QStringList lines;
@@ -39,12 +50,7 @@ protected:
 
 TEST_F(DeliveryNotes, ANewNoteTakesAScannedCertificateOnceAndGivesItBack)
 {
-    const QString certificate =
-        db().value(
-                "select bdz_h from p_pq where yx_h1=? and yxzy_nf1=2026 and bdz_h is not null and dsd_h is null"
-                " order by xsda_h limit 1",
-                {kInstitution})
-            .toString();
+    const QString certificate = freeCertificate();
     QWidget& form = openNotes();
     Grid& notes = find<Grid>(form, "DBAdvStringGrid1");
     const int before = notes.table().recordCount();
@@ -106,6 +112,31 @@ TEST_F(DeliveryNotes, ANewNoteTakesAScannedCertificateOnceAndGivesItBack)
     EXPECT_EQ(sent(), QList<Texts>({{"dagl/dsd/removefromdsd", "dsd_h=" + note, "bdz_h0=" + certificate,
                                      "bdz_hCnt=1"}}));
     EXPECT_EQ(db().value("select count(*) from p_pq where dsd_h=?", {note}).toInt(), 0);
+}
+
+TEST_F(DeliveryNotes, AStoredCountBeyondAnyNumberIsToldAfterTheScanThatWentThrough)
+{
+    const QString certificate = freeCertificate();
+    // The count is the server's, of its rows: a reply stands for one that holds more than any.
+    const RowSet stored = db().select(
+        "select dsd_h,yx_h,cdate,sdate,zl,case when zl=1 then 2147483647 else 0 end rs from p_yxdsd"
+        " where yx_h=? order by dsd_h",
+        {kInstitution});
+    logIn();
+    requests();
+    wire.answerRequest(1, standin::Reply::table(stored).body);
+    QWidget& form = openForm("档案投递单");
+    Grid& notes = find<Grid>(form, "DBAdvStringGrid1");
+    const int row = rowOf(notes, "种类", "非暂缓");
+    clickCell(notes, row, "种类");
+    click(form, "TeButton2");
+    scan(form, certificate);
+    EXPECT_EQ(results(form), Texts{certificate + "  提交成功！"});
+    EXPECT_EQ(told(), Texts{error("投递单人数超出范围：2147483647")});
+    EXPECT_EQ(cellText(notes, row, "人数"), "2147483647");
+    EXPECT_EQ(
+        db().value("select count(*) from p_pq where bdz_h=? and dsd_h is not null", {certificate}).toInt(),
+        1);
 }
 
 TEST_F(DeliveryNotes, StudentsPickedFromTheListGoOnADeferredNoteByTheirArchiveNumbers)

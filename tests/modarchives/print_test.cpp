@@ -185,6 +185,28 @@ TEST_F(ArchivePrints, AMajorChosenInTheTreeNarrowsTheSearch)
     EXPECT_TRUE(chosen.startsWith(shown.first() + "["));
 }
 
+TEST_F(ArchivePrints, AStoredStartNumberThatLeavesTheNumbersIsToldAndNothingGoesOrPrints)
+{
+    IniFile settings(settingsPath());
+    settings.set("yx_dady", "bh", "2147483647");
+    settings.save();
+    QWidget& form = openPrints();
+    click(form, "TeButton1");
+    Grid& grid = find<Grid>(form, "DBAdvStringGrid1");
+    clickCell(grid, 1, "选择");
+    clickCell(grid, 2, "选择");
+    requests();
+    for (const char* button : {"Button3", "Button4"}) {
+        SCOPED_TRACE(button);
+        click(form, button);
+        EXPECT_EQ(told(), Texts{error("起始编号超出范围：2147483647")});
+    }
+    EXPECT_TRUE(requests().isEmpty());
+    EXPECT_EQ(db().value("select count(*) from p_yxdadt where dysj>=?", {QDate(2026, 5, 18)}).toInt(), 0);
+    closeForm(form);
+    EXPECT_EQ(IniFile(settingsPath()).text("yx_dady", "bh"), "2147483647");
+}
+
 TEST_F(ArchivePrints, ARefusedHandOverListsTheServersMessagesAndPrintsNothing)
 {
     QWidget& form = openPrints();

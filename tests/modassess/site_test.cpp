@@ -109,6 +109,32 @@ TEST_F(AssessSite, APictureThatFailedToGoIsSentAgainOnRetry)
     EXPECT_EQ(stored(db(), "logo"), logo);
 }
 
+TEST_F(AssessSite, OnlyAWholeJpegPictureIsTakenAndSent)
+{
+    writeFile(path("logo.png"), pictureOf({290, 78}, Qt::darkRed, "PNG"));
+    writeFile(path("logo.bmp"), pictureOf({290, 78}, Qt::darkRed, "BMP"));
+    for (const auto& [name, bytes] : brokenJpegs())
+        writeFile(path(name), bytes);
+    logIn();
+    QWidget& form = openForm("站点设置");
+    const QByteArray logo = find<PictureBox>(form, "Image1").bytes();
+    for (const auto& [name, refusal] :
+         {std::pair("logo.png", "不是JPEG图片"), std::pair("logo.bmp", "不是JPEG图片"),
+          std::pair("截断.jpg", "不是完整的JPEG图片"), std::pair("杂乱.jpg", "不是完整的JPEG图片"),
+          std::pair("巨幅.jpg", "的图片过大（60000×60000像素）")}) {
+        SCOPED_TRACE(name);
+        willChoose(path(name));
+        doubleClick(form, "Image1");
+        EXPECT_EQ(told(), Texts{error("不能打开图片！", concat("“", name, "”", refusal, "，不能上传！"))});
+        EXPECT_EQ(find<PictureBox>(form, "Image1").bytes(), logo);
+    }
+    requests();
+    click(form, "TeButton1");
+    EXPECT_EQ(told(), Texts{info("更新成功")});
+    EXPECT_FALSE(sent().value(0).join(' ').contains("logo=")) << "the stored logo stays";
+    EXPECT_EQ(stored(db(), "logo"), logo);
+}
+
 TEST_F(AssessSite, AFreshSiteShowsTheDefaultsAndSendsThemAllWithItsPictures)
 {
     db().exec("update cp_yxcpzx set lm1title=null,lm2title=null,copyright=null,logo=null");

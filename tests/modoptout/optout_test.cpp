@@ -257,6 +257,9 @@ TEST_F(OptOut, TheUploadRefusesWhatItCannotSend)
         QByteArray::fromBase64(
             "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg=="));
     writeFile(path("表.jpg"), jpegOf({40, 40}, Qt::red));
+    QFile::copy(path("扫描件.png"), path("扫描件.jpg"));
+    for (const auto& [name, bytes] : brokenJpegs())
+        writeFile(path(name), bytes);
     QWidget& form = openOptOut();
     query(form, "全部", "学生申请");
     const Row applicant = application(1, 20, 0);
@@ -273,6 +276,22 @@ TEST_F(OptOut, TheUploadRefusesWhatItCannotSend)
         click(dialog, "Button5");
         EXPECT_EQ(told(), Texts{error("“扫描件.png”不是JPEG图片，不能上传！")});
         click(dialog, "Button4");
+        // Each is refused before anything is sent, though a good picture stands before it in the list.
+        add(dialog, path("表.jpg"));
+        for (const auto& [name, refusal] :
+             {std::pair("扫描件.jpg", "不是JPEG图片"), std::pair("截断.jpg", "不是完整的JPEG图片"),
+              std::pair("杂乱.jpg", "不是完整的JPEG图片"),
+              std::pair("巨幅.jpg", "的图片过大（60000×60000像素）")}) {
+            SCOPED_TRACE(name);
+            add(dialog, path(name));
+            requests();
+            click(dialog, "Button5");
+            EXPECT_EQ(told(), Texts{error(concat("“", name, "”", refusal, "，不能上传！"))});
+            EXPECT_TRUE(requests().isEmpty());
+            find<QListWidget>(dialog, "ListBox1").setCurrentRow(1);
+            click(dialog, "Button3");
+        }
+        click(dialog, "Button4");
         add(dialog, path("表.jpg"));
         wire.answerRequest(1, standin::Reply::values({10}).body);
         click(dialog, "Button5");
@@ -286,6 +305,22 @@ TEST_F(OptOut, TheUploadRefusesWhatItCannotSend)
                          {applicant.value("cgsq_h")})
                   .toInt(),
               1);
+}
+
+TEST_F(OptOut, ACountOfPicturesBeyondAnyNumberIsToldAndPagesNowhere)
+{
+    QWidget& form = openOptOut();
+    query(form, "全部", "学生申请");
+    clickCell(grid(form), rowOfStudent(form, application(1, 20, 0)), "姓名");
+    requests();
+    wire.answerRequest(2, standin::Reply::values({std::numeric_limits<int>::max()}).body);
+    onDialog("查看图片", [&](QWidget& dialog) {
+        EXPECT_EQ(told(), Texts{error("图片下载错误！", "图片数量超出范围：2147483647")});
+        EXPECT_EQ(dynamic_cast<PictureViewer&>(dialog).total(), 0);
+        EXPECT_FALSE(isEnabled(dialog, "Button2"));
+    });
+    click(form, "TeButton4");
+    EXPECT_EQ(sent().value(1).value(0), "pqzh/cgsq/qtclcount");
 }
 
 TEST_F(OptOut, TheListExportsWithWords)

@@ -1,4 +1,6 @@
 #include "platform/data/files.h"
+#include "platform/data/ini_file.h"
+#include "platform/data/settings.h"
 #include "platform/widgets/pictures.h"
 #include "platform/widgets/tree_combo.h"
 #include "standin/action.h"
@@ -293,6 +295,32 @@ TEST_F(RedispatchReview, AnAttachmentNameNeverLeavesTheFolderAndTheRootMustBeHtt
     wire.answerRequest(1, standin::Reply::values({"file:///etc/"}).body);
     openForm("改派申请审核");
     EXPECT_EQ(told(), Texts{error("获取缓存失败！", "服务器没有提供有效的下载地址！")});
+}
+
+TEST_F(RedispatchReview, AnAttachmentBeyondTheDownloadBoundIsRefusedAndLeavesTheOldFile)
+{
+    IniFile settings(settingsFile());
+    settings.set("downloads", "largestMB", 1);
+    settings.save();
+    QDir().mkpath(path("sqphoto"));
+    writeFile(path("sqphoto/解约证明.jpg"), "old");
+    const Row application = applicationsIn(0).first();
+    QWidget& form = openList();
+    onDialog("学生就业方案", [&](QWidget& dialog) {
+        find<QListWidget>(dialog, "ListBox1").setCurrentRow(0);
+        // A reply without a length that never ends, and one that says it is longer than the bound.
+        for (const QByteArray& reply : {QByteArray("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n"),
+                                        QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 1048577\r\n\r\n")}) {
+            SCOPED_TRACE(reply.constData());
+            wire.answerRaw(1, reply, !reply.contains("Length"));
+            click(dialog, "TeButton3");
+            EXPECT_EQ(told(), Texts{error("无法下载“..\\..\\解约证明.jpg”：返回的数据超过1MB，无法接收")});
+            EXPECT_EQ(QDir(path("sqphoto")).entryList(QDir::Files | QDir::Hidden), Texts{"解约证明.jpg"});
+            EXPECT_EQ(readFile(path("sqphoto/解约证明.jpg")), "old");
+        }
+        click(dialog, "TeButton4");
+    });
+    doubleClickCell(grid(form), rowOf(grid(form), "姓名", application.text("xm")), "姓名");
 }
 
 TEST_F(RedispatchReview, TheListFiltersByStateNameAndNumberAndPrintsTheDecidedOnes)

@@ -107,6 +107,16 @@ TEST_F(RoundOutput, TheMajorPrintsAddUpByCategory)
     EXPECT_THAT(printed(openAs("dept"), "TeButton7").lines(), testing::Contains("用人单位需求人数 50 50"));
 }
 
+TEST_F(RoundOutput, StoredFiguresThatAddUpBeyondAnyNumberAreTold)
+{
+    QWidget& form = openAs("office");
+    // The category's sum still fits, the whole institution's does not: the one is the server's, the other the
+    // client's.
+    db().exec("update y_sbsj_detail set f1=9223372036854775700 where sbsj_h=3 and yxzy_h=131");
+    click(form, "TeButton7");
+    EXPECT_EQ(told(), Texts{error("合计超出了可以计算的范围！")});
+}
+
 TEST_F(RoundOutput, ADepartmentExportsAllRoundsButOnlyItsOwnMajors)
 {
     QWidget& form = openAs("dept");

@@ -73,6 +73,28 @@ TEST_F(LabelPrinting, WritesEachEnvelopeAfterTheLastWhereThePortGoes)
     EXPECT_EQ(readFile(path("pplb.txt")), envelope("张三") + envelope("李\"\"四"));
 }
 
+TEST_F(LabelPrinting, NoTextLeavesItsArgumentWhateverItHolds)
+{
+    const struct
+    {
+        QByteArray text, written;
+    } cases[]{
+        {"李\"四", "\"李\"\"四\""},         {"宜昌\nP99", "\"宜昌P99\""}, {"宜昌\r\nP99\r", "\"宜昌P99\""},
+        {"\"\nP99\n\"", "\"\"\"P99\"\"\""}, {"A\vB\fC", "\"ABC\""},       {"\",\"", "\"\"\",\"\"\""},
+    };
+    for (const auto& [text, written] : cases) {
+        SCOPED_TRACE(text.toStdString());
+        QFile::remove(path("pplb.txt"));
+        LabelPrinter printer;
+        ASSERT_TRUE(printer.createPrn(1, "pplb.txt"));
+        printer.prnTextTrueType(1, 2, 3, text, 0, 0, 0, 0, 0, text, text);
+        printer.prnBarcode(1, 2, 0, text, 2, 2, 80, 'b', text);
+        printer.closePrn();
+        EXPECT_EQ(readFile(path("pplb.txt")), "T1,2,3," + written + ",0,0,0,0,0," + written + ',' + written
+                                                  + "\nB1,2,0," + written + ",2,2,80,b," + written + '\n');
+    }
+}
+
 TEST_F(LabelPrinting, APortThatCannotBeOpenedOrWrittenSaysSoAndNothingBreaks)
 {
     for (const QString& device : {QString("/dev/fendrel-no-printer"), path("no-folder/printer.out")}) {
@@ -97,6 +119,24 @@ TEST_F(LabelPrinting, APortThatCannotBeOpenedOrWrittenSaysSoAndNothingBreaks)
     EXPECT_TRUE(printer.createPrn(1, "pplb.txt"));
     EXPECT_FALSE(printer.setDarkness(9));
     EXPECT_FALSE(printer.printOut(1));
+}
+
+TEST_F(LabelPrinting, ARelativePortNeverLeavesTheProgramFolder)
+{
+    for (const char* outside : {"../port.txt", "labels/../../port.txt", "..\\port.txt"}) {
+        SCOPED_TRACE(outside);
+        setPort(outside);
+        EXPECT_EQ(PrinterPort("LPT1").path(), "");
+        EXPECT_EQ(printEnvelope("张三"), "不能打开LPT1");
+        EXPECT_FALSE(LabelPrinter().createPrn(1, "pplb.txt"));
+    }
+    EXPECT_FALSE(QFile::exists(path("../port.txt")));
+    EXPECT_FALSE(QFile::exists(path("pplb.txt")));
+
+    // Within the folder a path may take any way there.
+    setPort("labels/../port.txt");
+    EXPECT_EQ(printEnvelope("张三"), "");
+    EXPECT_EQ(readFile(path("port.txt")), envelope("张三"));
 }
 
 TEST_F(LabelPrinting, APictureGoesWithItsSize)

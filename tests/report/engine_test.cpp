@@ -6,6 +6,10 @@
 #include "tests/support/mutation.h"
 #include "tests/support/pdf.h"
 
+#ifndef Q_OS_WIN
+#include "tests/support/full_disk.h"
+#endif
+
 namespace kovra::test {
 namespace {
 
@@ -56,6 +60,32 @@ TEST_F(Engine, AFormIsFilledOncePerRowAndEachTextLiesInItsPlace)
         EXPECT_NEAR(pdf.placeOf("S1002", 3).right(), 180, 0.5);
         EXPECT_LE(pdf.placeOf("12345678901234567890", 4).right(), 30) << "set smaller, not cut off";
     }
+}
+
+TEST_F(Engine, PrintingToAFileOnAFullDiskSaysSoAndLeavesTheOldFile)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "A full disk is made with a small tmpfs, which Windows lacks.";
+#else
+    const Sheets sheets = paginate(parseTemplate(kListTemplate), students(48));
+    const auto full = onSmallDisk([&](const QString& folder) {
+        // What is left of the disk holds the old file, but not the new one.
+        const QString file = folder + "/名册.pdf";
+        writeFile(file, "old");
+        QFile filler(folder + "/filler");
+        if (!filler.open(QIODevice::WriteOnly) || filler.write(QByteArray(56 << 10, 'x')) != 56 << 10
+            || !filler.flush())
+            return QString("the disk cannot be filled");
+        willChoose(file);
+        const QString failure = failureOf([&] { print(sheets); });
+        return concat(QString(failure).replace(folder, "<folder>"), " | ",
+                      QString::fromUtf8(readFile(file).left(16)), " | ",
+                      QDir(folder).entryList(QDir::Files | QDir::Hidden).join(','));
+    });
+    if (!full)
+        GTEST_SKIP() << "This machine lets no test mount a small disk.";
+    EXPECT_EQ(*full, "无法写入文件“<folder>/名册.pdf”：磁盘已满 | old | filler,名册.pdf");
+#endif
 }
 
 TEST_F(Engine, ABandTallerThanThePaperGetsASheetOfItsOwn)

@@ -7,6 +7,7 @@
 #include "tests/support/desktop_test.h"
 #include "tests/support/pdf.h"
 
+#include <QDir>
 #include <QListWidget>
 #include <QTest>
 
@@ -84,9 +85,14 @@ TEST_F(ReportWindows, ThePreviewSavesOpensExportsAndSetsThePageUp)
         click(preview, "print");
         EXPECT_EQ(Pdf(path("kept.pdf")).lines(3).last(3), (Texts{"学生60 S1060", "[完]", "盖章"}));
 
+        // A file that cannot be written is named with the reason, as an export's is.
         willChoose(path("missing/out.pdf"));
         click(preview, "print");
-        EXPECT_EQ(told(), Texts{error("打印失败，请检查打印机！")});
+        const Texts failure = told();
+        ASSERT_EQ(failure.size(), 1);
+        EXPECT_TRUE(failure[0].startsWith(
+            error("无法写入文件“" + QDir::toNativeSeparators(path("missing/out.pdf")) + "”：")))
+            << failure[0];
     });
     list.showPreview();
 }

@@ -42,8 +42,9 @@ private:
 Checks dispatchChecks(const PlanCase& plan, const PlanEntry& entry, QDate today, const QString& capital)
 {
     const auto& [authority, address, nature] = std::tie(entry.authority, entry.reportAddress, entry.nature);
-    const int year = plan.student.integer("yxzy_nf1");
-    const bool isDeferralSeason = today > QDate(year - 1, 9, 1) && today < QDate(year, 6, 10);
+    const qint64 year = plan.student.largeInteger("yxzy_nf1");
+    const bool isDeferralSeason =
+        year > 1 && year <= 9999 && today > QDate(int(year) - 1, 9, 1) && today < QDate(int(year), 6, 10);
     const QString origin = plan.student.text("dq_syd");
     const bool isSponsored = QList{2, 3}.contains(plan.student.integer("pyfs_h"));
     const bool isOutsideMainland = QStringList{"71", "81", "82"}.contains(origin.left(2));

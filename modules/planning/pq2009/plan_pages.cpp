@@ -11,6 +11,12 @@ const RowSet kNoYes({{"ID", FieldType::Integer}, {"name", FieldType::String, 10}
 /// Stored as 0 and 1, and chosen as 1 and 2.
 const QStringList kFlagFields{"zysfdk", "sfjykn"};
 
+/// The choice of a stored flag; none for a value that is no flag.
+QVariant flagChoice(qint64 stored)
+{
+    return stored == 0 || stored == 1 ? QVariant(int(stored) + 1) : QVariant();
+}
+
 QString withoutBlanks(QString text)
 {
     return trim(trim(text).remove("\r\n")).remove(' ');
@@ -234,7 +240,8 @@ void PlanPages::load(const Row& row, const QWidget* spared)
 {
     for (const auto& [box, member, field] : codes_) {
         if (row.fields().contains(field))
-            box->setValue(kFlagFields.contains(field) ? QVariant(row.integer(field) + 1) : row.text(field));
+            box->setValue(kFlagFields.contains(field) ? flagChoice(row.largeInteger(field))
+                                                      : row.text(field));
     }
     for (const auto& [edit, member, field] : texts_) {
         if (row.fields().contains(field) && edit->parentWidget() != spared)
