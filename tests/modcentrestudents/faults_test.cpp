@@ -97,6 +97,41 @@ TEST_F(CentreFaults, TheEditorReloadsARowThatAnotherCommandChanged)
     doubleClickCell(*grid, row, "姓名");
 }
 
+TEST_F(CentreFaults, TheEditorReloadsARowThatANewSearchFetched)
+{
+    const int key = recordOf(0);
+    openList();
+    listKeys({key});
+    onDialog("修改学生记录", [](QWidget& dialog) {
+        type(dialog, "AdvEdit4", "X-1");
+        click(dialog, "TeButton2");
+    });
+    doubleClickCell(*grid, 1, "姓名");
+
+    db().exec("update p_pq set xh='S-2' where xsda_h=?", {key});
+    listKeys({key});
+    onDialog("修改学生记录", [](QWidget& dialog) {
+        EXPECT_EQ(textOf(dialog, "AdvEdit4"), "S-2"); // Not the cancelled edit of the earlier list.
+        click(dialog, "TeButton2");
+    });
+    doubleClickCell(*grid, 1, "姓名");
+}
+
+TEST_F(CentreFaults, BatchModifyIsOfferedOnlyOnAColumnItCanChange)
+{
+    openList();
+    listKeys({recordOf(0), recordOf(0, concat("xsda_h>", recordOf(0)))});
+    clickCell(*grid, 1, "选择");
+    clickCell(*grid, 2, "选择");
+    EXPECT_THAT(enabledEntries(openMenu(*grid, 1, "民族")), testing::Contains(QString("批量修改民族")));
+    for (const QString title : {"姓名", "身份证", "派遣状态"}) {
+        EXPECT_THAT(enabledEntries(openMenu(*grid, 1, title)),
+                    testing::Not(testing::Contains(QString("批量修改" + title))));
+        EXPECT_ANY_THROW(choose(openMenu(*grid, 1, title), "批量修改" + title)) << title.toStdString();
+    }
+    EXPECT_TRUE(sent().isEmpty());
+}
+
 TEST_F(CentreFaults, ClearingATextClearsItOnTheServer)
 {
     const int key = recordOf(0);
