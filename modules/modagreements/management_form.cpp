@@ -37,17 +37,24 @@ public:
         : TbaseDialogForm(owner, "jyxysgl_bd", "重新绑定学生就业协议书条形码")
         , student_(student.text("xsda_h"))
     {
+        QLabel* const name = label({}, "Label4");
+        QLabel* const major = label({}, "Label5");
+        QLabel* const number = label({}, "Label6");
         using namespace layout;
         Column{
-            Form{{"姓名：", label(student.text("xm"), "Label4")},
-                 {"专业：", label(student.text("yxzy_mc"), "Label5")},
-                 {"学号：", label(student.text("xh"), "Label6")},
+            Form{{"姓名：", name},
+                 {"专业：", major},
+                 {"学号：", number},
                  {"条形码", sized(barcode_, 14)},
                  {"重绑原因", sized(reason_, 30)}},
             Buttons{defaultButton("TeButton1", "确定", [this] { submit(); }),
                     cancelButton(this, "TeButton2")},
         }
             .attachTo(this);
+        // Read once the dialog owns its widgets: a row without one of these fields leaves none behind.
+        name->setText(student.text("xm"));
+        major->setText(student.text("yxzy_mc"));
+        number->setText(student.text("xh"));
         onEnter(barcode_, [this] { reason_->setFocus(); });
         onEnter(reason_, [this] { submit(); });
     }
@@ -87,10 +94,10 @@ public:
     HistoryDialog(QWidget* owner, const Row& student)
         : TbaseDialogForm(owner, "jyxysgl_gj", "绑定轨迹")
     {
+        QLabel* const name = label({}, "Label1");
         using namespace layout;
-        Column{label(student.text("xm"), "Label1"), grow(grid_),
-               Buttons{button("TeButton1", "关闭", [this] { reject(); })}}
-            .attachTo(this);
+        Column{name, grow(grid_), Buttons{button("TeButton1", "关闭", [this] { reject(); })}}.attachTo(this);
+        name->setText(student.text("xm")); // Once the dialog owns its widgets.
         resize(520, 320);
         if (attempt("查询失败！",
                     [&] { svr->execQuery(bindingHistory(student.text("xsda_h")), history_); })) {

@@ -50,11 +50,6 @@ public:
         , student_(row.text("xsda_h"))
         , authority_(row.text("zgdw_mc"))
     {
-        authorityLabel_->setText(authority_);
-        takeAuthority_->setChecked(row.integer("usedaqx") == 1);
-        unit_->setValue(row.text("daqx"));
-        address_->setValue(row.text("daqxyjdz"));
-        postcode_->setValue(row.text("daqxyzbm"));
         on(takeAuthority_, &QCheckBox::clicked, this, [this] { tookAuthority(); });
         on(unit_, &QLineEdit::editingFinished, this, [this] { leftUnit(); });
         using namespace layout;
@@ -72,6 +67,12 @@ public:
                     cancelButton(this, "TeButton2")},
         }
             .attachTo(this);
+        // Read once the dialog owns its widgets: a row without one of these fields leaves none behind.
+        authorityLabel_->setText(authority_);
+        takeAuthority_->setChecked(row.integer("usedaqx") == 1);
+        unit_->setValue(row.text("daqx"));
+        address_->setValue(row.text("daqxyjdz"));
+        postcode_->setValue(row.text("daqxyzbm"));
     }
 
     QString unit() const { return unit_->text(); }

@@ -39,7 +39,8 @@ const QStringList& listFields();
 ListColumns shownColumns(const QString& titles, const QString& fields, const QString& adminClass);
 
 /// Why a typed condition cannot be run, or nothing. It is run in brackets after the scope, so that it
-/// cannot reach outside it: its brackets must pair and it may hold no comment.
+/// cannot reach outside it: read as the server reads it, its quotes must close, its brackets outside them
+/// must pair and it may hold no comment.
 std::optional<QString> typedConditionFault(const QString& condition);
 
 /// What the condition row offers for a title.

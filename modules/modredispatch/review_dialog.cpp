@@ -22,15 +22,16 @@ public:
     AttachmentViewer(QWidget* owner, const QString& path)
         : TbaseDialogForm(owner, "tzgp_ckform", "")
     {
-        original_->showFile(path);
-        fitted_->showFile(path);
-        fitted_->setStretched(true);
-        fitted_->hide();
         area_->setWidget(original_);
         using namespace layout;
         Column{grow(area_), grow(fitted_),
                Buttons{toggle_, button("TeButton1", "关闭", [this] { reject(); })}}
             .attachTo(this);
+        // A file that is no picture throws here, when the dialog already owns every widget.
+        original_->showFile(path);
+        fitted_->showFile(path);
+        fitted_->setStretched(true);
+        fitted_->hide();
         // An A4 page standing upright, as tall as the screen allows.
         const int height = screen()->size().height() - 100;
         resize(height * 210 / 297, height);
@@ -51,25 +52,26 @@ private:
     QPushButton* const toggle_ = button("TeButton2", "查看原图", [this] { toggle(); });
 };
 
-/// A line that shows a field of the application and cannot be changed.
-LineEdit* shown(const Row& application, const QString& field)
+/// A line of `owner` that shows a field of the application and cannot be changed.
+LineEdit* shown(QWidget* owner, const Row& application, const QString& field)
 {
-    auto* edit = new LineEdit(field);
+    auto* edit = ownedBy(owner, new LineEdit(field));
     edit->setText(application.text(field));
     edit->setReadOnly(true);
     edit->setMinimumWidth(em(field == "sfz_h" ? 15 : 11));
     return edit;
 }
 
-/// Two disabled choices, of which the one of the field's value is taken.
-QWidget* shownChoice(const Row& application, const QString& field, const QString& title,
+/// Two disabled choices of `owner`, of which the one of the field's value is taken.
+QWidget* shownChoice(QWidget* owner, const Row& application, const QString& field, const QString& title,
                      std::pair<const char*, int> first, std::pair<const char*, int> second)
 {
+    const QString value = application.text(field);
     auto* one = new QRadioButton(first.first);
     auto* other = new QRadioButton(second.first);
-    one->setChecked(application.text(field) == QString::number(first.second));
-    other->setChecked(application.text(field) == QString::number(second.second));
-    QWidget* group = layout::Group(title, layout::Line{one, other}).toWidget(field + "_grp");
+    one->setChecked(value == QString::number(first.second));
+    other->setChecked(value == QString::number(second.second));
+    QWidget* group = ownedBy(owner, layout::Group(title, layout::Line{one, other}).toWidget(field + "_grp"));
     group->setEnabled(false);
     return group;
 }
@@ -107,7 +109,15 @@ private:
 
     void layOut()
     {
+        // What the application shows is read before the layout is built, so that a row without one of its
+        // fields throws while every widget made so far belongs to the dialog.
         const Row& a = application_;
+        QHash<QString, LineEdit*> lines;
+        for (const char* field : {"sfz_h", "xh", "xm", "pyfs_mc", "yxzy_mc", "xz", "syd", "sqrsj", "xq_x",
+                                  "x", "yzgdw_mc", "yjtdwmc", "ydq_dwszd", "ypqxz_mc"})
+            lines.insert(field, shown(this, a, field));
+        QWidget* const normalSchool = shownChoice(this, a, "sfs", "师范生", {"是", 1}, {"否", 0});
+        QWidget* const sex = shownChoice(this, a, "xb", "性别", {"男", 1}, {"女", 2});
         using namespace layout;
         const Tabs plan{named<QTabWidget>("PageControl1"),
                         {{"派遣信息", Column{Form{{"主管单位：", authority_},
@@ -116,21 +126,19 @@ private:
                                                   {"派遣性质：", nature_}},
                                              stretch}}}};
         Column{
-            Group("学生基本信息", Column{Form{{"身份证号：", shown(a, "sfz_h"), "学号：", shown(a, "xh"),
-                                               "姓名：", shown(a, "xm")},
-                                              {"培养方式：", shown(a, "pyfs_mc"), "专业名称：",
-                                               shown(a, "yxzy_mc"), "学制：", shown(a, "xz")},
-                                              {"生源地：", shown(a, "syd"), "手机：", shown(a, "sqrsj"),
-                                               "校区：", shown(a, "xq_x")},
-                                              {"系：", shown(a, "x")}},
-                                         Line{shownChoice(a, "sfs", "师范生", {"是", 1}, {"否", 0}),
-                                              shownChoice(a, "xb", "性别", {"男", 1}, {"女", 2}), stretch}}),
+            Group("学生基本信息",
+                  Column{Form{{"身份证号：", lines["sfz_h"], "学号：", lines["xh"], "姓名：", lines["xm"]},
+                              {"培养方式：", lines["pyfs_mc"], "专业名称：", lines["yxzy_mc"], "学制：",
+                               lines["xz"]},
+                              {"生源地：", lines["syd"], "手机：", lines["sqrsj"], "校区：", lines["xq_x"]},
+                              {"系：", lines["x"]}},
+                         Line{normalSchool, sex, stretch}}),
             Line{grow(Group("申请改派方案详细信息", plan)), Group("图片资料", Column{grow(attachmentList_)})},
             Line{grow(Group("审核意见", reason_)),
-                 grow(Group("原派遣方案信息", Form{{"主管单位：", shown(a, "yzgdw_mc")},
-                                                   {"具体派遣单位：", shown(a, "yjtdwmc")},
-                                                   {"报到地址：", shown(a, "ydq_dwszd")},
-                                                   {"派遣性质：", shown(a, "ypqxz_mc")}}))},
+                 grow(Group("原派遣方案信息", Form{{"主管单位：", lines["yzgdw_mc"]},
+                                                   {"具体派遣单位：", lines["yjtdwmc"]},
+                                                   {"报到地址：", lines["ydq_dwszd"]},
+                                                   {"派遣性质：", lines["ypqxz_mc"]}}))},
             Buttons{pass_, refuse_, button("TeButton3", "查看", [this] { viewAttachment(); }),
                     button("TeButton4", "退出", [this] { reject(); })},
         }
@@ -240,14 +248,14 @@ private:
     const FileServer& files_;
     const Review review_;
     RowSet attachments_;
-    TKvAdvTreeCombo* const authority_ = new TKvAdvTreeCombo("KvAdvTreeCombo4");
-    LineEdit* const unit_ = new planning::JoiningEdit("DBAdvEdit2");
-    TKvAdvTreeCombo* const address_ = new TKvAdvTreeCombo("KvAdvTreeCombo1");
-    TKvAdvTreeCombo* const nature_ = new TKvAdvTreeCombo("KvAdvTreeCombo5");
-    QListWidget* const attachmentList_ = named<QListWidget>("ListBox1");
-    MemoEdit* const reason_ = new MemoEdit("Memo1");
-    QPushButton* const pass_ = button("TeButton1", "通过", [this] { decide(true); });
-    QPushButton* const refuse_ = button("TeButton2", "不通过", [this] { decide(false); });
+    TKvAdvTreeCombo* const authority_ = ownedBy(this, new TKvAdvTreeCombo("KvAdvTreeCombo4"));
+    LineEdit* const unit_ = ownedBy(this, new planning::JoiningEdit("DBAdvEdit2"));
+    TKvAdvTreeCombo* const address_ = ownedBy(this, new TKvAdvTreeCombo("KvAdvTreeCombo1"));
+    TKvAdvTreeCombo* const nature_ = ownedBy(this, new TKvAdvTreeCombo("KvAdvTreeCombo5"));
+    QListWidget* const attachmentList_ = named<QListWidget>("ListBox1", this);
+    MemoEdit* const reason_ = ownedBy(this, new MemoEdit("Memo1"));
+    QPushButton* const pass_ = ownedBy(this, button("TeButton1", "通过", [this] { decide(true); }));
+    QPushButton* const refuse_ = ownedBy(this, button("TeButton2", "不通过", [this] { decide(false); }));
     BoxReading shownAuthority_;
     BoxReading shownAddress_;
 };

@@ -71,29 +71,30 @@ public:
         , student_(student.text("xsda_h"))
         , reasons_(reasons)
     {
-        const auto value = [&](const QString& text) { return label(text); };
-        memo_->setValue(student.text("gzxx"));
+        // The student's fields are read before the layout makes its labels, so that a row without one of
+        // them throws while every widget made so far belongs to the dialog.
+        QHash<QString, QString> texts;
+        for (const char* field : {"xm",      "xbmc",   "sfz_h",   "xh",      "yxzy_mc", "bxcc_mc", "pyfs_mc",
+                                  "sfs",     "tjjtdw", "yrdw_mc", "pqhy_mc", "hydq",    "dwlxr",   "dwlxdh",
+                                  "zylx_mc", "xc",     "syyt_mc", "qysj",    "gzzt",    "gzsbsj",  "gzxx"})
+            texts.insert(field, student.text(field));
+        const auto value = [&](const char* field) { return label(texts[field]); };
+        memo_->setValue(texts["gzxx"]);
         using namespace layout;
         Column{
             Group("基本信息",
-                  Form{{"姓名：", value(student.text("xm")), "性别：", value(student.text("xbmc"))},
-                       {"身份证号：", value(student.text("sfz_h")), "学号：", value(student.text("xh"))},
-                       {"专业：", value(student.text("yxzy_mc")), "学历：", value(student.text("bxcc_mc"))},
-                       {"培养方式：", value(student.text("pyfs_mc")), "师范生：",
-                        value(normalSchoolWords(student.text("sfs")))}}),
-            Group("就业信息",
-                  Form{{"具体就业单位：", value(student.text("tjjtdw")), "单位类型：",
-                        value(student.text("yrdw_mc"))},
-                       {"单位所属行业：", value(student.text("pqhy_mc")), "单位所在地区：",
-                        value(student.text("hydq"))},
-                       {"单位联系人：", value(student.text("dwlxr")), "单位联系电话：",
-                        value(student.text("dwlxdh"))},
-                       {"职业类型：", value(student.text("zylx_mc")), "薪酬：", value(student.text("xc"))},
-                       {"使用意图：", value(student.text("syyt_mc")), "签约时间：",
-                        value(student.text("qysj"))}}),
-            Group("上报状态设置", Form{{"上报状态：", value(followUpState(student.text("gzzt")))},
+                  Form{{"姓名：", value("xm"), "性别：", value("xbmc")},
+                       {"身份证号：", value("sfz_h"), "学号：", value("xh")},
+                       {"专业：", value("yxzy_mc"), "学历：", value("bxcc_mc")},
+                       {"培养方式：", value("pyfs_mc"), "师范生：", label(normalSchoolWords(texts["sfs"]))}}),
+            Group("就业信息", Form{{"具体就业单位：", value("tjjtdw"), "单位类型：", value("yrdw_mc")},
+                                   {"单位所属行业：", value("pqhy_mc"), "单位所在地区：", value("hydq")},
+                                   {"单位联系人：", value("dwlxr"), "单位联系电话：", value("dwlxdh")},
+                                   {"职业类型：", value("zylx_mc"), "薪酬：", value("xc")},
+                                   {"使用意图：", value("syyt_mc"), "签约时间：", value("qysj")}}),
+            Group("上报状态设置", Form{{"上报状态：", label(followUpState(texts["gzzt"]))},
                                        {"未就业原因：", sized(reason_, 30)},
-                                       {"上报时间：", value(student.text("gzsbsj"))},
+                                       {"上报时间：", value("gzsbsj")},
                                        {"上报信息：", memo_}}),
             Buttons{defaultButton("TeButton1", "提交", [this] { submit(); }),
                     cancelButton(this, "TeButton2")},
@@ -143,8 +144,8 @@ private:
 
     QString student_;
     RowSet reasons_;
-    TKvAdvTreeCombo* const reason_ = new TKvAdvTreeCombo("KvAdvTreeCombo1");
-    MemoEdit* const memo_ = new MemoEdit("Memo1", 0, 4);
+    TKvAdvTreeCombo* const reason_ = ownedBy(this, new TKvAdvTreeCombo("KvAdvTreeCombo1"));
+    MemoEdit* const memo_ = ownedBy(this, new MemoEdit("Memo1", 0, 4));
 };
 
 class FollowUpForm : public TbaseModuleForm

@@ -132,16 +132,6 @@ UserDialog::UserDialog(QWidget* owner, UserBook& book, const std::optional<UserO
                            button("Button3", "隐藏", [this] { finder_->hide(); }), layout::stretch}
                   .toWidget("Panel2"))
 {
-    const Row user = book.users.current();
-    key_->setText(user.text("yx_uid"));
-    creator_->setText(user.text("myowner"));
-    logins_->setText(user.text("dlcs"));
-    lastLogin_->setText(user.text("zhdlsj"));
-    login_->setText(user.text("login"));
-    login_->setEnabled(!original);
-    name_->setText(user.text("xm"));
-    active_->setValue(user.text("active"));
-
     using namespace layout;
     auto* tabs = named<QTabWidget>("PageControl1");
     Column{grow(Tabs{tabs,
@@ -160,6 +150,16 @@ UserDialog::UserDialog(QWidget* owner, UserBook& book, const std::optional<UserO
                      }}),
            Buttons{defaultButton("Button1", "提交", [this] { submit(); }), cancelButton(this, "Button2")}}
         .attachTo(this);
+    // Read once the dialog owns its widgets: a row without one of these fields leaves none behind.
+    const Row user = book.users.current();
+    key_->setText(user.text("yx_uid"));
+    creator_->setText(user.text("myowner"));
+    logins_->setText(user.text("dlcs"));
+    lastLogin_->setText(user.text("zhdlsj"));
+    login_->setText(user.text("login"));
+    login_->setEnabled(!original);
+    name_->setText(user.text("xm"));
+    active_->setValue(user.text("active"));
     tabs->setCurrentIndex(0);
     finder_->hide();
     roles_->setColumnHidden(2, true);

@@ -17,6 +17,16 @@ Widget* named(const QString& name, Args&&... args)
     return widget;
 }
 
+/// `widget`, freed with `owner` from now on. Members of a screen that are built before its constructor
+/// runs get their owner so, and so do widgets made before something that can throw: a screen whose
+/// building fails then leaves none of them behind. The layout that places them later takes them over.
+template <typename Widget>
+Widget* ownedBy(QWidget* owner, Widget* widget)
+{
+    widget->setParent(owner);
+    return widget;
+}
+
 /// A label that shows its text as it is, never as markup.
 QLabel* label(const QString& text, const QString& name = {});
 /// A label in red: a required field, or something not to miss.

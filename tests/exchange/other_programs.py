@@ -224,6 +224,8 @@ if __name__ == "__main__":
                       b'<xf numFmtId="46"')
         write_charts("charts.xlsx")
         write_renamed("shared.xlsx", "backslashes.xlsx", lambda name: name.replace("/", "\\"))
+        write_altered("shared.xlsx", "backslash-targets.xlsx", "xl/_rels/workbook.xml.rels", b"worksheets/",
+                      b"worksheets\\")
         write_other_zipped_workbooks()
         write_altered("inline1904.xlsx", "inline-and-value.xlsx", sheet, "<is><t>张三</t></is>".encode(),
                       "<v>99</v><is><t>张三</t></is>".encode())

@@ -160,10 +160,14 @@ TEST_F(WorkbookKinds, DurationsAreReadAsDaysAndNeverAsDates)
 TEST_F(WorkbookKinds, PartsAreFoundWhateverTheirSlashes)
 {
     writeByOtherPrograms(path("."));
-    const auto source = openSource(connectionTo(path("backslashes.xlsx")));
-    EXPECT_EQ(source->tables().first(2), (Texts{"名单", "公式"}));
-    EXPECT_EQ(cellsOf(source->read("名单")),
-              cellsOf(openSource(connectionTo(path("shared.xlsx")))->read("名单")));
+    // Backslashes in the archive's part names, and in the targets of the workbook's relationships.
+    for (const char* name : {"backslashes.xlsx", "backslash-targets.xlsx"}) {
+        const auto source = openSource(connectionTo(path(name)));
+        EXPECT_EQ(source->tables().first(2), (Texts{"名单", "公式"})) << name;
+        EXPECT_EQ(cellsOf(source->read("名单")),
+                  cellsOf(openSource(connectionTo(path("shared.xlsx")))->read("名单")))
+            << name;
+    }
 }
 
 TEST_F(WorkbookKinds, ChartSheetsAreNotOfferedAsTables)

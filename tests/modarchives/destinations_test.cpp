@@ -141,6 +141,19 @@ TEST_F(ArchiveDestinations, TickingAllSortsByStudentNumberAndABlankSearchAsksFor
     EXPECT_TRUE(grid.tickedRows().isEmpty());
 }
 
+TEST_F(ArchiveDestinations, ADialogThatFailsWhileOpeningLeavesNothingBehind)
+{
+    QWidget& form = openAndSearch(student.text("xm"));
+    // The same search, answered without a field that the dialog reads and the list does not show.
+    const SeenRequest search = queryOf(requests(), "select ");
+    wire.answerRequest(1, replyWithout(search, "usedaqx"));
+    click(form, "TeButton3");
+    Grid& grid = find<Grid>(form, "DBAdvStringGrid1");
+    ASSERT_EQ(columnTexts(grid, "姓名"), Texts{student.text("xm")});
+    EXPECT_EQ(strayWidgetsOf([&] { doubleClickCell(grid, 1, "姓名"); }).size(), 0);
+    EXPECT_EQ(told(), Texts{error("找不到字段“usedaqx”！")});
+}
+
 TEST_F(ArchiveDestinations, WithoutALabelPrinterTheFormStillSearchesAndEdits)
 {
     IniFile settings(settingsFile());

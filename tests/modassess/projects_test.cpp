@@ -146,6 +146,20 @@ TEST_F(AssessProjects, ABatchListThatFailedToGoIsSentAgainOnRetry)
     EXPECT_FALSE(db().value("select 1 from cp_itemmod where item_h=?", {key}).isValid());
 }
 
+TEST_F(AssessProjects, AModuleReplyThatIsNoListOfTextsIsRefused)
+{
+    logIn();
+    QWidget& form = openForm("测评项目管理");
+    clickCell(find<Grid>(form, "DBAdvStringGrid1"), 1, "项目名称");
+    onDialog(QString(kBusy) + "项目设置测评模块", [&](QWidget& dialog) {
+        onDialog("模块信息", [](QWidget& module) { EXPECT_EQ(textOf(module, "Label1"), ""); });
+        wire.answerRequest(1, "Double=1.5\r\n");
+        doubleClickCell(find<Grid>(dialog, "DBAdvStringGrid1"), 2, "模块名称");
+        EXPECT_EQ(told(), Texts{error("链接数据库失败！", "返回结果分析失败！")});
+    });
+    click(form, "TeButton4");
+}
+
 TEST_F(AssessProjects, ParticipantsComePageByPageAndATickedPageAsksBeforeTurning)
 {
     logIn();

@@ -135,6 +135,20 @@ TEST_F(AssessSite, OnlyAWholeJpegPictureIsTakenAndSent)
     EXPECT_EQ(stored(db(), "logo"), logo);
 }
 
+TEST_F(AssessSite, ContentsThatAreNoListOfTextsAreRefused)
+{
+    logIn();
+    closeForm(openForm("站点设置")); // What the first opening keeps for the login is not asked again.
+    requests();
+    closeForm(openForm("站点设置"));
+    const QList<SeenRequest> opening = requests();
+    const auto contents = std::ranges::find(opening, QString("cpzx/getzdszclob"), &SeenRequest::action);
+    ASSERT_NE(contents, opening.end());
+    wire.answerRequest(int(contents - opening.begin()) + 1, "Double=1.5\r\n");
+    openForm("站点设置");
+    EXPECT_EQ(told(), Texts{error("下载数据失败！", "返回结果分析失败！")});
+}
+
 TEST_F(AssessSite, AFreshSiteShowsTheDefaultsAndSendsThemAllWithItsPictures)
 {
     db().exec("update cp_yxcpzx set lm1title=null,lm2title=null,copyright=null,logo=null");

@@ -97,6 +97,41 @@ TEST_F(CentreFaults, TheEditorReloadsARowThatAnotherCommandChanged)
     doubleClickCell(*grid, row, "姓名");
 }
 
+TEST_F(CentreFaults, TheEditorReloadsARowThatANewSearchFetched)
+{
+    const int key = recordOf(0);
+    openList();
+    listKeys({key});
+    onDialog("修改学生记录", [](QWidget& dialog) {
+        type(dialog, "AdvEdit4", "X-1");
+        click(dialog, "TeButton2");
+    });
+    doubleClickCell(*grid, 1, "姓名");
+
+    db().exec("update p_pq set xh='S-2' where xsda_h=?", {key});
+    listKeys({key});
+    onDialog("修改学生记录", [](QWidget& dialog) {
+        EXPECT_EQ(textOf(dialog, "AdvEdit4"), "S-2"); // Not the cancelled edit of the earlier list.
+        click(dialog, "TeButton2");
+    });
+    doubleClickCell(*grid, 1, "姓名");
+}
+
+TEST_F(CentreFaults, BatchModifyIsOfferedOnlyOnAColumnItCanChange)
+{
+    openList();
+    listKeys({recordOf(0), recordOf(0, concat("xsda_h>", recordOf(0)))});
+    clickCell(*grid, 1, "选择");
+    clickCell(*grid, 2, "选择");
+    EXPECT_THAT(enabledEntries(openMenu(*grid, 1, "民族")), testing::Contains(QString("批量修改民族")));
+    for (const QString title : {"姓名", "身份证", "派遣状态"}) {
+        EXPECT_THAT(enabledEntries(openMenu(*grid, 1, title)),
+                    testing::Not(testing::Contains(QString("批量修改" + title))));
+        EXPECT_ANY_THROW(choose(openMenu(*grid, 1, title), "批量修改" + title)) << title.toStdString();
+    }
+    EXPECT_TRUE(sent().isEmpty());
+}
+
 TEST_F(CentreFaults, ClearingATextClearsItOnTheServer)
 {
     const int key = recordOf(0);
@@ -133,6 +168,12 @@ TEST_F(CentreFaults, ATypedConditionStaysInsideTheScope)
 
     typed("1=1) or (1=1");
     EXPECT_EQ(told(), Texts{warning("where子句的括号不配对！")});
+    // Quoted names and q'…' texts whose quotes would otherwise hide the bracket that leaves the scope.
+    for (const QString attack : {"\"'\") or 1=1 or (\"'\"='x'", "q'{'}') or 1=1 or (p.xm = q'{'}'"}) {
+        typed(attack);
+        EXPECT_EQ(told(), Texts{warning("where子句的括号不配对！")}) << attack.toStdString();
+        EXPECT_EQ(rows().recordCount(), scope);
+    }
     typed("p.xb=1 --");
     EXPECT_EQ(told(), Texts{warning("where子句中不能有注释！")});
     typed("   ");
@@ -178,6 +219,23 @@ TEST_F(CentreFaults, OnCallOpensTheEditorOnTheRecordItFinds)
     onDialog("学生资料管理",
              [](QWidget& frame) { EXPECT_EQ(textOf(frame, "StaticText3"), "当前学生记录数：1条"); });
     EXPECT_TRUE(window().OpenModule("Tkovra_center_xszg_xszlForm", concat("p.xsda_h=", key), nullptr));
+}
+
+TEST_F(CentreFaults, TheConditionOfAnotherScreenStaysInsideTheScope)
+{
+    const QString inScope = "select count(*) from p_pq p join y_yx y on y.yx_h=p.yx_h1 join y_yxzy z on"
+                            " z.yx_h=p.yx_h1 and z.yxzy_h=p.yxzy_h1 and z.yxzy_nf=p.yxzy_nf1"
+                            " where y.gxjg_h=1 and mod(z.bxcc_h,100) between 25 and 49 and p.yxzy_nf1=2026";
+    const int men = db().value(inScope + " and p.xb=1").toInt();
+    ASSERT_GT(men, 0);
+    ASSERT_LT(men, db().value("select count(*) from p_pq p where p.xb=1").toInt());
+    logIn("centrestaff");
+    onDialog("修改学生记录", [](QWidget& dialog) { click(dialog, "TeButton2"); });
+    onDialog("学生资料管理", [&](QWidget& frame) {
+        // The "or" stays inside the year and the scope: every man of the year in scope, and no one else.
+        EXPECT_EQ(textOf(frame, "StaticText3"), concat("当前学生记录数：", men, "条"));
+    });
+    EXPECT_TRUE(window().OpenModule("Tkovra_center_xszg_xszlForm", "p.xb=1 or p.xb=1", nullptr));
 }
 
 } // namespace

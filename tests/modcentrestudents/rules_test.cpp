@@ -79,6 +79,21 @@ TEST(CentreTypedCondition, RefusesWhatCouldReachOutOfItsBrackets)
         {"p.xm='it''s'", ""},
         {"p.xm='open", "where子句的引号不配对！"},
         {"1=1; delete from p_pq", "where子句中不能有分号！"},
+        // What is quoted is read as the server reads it: nothing inside it is a bracket or a comment.
+        {"\"'\") or 1=1 or (\"'\"='x'", "where子句的括号不配对！"},
+        {"q'{'}') or 1=1 or (p.xm = q'{'}'", "where子句的括号不配对！"},
+        {"p.xm = Q'[it's (]' and p.xb=1", ""},
+        {"p.xm = nq'<)>' or p.xm = q'(a)b)'", ""},
+        {"p.xm = q'!a'')!' or p.xm = q'#--#'", ""},
+        {"p.xm in ('a)', 'b''(', '/*')", ""},
+        {"\"P\".xm = '张' and \"(\" = 1", ""},
+        {"p.xq'(' = p.xm", ""}, // xq is a name, so '(' is a plain text and no q'…' waiting for ")'".
+        {"p.xm = q'[open'", "where子句的引号不配对！"},
+        {"p.xm = q'", "where子句的引号不配对！"},
+        {"p.xm = q' a '", "where子句的引号不配对！"},
+        {"\"p.xm = 1", "where子句的引号不配对！"},
+        {"p.xm = 'a'' and 1=1", "where子句的引号不配对！"},
+        {"p.xm = 'x' -- '", "where子句中不能有注释！"},
     };
     for (const auto& [condition, fault] : cases)
         EXPECT_EQ(typedConditionFault(condition).value_or(QString()), fault) << condition;

@@ -160,5 +160,58 @@ TEST_F(Recommendation, ARefusalIsReportedPerStudentAndTheFilterIsGone)
     EXPECT_EQ(told(), Texts{warning("专业为空！")});
 }
 
+TEST_F(Recommendation, TheFindersTakeTypedTextAsAPlainBeginning)
+{
+    // Names and majors that a filter's syntax would read otherwise: a quote, a backslash, a star.
+    const QStringList names{"O'Neil", "O\\Brien", "O*Hara"};
+    const RowSet majors =
+        db().select("select yxzy_h from y_yxzy where yx_h=101 and yxzy_nf=2026 and yxzy_h<>133"
+                    " order by yxzy_h");
+    ASSERT_GE(majors.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        db().exec("update y_yxzy set yxzy_mc=? where yx_h=101 and yxzy_nf=2026 and yxzy_h=?",
+                  {QString(names[i]).replace('O', 'X'), majors[i].value("yxzy_h")});
+    }
+    QWidget& form = openForm("推荐简历");
+    listResumes(form, "外贸业务员", englishMajor());
+    Grid& resumes = find<Grid>(form, "DBAdvStringGrid2");
+    const QStringList listed = columnTexts(resumes, "姓名");
+    QStringList members; // Of one résumé each in the list.
+    for (const QString& name : listed)
+        if (listed.count(name) == 1 && members.size() < 3)
+            members.append(name);
+    ASSERT_EQ(members.size(), 3);
+    for (int i = 0; i < 3; ++i)
+        db().exec("update xs_xshy set xm=? where xm=?", {names[i], members[i]});
+    listResumes(form, "外贸业务员", englishMajor());
+
+    const struct
+    {
+        QString typed;
+        QStringList found;
+    } cases[]{
+        {"O'", {"O'Neil"}}, {"O\\", {"O\\Brien"}}, {"O*", {"O*Hara"}},   {"*", {}},
+        {"'", {}},          {"O", names},          {" O' ", {"O'Neil"}}, {"O'Neil'", {}},
+    };
+    const auto sorted = [](QStringList texts) {
+        texts.sort();
+        return texts;
+    };
+    for (const auto& [typed, found] : cases) {
+        type(form, "AdvEdit4", typed);
+        EXPECT_EQ(sorted(columnTexts(resumes, "姓名")), sorted(found)) << typed.toStdString();
+        EXPECT_EQ(textOf(form, "Label1"), concat("人数：", found.size())) << typed.toStdString();
+        QString major = typed;
+        type(form, "AdvEdit2", major.replace('O', 'X'));
+        QStringList shown = sorted(columnTexts(find<Grid>(form, "DBAdvStringGrid4"), "专业名称"));
+        shown.removeAll(QString()); // The empty line that the list shows when nothing is found.
+        const QStringList wanted = sorted(QStringList(found).replaceInStrings("O", "X"));
+        EXPECT_EQ(shown.size(), wanted.size()) << major.toStdString();
+        for (qsizetype i = 0; i < std::min(shown.size(), wanted.size()); ++i)
+            EXPECT_TRUE(shown[i].startsWith(wanted[i]))
+                << shown[i].toStdString(); // The name, then its level.
+    }
+}
+
 } // namespace
 } // namespace kovra::test

@@ -323,6 +323,28 @@ TEST_F(RedispatchReview, AnAttachmentBeyondTheDownloadBoundIsRefusedAndLeavesThe
     doubleClickCell(grid(form), rowOf(grid(form), "姓名", application.text("xm")), "姓名");
 }
 
+// Also under the leak checker, which fails the test program at its end when a widget was lost.
+TEST_F(RedispatchReview, DialogsThatFailWhileOpeningLeaveNothingBehind)
+{
+    const Row application = applicationsIn(0).first();
+    db().exec("update in_file set name=? where name=?", {"接收函.txt", "接收函.jpg"});
+    QWidget& form = openList();
+    const int row = rowOf(grid(form), "姓名", application.text("xm"));
+    onDialog("学生就业方案", [&](QWidget& dialog) {
+        find<QListWidget>(dialog, "ListBox1").setCurrentRow(1);
+        EXPECT_EQ(strayWidgetsOf([&] { click(dialog, "TeButton3"); }).size(), 0);
+        EXPECT_EQ(told(), Texts{error("不能显示接收函.txt：只能显示JPEG、PNG、BMP和图标文件。")});
+        click(dialog, "TeButton4");
+    });
+    doubleClickCell(grid(form), row, "姓名");
+
+    // A reply without a field that the dialog shows.
+    wire.answerRequest(1, replyWithout(queryOf(requests(), "select a.*,"), "syd"));
+    query(form, "全部");
+    EXPECT_EQ(strayWidgetsOf([&] { doubleClickCell(grid(form), row, "姓名"); }).size(), 0);
+    EXPECT_EQ(told(), Texts{error("找不到字段“syd”！")});
+}
+
 TEST_F(RedispatchReview, TheListFiltersByStateNameAndNumberAndPrintsTheDecidedOnes)
 {
     QWidget& form = openList();

@@ -33,7 +33,12 @@ QString lineOf(const Pdf& pdf, const QString& major)
 
 TEST_F(ResumeStatistics, EachStudentCountsOnceHoweverManyInvitationsAndResumes)
 {
-    // yz001 has two invitations, yz002 two résumés.
+    // yz001 has two invitations, yz002 two résumés, both of the kind that the report counts.
+    db().exec("update xs_xsjl set jllx=1 where xshy_h=(select xshy_h from xs_xshy where login='yz002')");
+    ASSERT_EQ(db().value("select count(*) from xs_xsjl j join xs_xshy m on m.xshy_h=j.xshy_h"
+                         " where m.login='yz002' and j.jllx=1")
+                  .toInt(),
+              2);
     const Row english =
         db().select("select count(*) students,sum(case when m.active=1 then 1 else 0 end) active,"
                     "sum((select count(*) from xs_xsjl j where j.xshy_h=m.xshy_h and j.jllx=1"

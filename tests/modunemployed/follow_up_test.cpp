@@ -84,6 +84,22 @@ TEST_F(FollowUp, TheTreeCountsByLevelAndAReportMovesOneOnRefresh)
     EXPECT_NE(node(*tree, "软件工程").text(0), before);
 }
 
+// Also under the leak checker, which fails the test program at its end when a widget was lost.
+TEST_F(FollowUp, AReportDialogThatFailsWhileOpeningLeavesNothingBehind)
+{
+    openFollowUp();
+    requests();
+    doubleClickNode(*tree, "软件工程");
+    const SeenRequest list = queryOf(requests(), "select ");
+    doubleClickNode(*tree, "本科生");
+    wire.answerRequest(1, replyWithout(list, "bxcc_mc"));
+    doubleClickNode(*tree, "软件工程");
+    ASSERT_GT(grid->model()->rowCount(), 0);
+    ASSERT_EQ(told(), Texts{});
+    EXPECT_EQ(strayWidgetsOf([&] { doubleClickCell(*grid, 1, "姓名"); }).size(), 0);
+    EXPECT_EQ(told(), Texts{error("找不到字段“bxcc_mc”！")});
+}
+
 TEST_F(FollowUp, AMajorOfAnUnknownLevelGetsANodeOfItsOwn)
 {
     db().exec("insert into c_bxcc(bxcc_h,bxcc_mc) values(1151,'第二学士学位')");

@@ -1,6 +1,7 @@
 #include "tests/support/client_test.h"
 
 #include "platform/data/files.h"
+#include "standin/action.h"
 #include "tests/support/folders.h"
 #include "tests/support/query_log.h"
 
@@ -108,6 +109,41 @@ QList<Texts> ClientTest::sent()
             actions.append(Texts{request.action} + request.fields);
     }
     return actions;
+}
+
+SeenRequest ClientTest::queryOf(const QList<SeenRequest>& seen, const QString& start)
+{
+    for (const SeenRequest& request : seen) {
+        if (request.action == "querySQL" && request.sql().startsWith(start))
+            return request;
+    }
+    throw Error("no query starts with " + start);
+}
+
+QByteArray ClientTest::replyWithout(const SeenRequest& query, const QString& field)
+{
+    QVariantList params;
+    for (const QString& param : query.params())
+        params.append(param);
+    const RowSet rows = db().select(query.sql(), params);
+    QList<Field> kept;
+    QList<int> positions;
+    for (int i = 0; i < rows.fields().size(); ++i) {
+        if (rows.fields()[i].name != field) {
+            kept.append(rows.fields()[i]);
+            positions.append(i);
+        }
+    }
+    if (positions.size() == rows.fields().size())
+        throw Error("the query has no field " + field);
+    QList<QVariantList> values;
+    for (const Row& row : rows) {
+        QVariantList cells;
+        for (const int i : positions)
+            cells.append(row.value(i));
+        values.append(cells);
+    }
+    return standin::Reply::table(RowSet(Fields(kept), values)).body;
 }
 
 void ClientTest::searchFor(const QString& item, const QString& match, const QString& value,

@@ -41,6 +41,11 @@ public:
     QList<SeenRequest> requests() { return wire.take(); }
     /// Of those, each that is no query or look-up: its action, then its fields as "name=value".
     QList<Texts> sent();
+    /// The query among `seen` whose text starts so.
+    static SeenRequest queryOf(const QList<SeenRequest>& seen, const QString& start);
+    /// The reply that the server gives to `query` but without the column `field`: a reply that lacks
+    /// something that a screen reads.
+    QByteArray replyWithout(const SeenRequest& query, const QString& field);
 
     standin::Server server;
     Wiretap wire;

@@ -3,6 +3,7 @@
 #include "platform/data/files.h"
 #include "platform/widgets/guard.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QPrinter>
 #include <QScreen>
@@ -149,6 +150,16 @@ bool DesktopTest::open(const QUrl& url)
 {
     opened_.append(url.toString());
     return true;
+}
+
+QList<QWidget*> DesktopTest::strayWidgetsOf(const std::function<void()>& action)
+{
+    const QList<QWidget*> before = QApplication::topLevelWidgets();
+    action();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QList<QWidget*> stray = QApplication::topLevelWidgets();
+    stray.removeIf([&](QWidget* widget) { return before.contains(widget); });
+    return stray;
 }
 
 } // namespace kovra::test

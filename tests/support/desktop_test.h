@@ -49,6 +49,9 @@ public:
     /// The next modal dialog must have this title. `user` works it while it is shown; if it is still
     /// open afterwards, it is cancelled.
     void onDialog(const QString& title, std::function<void(QWidget& dialog)> user);
+    /// The widgets without a parent that `action` leaves behind: a dialog that fails while it is being
+    /// built must leave none. (The leak checker misses some of them, which Qt's caches still point to.)
+    static QList<QWidget*> strayWidgetsOf(const std::function<void()>& action);
     /// Lets unannounced questions and dialogs be cancelled without failing the test.
     void tolerateSurprises() { tolerant_ = true; }
 

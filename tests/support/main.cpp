@@ -3,8 +3,18 @@
 #include "tests/support/query_log.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QThread>
 
 #include <gmock/gmock.h>
+
+#include <cstdio>
+
+#ifdef Q_OS_LINUX
+#include <unistd.h>
+#endif
 
 extern "C" const char* __lsan_default_suppressions()
 {
@@ -26,6 +36,34 @@ void skipHeadlessNoise(QtMsgType type, const QMessageLogContext& context, const 
         usualHandler(type, context, message);
 }
 
+/// The program's threads but the main one.
+QStringList otherThreads()
+{
+    QStringList names;
+#ifdef Q_OS_LINUX
+    const QString main = QString::number(getpid());
+    const QDir tasks("/proc/self/task");
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name(tasks.filePath(task + "/comm"));
+        if (task != main && name.open(QIODevice::ReadOnly))
+            names.append(QString::fromUtf8(name.readAll()).trimmed());
+    }
+#endif
+    return names;
+}
+
+/// Waits until the main thread is the only one. Qt's pooled threads (pictures are scaled on them) are
+/// detached: the application's end waits until their work is done, not until they are gone. The leak
+/// checker stops every thread when the program ends and fails on one that is still ending.
+void waitUntilAlone()
+{
+    QDeadlineTimer deadline(std::chrono::seconds(10));
+    while (!otherThreads().isEmpty() && !deadline.hasExpired())
+        QThread::msleep(5);
+    if (const QStringList left = otherThreads(); !left.isEmpty())
+        std::fprintf(stderr, "Threads still running at the end: %s\n", qPrintable(left.join(", ")));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -35,8 +73,13 @@ int main(int argc, char** argv)
     qputenv("LC_ALL", "C.UTF-8");
     qputenv("QT_QPA_PLATFORM",
             ("offscreen:configfile=" + kovra::test::sourceFolder() + "tests/support/screen.json").toUtf8());
-    QApplication application(argc, argv);
-    kovra::applyLook(application);
-    kovra::test::keepQueryLogs();
-    return RUN_ALL_TESTS();
+    int result = 0;
+    {
+        QApplication application(argc, argv);
+        kovra::applyLook(application);
+        kovra::test::keepQueryLogs();
+        result = RUN_ALL_TESTS();
+    }
+    waitUntilAlone();
+    return result;
 }
