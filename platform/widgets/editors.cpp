@@ -7,6 +7,7 @@
 
 #include <QCalendarWidget>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QScopedValueRollback>
 
@@ -143,6 +144,12 @@ void DateEdit::allowUnset()
     setSpecialValueText("未填写");
 }
 
+void DateEdit::pickFromCalendarOnly()
+{
+    calendarOnly_ = true;
+    lineEdit()->setReadOnly(true);
+}
+
 bool DateEdit::isUnset() const
 {
     return mayBeUnset_ && date() == minimumDate();
@@ -173,12 +180,21 @@ void DateEdit::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Delete && mayBeUnset_)
         return unset();
-    // Stepping or typing starts from today, not from the stand-in for none.
     const bool steps = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down
                        || event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown;
+    if (calendarOnly_ && steps)
+        return event->accept();
+    // Stepping or typing starts from today, not from the stand-in for none.
     if (isUnset() && (steps || (!event->text().isEmpty() && event->text().front().isDigit())))
         setDate(today());
     QDateEdit::keyPressEvent(event);
+}
+
+void DateEdit::wheelEvent(QWheelEvent* event)
+{
+    if (calendarOnly_)
+        return event->ignore();
+    QDateEdit::wheelEvent(event);
 }
 
 void DateEdit::mousePressEvent(QMouseEvent* event)

@@ -104,6 +104,9 @@ public:
     explicit DateEdit(const QString& name);
 
     void allowUnset();
+    /// The date is picked from the calendar alone: typing, pasting, the arrow keys and the wheel change
+    /// nothing.
+    void pickFromCalendarOnly();
     bool isUnset() const;
     void unset();
 
@@ -117,9 +120,11 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     bool mayBeUnset_ = false;
+    bool calendarOnly_ = false;
 };
 
 } // namespace kovra
