@@ -8,6 +8,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace kovra::test {
 namespace {
@@ -189,6 +190,10 @@ TEST_F(Positions, ANewPositionIsPostedAndAChangeSendsOnlyWhatChanged)
     QTest::keyClicks(&expiry, "2030");
     press(expiry, Qt::Key_Up);
     press(expiry, Qt::Key_PageDown);
+    const QPointF middle = QRectF(expiry.rect()).center();
+    QWheelEvent wheel(middle, expiry.mapToGlobal(middle), {}, {0, 120}, Qt::NoButton, {}, Qt::NoScrollPhase,
+                      false);
+    QApplication::sendEvent(&expiry, &wheel);
     EXPECT_EQ(expiry.date(), shown);
     expiry.calendarWidget()->setSelectedDate({2026, 7, 18});
     emit expiry.calendarWidget()->activated({2026, 7, 18});
