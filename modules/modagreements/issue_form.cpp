@@ -171,6 +171,7 @@ public:
                   {{"N1", "全选", [this] { grid_->SetAllTicks(true); }},
                    {"N2", "全否", [this] { grid_->SetAllTicks(false); }}});
         agreement_.previewButtons = report::PreviewButton::All;
+        agreement_.printsOnDefaultPrinter = true;
     }
 
 private:

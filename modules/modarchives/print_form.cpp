@@ -132,6 +132,8 @@ public:
         for (QPushButton* button : {transfer_, handOver_, envelope_})
             button->setEnabled(false);
         exportButton_->setToolTip("导出管辖专业学生数据");
+        for (report::Report* report : {&transferReport_, &handOverReport_, &envelopeReport_})
+            report->printsOnDefaultPrinter = true;
         const auto hasRows = [this] { return rows_.isOpen() && !rows_.isEmpty(); };
         popupMenu(grid_, "TePopupMenu1",
                   {{"CustomItem1", "选择", [this] { grid_->SetSelectedTicks(true); }, hasRows},

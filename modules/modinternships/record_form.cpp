@@ -104,6 +104,7 @@ RecordForm::RecordForm()
     fields_.bind(employerReview_, "ext_char1");
     fields_.bind(studentReview_, "ext_char2");
     fields_.setTable(&records_);
+    grid_->setRowHeight(kRowHeight);
     grid_->setCurrentRowHeight(kCurrentRowHeight);
 
     using namespace layout;

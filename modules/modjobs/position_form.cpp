@@ -98,6 +98,7 @@ PositionForm::PositionForm()
         criteria_[tree.criterion]->tree()->forbidTyping();
     }
     language_->tree()->forbidTyping();
+    expiry_->pickFromCalendarOnly();
     for (Grid* grid : {companyGrid_, positionGrid_})
         grid->sortOnTitleClick();
 

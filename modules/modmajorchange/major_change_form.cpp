@@ -7,6 +7,9 @@
 #include "platform/data/filter.h"
 #include "platform/widgets/pick_list.h"
 
+#include <QEvent>
+#include <QScopedValueRollback>
+
 namespace kovra::majorchange {
 namespace {
 
@@ -21,6 +24,9 @@ public:
     MajorChangeForm();
     void FormCreate() override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void loadMajorStudents();
     void move();
@@ -30,6 +36,8 @@ private:
     QString institution_;
     QString current_ = "-1";
     QString replacement_ = "-1";
+    /// Off while the name filter changes: a resize of the grid then leaves the focus where it is.
+    bool focusOnResize_ = true;
     MemTable students_{"kbmMemTable1"};
     MemTable currentMajors_{"kbmMemTable2"};
     MemTable replacementMajors_{"kbmMemTable3"};
@@ -85,6 +93,14 @@ void MajorChangeForm::FormCreate()
         }))
         return;
     grid_->fitColumns();
+    grid_->installEventFilter(this);
+}
+
+bool MajorChangeForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == grid_ && event->type() == QEvent::Resize && focusOnResize_)
+        grid_->setFocus();
+    return TbaseModuleForm::eventFilter(watched, event);
 }
 
 void MajorChangeForm::loadMajorStudents()
@@ -113,6 +129,7 @@ void MajorChangeForm::findStudent()
 {
     if (!students_.isOpen())
         return;
+    const QScopedValueRollback filtering(focusOnResize_, false);
     const QString beginning = trim(nameBox_->text());
     students_.setFilter(beginning.isEmpty() ? QString() : "xm=" + filterPrefix(beginning));
 }

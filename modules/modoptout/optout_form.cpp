@@ -111,6 +111,8 @@ public:
         , grid_(new Grid("DBAdvStringGrid1", rows_, profile_.columns))
     {
         idNumber_->setMaxLength(18);
+        abroadForm_.printsOnDefaultPrinter = true;
+        studyForm_.printsOnDefaultPrinter = true;
         kinds_->addItems(profile_.kindItems);
         states_->addItems({"全部", "学生申请", "中心审核", "中心同意", "中心不同意"});
         states_->setCurrentIndex(2);

@@ -55,17 +55,14 @@ Sheets sheetsOfJob(const QPrinter& printer, const Sheets& sheets)
     return job;
 }
 
-} // namespace
-
-void print(const Sheets& sheets)
+void setUp(QPrinter& printer, const Sheets& sheets)
 {
-    if (sheets.isEmpty())
-        return;
-    QPrinter printer(QPrinter::HighResolution);
     printer.setFullPage(true);
     printer.setPageLayout(layoutOf(sheets.first()));
-    if (!desktop().choosePrinter(printer))
-        return;
+}
+
+void printJob(QPrinter& printer, const Sheets& sheets)
+{
     const WaitCursor wait;
     const Sheets job = sheetsOfJob(printer, sheets);
     if (job.isEmpty())
@@ -76,6 +73,29 @@ void print(const Sheets& sheets)
         return writePdf(printer.outputFileName(), job);
     if (!paintOn(printer, job) || printer.printerState() == QPrinter::Error)
         throw Error("打印失败，请检查打印机！");
+}
+
+} // namespace
+
+void print(const Sheets& sheets)
+{
+    if (sheets.isEmpty())
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    setUp(printer, sheets);
+    if (desktop().choosePrinter(printer))
+        printJob(printer, sheets);
+}
+
+void printOnDefaultPrinter(const Sheets& sheets)
+{
+    if (sheets.isEmpty())
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    if (!desktop().useDefaultPrinter(printer))
+        throw Error("没有默认打印机，请先设置默认打印机！");
+    setUp(printer, sheets);
+    printJob(printer, sheets);
 }
 
 void writePdf(const QString& path, const Sheets& sheets)

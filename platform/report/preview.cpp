@@ -49,7 +49,7 @@ Preview::Preview(Report& report, PreviewButtons buttons, QWidget* parent)
     using namespace layout;
     Column{
         Line{
-            offered(Print, button("print", "打印(&P)", [this] { print(view_->sheets()); })),
+            offered(Print, button("print", "打印(&P)", [this] { printSheets(); })),
             offered(Open, button("open", "打开", [this] { openSheets(); })),
             offered(Save, button("save", "保存", [this] { saveSheets(); })),
             offered(Export, button("export", "导出PDF", [this] { exportPdf(); })),
@@ -142,6 +142,14 @@ void Preview::showSheets(Sheets sheets)
     for (const char* name : {"print", "save", "export", "exportExcel"})
         findChild<QPushButton*>(name)->setEnabled(count > 0);
     view_->setSheets(std::move(sheets));
+}
+
+void Preview::printSheets()
+{
+    if (report_.printsOnDefaultPrinter)
+        printOnDefaultPrinter(view_->sheets());
+    else
+        print(view_->sheets());
 }
 
 void Preview::showPosition()

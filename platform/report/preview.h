@@ -25,6 +25,7 @@ private:
 
     void showSheets(Sheets sheets);
     void showPosition();
+    void printSheets();
     void openSheets();
     void saveSheets();
     void exportPdf();

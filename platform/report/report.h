@@ -57,6 +57,8 @@ public:
     Template design;
     Data data;
     PreviewButtons previewButtons = PreviewButton::All;
+    /// The preview's print goes straight to the system's default printer, without asking for one.
+    bool printsOnDefaultPrinter = false;
     bool designerAsksToSave = true;
     /// Where the designer saves a template that has no file yet; empty to ask the user.
     QString userFile;

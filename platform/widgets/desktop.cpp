@@ -9,6 +9,8 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRegularExpression>
 
@@ -152,6 +154,15 @@ bool Desktop::choosePrinter(QPrinter& printer)
 {
     QPrintDialog dialog(&printer, QApplication::activeWindow());
     return Desktop::exec(dialog) == QDialog::Accepted;
+}
+
+bool Desktop::useDefaultPrinter(QPrinter& printer)
+{
+    const QPrinterInfo chosen = QPrinterInfo::defaultPrinter();
+    if (chosen.isNull())
+        return false;
+    printer.setPrinterName(chosen.printerName());
+    return true;
 }
 
 bool Desktop::open(const QUrl& url)

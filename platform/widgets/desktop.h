@@ -54,6 +54,8 @@ public:
     virtual QString chooseFile(const FileChoice& choice);
     /// Lets the user set `printer` up for one job. False when cancelled.
     virtual bool choosePrinter(QPrinter& printer);
+    /// Sets `printer` up for the system's default printer. False when the system has none.
+    virtual bool useDefaultPrinter(QPrinter& printer);
     /// Opens a page in the browser, or a file in the program that the system has for its kind.
     virtual bool open(const QUrl& url);
     virtual QDateTime now();

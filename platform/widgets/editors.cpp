@@ -8,8 +8,11 @@
 
 #include <QCalendarWidget>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QScopedValueRollback>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 namespace kovra {
 namespace {
@@ -128,6 +131,52 @@ void MemoEdit::insertFromMimeData(const QMimeData* source)
     insertPlainText(fitting(source->text()));
 }
 
+UpDown::UpDown(const QString& name, LineEdit* box, int minimum, int maximum)
+    : box_(box)
+    , minimum_(minimum)
+    , maximum_(maximum)
+{
+    setObjectName(name);
+    auto* arrows = new QVBoxLayout(this);
+    arrows->setContentsMargins({});
+    arrows->setSpacing(0);
+    for (const auto& [arrow, by] : {std::pair{Qt::UpArrow, 1}, std::pair{Qt::DownArrow, -1}}) {
+        auto* button = new QToolButton;
+        button->setObjectName(by > 0 ? "up" : "down");
+        button->setArrowType(arrow);
+        button->setAutoRepeat(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setFixedSize(em(1.2), box->sizeHint().height() / 2);
+        connect(button, &QToolButton::clicked, this, [this, by = by] { step(by); });
+        arrows->addWidget(button);
+    }
+    box->installEventFilter(this);
+}
+
+void UpDown::step(int by)
+{
+    bool isNumber = false;
+    const int now = box_->text().toInt(&isNumber);
+    const int next = isNumber ? std::clamp(now + by, minimum_, maximum_) : minimum_;
+    const QString text = QString::number(next);
+    if ((isNumber && next == now) || text.size() > box_->maxLength())
+        return;
+    box_->setText(text);
+    emit box_->edited();
+}
+
+bool UpDown::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == box_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            step(key == Qt::Key_Up ? 1 : -1);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 DateEdit::DateEdit(const QString& name)
 {
     setObjectName(name);
@@ -142,6 +191,12 @@ void DateEdit::allowUnset()
     mayBeUnset_ = true;
     setMinimumDate(QDate(1752, 9, 14));
     setSpecialValueText("未填写");
+}
+
+void DateEdit::pickFromCalendarOnly()
+{
+    calendarOnly_ = true;
+    lineEdit()->setReadOnly(true);
 }
 
 bool DateEdit::isUnset() const
@@ -174,12 +229,21 @@ void DateEdit::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Delete && mayBeUnset_)
         return unset();
-    // Stepping or typing starts from today, not from the stand-in for none.
     const bool steps = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down
                        || event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown;
+    if (calendarOnly_ && steps)
+        return event->accept();
+    // Stepping or typing starts from today, not from the stand-in for none.
     if (isUnset() && (steps || (!event->text().isEmpty() && event->text().front().isDigit())))
         setDate(today());
     QDateEdit::keyPressEvent(event);
+}
+
+void DateEdit::wheelEvent(QWheelEvent* event)
+{
+    if (calendarOnly_)
+        return event->ignore();
+    QDateEdit::wheelEvent(event);
 }
 
 void DateEdit::mousePressEvent(QMouseEvent* event)

@@ -57,6 +57,27 @@ private:
 /// A LineEdit that hides what is typed.
 LineEdit* passwordEdit(const QString& name);
 
+/// Two arrows beside a box of a whole number that step it by one within a range, as the Up and Down keys in
+/// the box do, but never to a number longer than the box holds. A box without a number takes the first number
+/// of the range.
+class KOVRA_WIDGETS UpDown : public QWidget
+{
+    Q_OBJECT
+
+public:
+    UpDown(const QString& name, LineEdit* box, int minimum, int maximum);
+
+    void step(int by);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    LineEdit* box_;
+    int minimum_;
+    int maximum_;
+};
+
 /// Several lines of text, with a limit like LineEdit's. Its line breaks are CR LF, as stored.
 class KOVRA_WIDGETS MemoEdit : public QPlainTextEdit, public FieldEditor
 {
@@ -105,6 +126,9 @@ public:
     explicit DateEdit(const QString& name);
 
     void allowUnset();
+    /// The date is picked from the calendar alone: typing, pasting, the arrow keys and the wheel change
+    /// nothing.
+    void pickFromCalendarOnly();
     bool isUnset() const;
     void unset();
 
@@ -118,9 +142,11 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     bool mayBeUnset_ = false;
+    bool calendarOnly_ = false;
 };
 
 } // namespace kovra

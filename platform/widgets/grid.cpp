@@ -175,9 +175,16 @@ RowSet Grid::allTickedRows() const
     return table_.allRows().where(tickField(), 1);
 }
 
+void Grid::setRowHeight(int pixels)
+{
+    verticalHeader()->setMinimumSectionSize(std::min(pixels, verticalHeader()->minimumSectionSize()));
+    verticalHeader()->setDefaultSectionSize(pixels);
+}
+
 void Grid::setCurrentRowHeight(int pixels)
 {
     currentRowHeight_ = pixels;
+    tallRow_ = currentIndex().row();
     if (currentIndex().isValid())
         verticalHeader()->resizeSection(currentIndex().row(), pixels);
 }
@@ -255,8 +262,10 @@ void Grid::currentChanged(const QModelIndex& current, const QModelIndex& previou
 {
     QTableView::currentChanged(current, previous);
     if (currentRowHeight_ > 0 && previous.row() != current.row()) {
-        if (previous.isValid())
-            verticalHeader()->resizeSection(previous.row(), verticalHeader()->defaultSectionSize());
+        // A reset of the model keeps the heights of the rows, so `previous` may not be the row made tall.
+        if (tallRow_ >= 0 && tallRow_ < model_->rowCount())
+            verticalHeader()->resizeSection(tallRow_, verticalHeader()->defaultSectionSize());
+        tallRow_ = current.row();
         if (current.isValid())
             verticalHeader()->resizeSection(current.row(), currentRowHeight_);
     }

@@ -28,6 +28,8 @@ public:
 
     /// One empty row while the table has none, as a list that is not yet filled shows.
     void showOneEmptyRow() { model_->setEmptyRowShown(true); }
+    /// Every row is this tall, unless setCurrentRowHeight() gives the current one another height.
+    void setRowHeight(int pixels);
     /// The current row is this tall, the others keep the usual height.
     void setCurrentRowHeight(int pixels);
     /// The text colour of the selected rows, in place of the usual one.
@@ -85,6 +87,7 @@ private:
     int currentColumn_ = 0;
     int menuColumn_ = -1;
     int currentRowHeight_ = 0;
+    int tallRow_ = -1;
     QString copiedField_;
     std::function<bool(const Row&)> tickable_;
 };

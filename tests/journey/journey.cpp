@@ -241,6 +241,9 @@ private:
         return !printer.outputFileName().isEmpty();
     }
 
+    /// The default printer prints to the next file too.
+    bool useDefaultPrinter(QPrinter& printer) override { return choosePrinter(printer); }
+
     bool open(const QUrl& url) override
     {
         note("FAILED: unexpected opening of " + url.toString());

@@ -71,7 +71,7 @@ TEST_F(AgreementIssue, ABatchBindsARunToTheTickedStudentsAndPrintsTheirAgreement
     });
     onDialog("打印预览", [&](QWidget& preview) {
         shot(preview, "agreement-print");
-        willChoose(path("agreements.pdf"));
+        defaultPrinter = path("agreements.pdf");
         click(preview, "print");
     });
     click(form, "TeButton3");
@@ -132,6 +132,12 @@ TEST_F(AgreementIssue, ABatchNeedsTickedStudentsWithoutBarcodesAndPrintingNeedsB
     click(form, "TeButton3");
     EXPECT_EQ(told(), Texts{error("选中的学生中有2个已经绑定，请取消后继续！")});
     EXPECT_EQ(sent(), QList<Texts>{});
+
+    onDialog("打印预览", [&](QWidget& preview) {
+        click(preview, "print");
+        EXPECT_EQ(told(), Texts{error("没有默认打印机，请先设置默认打印机！")}) << "the system has none";
+    });
+    click(form, "TeButton4");
 }
 
 TEST_F(AgreementIssue, TheListExportsWithItsDescriptionsAndAnEmptyOneDoesNothing)
@@ -229,7 +235,7 @@ TEST_F(AgreementIssue, TheDesignerSavesAUserTemplateThatTheNextPrintUsesAndTheOt
     click(again, "TeButton1");
     clickCell(grid(again), rowOf(grid(again), "姓名", name), "选择");
     onDialog("打印预览", [&](QWidget& preview) {
-        willChoose(path("mine.pdf"));
+        defaultPrinter = path("mine.pdf");
         click(preview, "print");
     });
     click(again, "TeButton4");
@@ -242,7 +248,7 @@ TEST_F(AgreementIssue, TheDesignerSavesAUserTemplateThatTheNextPrintUsesAndTheOt
     click(builtIn, "TeButton1");
     clickCell(grid(builtIn), rowOf(grid(builtIn), "姓名", name), "选择");
     onDialog("打印预览", [&](QWidget& preview) {
-        willChoose(path("built-in.pdf"));
+        defaultPrinter = path("built-in.pdf");
         click(preview, "print");
     });
     click(builtIn, "TeButton4");

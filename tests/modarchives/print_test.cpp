@@ -25,7 +25,7 @@ protected:
     {
         onDialog("打印预览", [&](QWidget& preview) {
             shot(preview, "archives-" + QFileInfo(file).baseName());
-            willChoose(path(file));
+            defaultPrinter = path(file);
             click(preview, "print");
         });
         click(form, button);

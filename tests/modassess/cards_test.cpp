@@ -1,4 +1,5 @@
 #include "tests/support/client_test.h"
+#include "tests/support/wizards.h"
 
 namespace kovra::test {
 namespace {
@@ -32,6 +33,19 @@ TEST_F(AssessCards, WaitingCardsComeInPagesOfFiftyAscendingAndRegisteredOnesWhat
     click(form, "TeButton4");
     EXPECT_EQ(columnTexts(grid, "卡号"), waiting.mid(100));
     EXPECT_FALSE(isEnabled(form, "TeButton4"));
+
+    // The export holds every waiting card, not only the page on show.
+    Texts descriptions;
+    willExport(*this, path("cards.xlsx"),
+               [&](Grid& fields) { descriptions = columnTexts(fields, "字段含义"); });
+    click(form, "TeButton5");
+    EXPECT_EQ(descriptions, Texts({"卡号", "密码"}));
+    const RowSet exported = readExported(path("cards.xlsx"));
+    EXPECT_EQ(exported.texts("xscard_h"), waiting);
+    EXPECT_EQ(exported.texts("passwd").first(),
+              db().value("select passwd from xs_card where xscard_h=?", {waiting.first()}).toString());
+    EXPECT_EQ(columnTexts(grid, "卡号"), waiting.mid(100)) << "the page stays";
+
     click(form, "TeButton3");
     EXPECT_EQ(columnTexts(grid, "卡号"), waiting.mid(0, 50));
 

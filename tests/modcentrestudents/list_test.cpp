@@ -116,6 +116,31 @@ TEST_F(CentreList, TheDeleteKeyDeletesTheCurrentRecordAsTheMenuDoes)
     EXPECT_EQ(count(), "当前学生记录数：1条");
 }
 
+TEST_F(CentreList, TheWorkingYearStepsByItsArrowsWithinWhatTheBoxHolds)
+{
+    openList();
+    QWidget& arrows = find(*form, "UpDown1");
+    QWidget& year = find(*form, "AdvEdit3");
+    EXPECT_EQ(textOf(*form, "AdvEdit3"), "2026");
+    click(arrows, "up");
+    requests();
+    condition("姓名", "like", "张");
+    const QList<SeenRequest> search = requests();
+    ASSERT_FALSE(search.isEmpty());
+    EXPECT_EQ(search[0].params().last(), "2027") << "the year stepped to";
+    press(year, Qt::Key_Down);
+    press(year, Qt::Key_Down);
+    EXPECT_EQ(textOf(*form, "AdvEdit3"), "2025");
+    // The range starts at 2006, and the box holds four digits; an empty box starts the range.
+    const std::tuple<QString, QString, QString> ends[]{
+        {"2006", "down", "2006"}, {"9999", "up", "9999"}, {"", "up", "2006"}};
+    for (const auto& [typed, arrow, stepped] : ends) {
+        type(*form, "AdvEdit3", typed);
+        click(arrows, arrow);
+        EXPECT_EQ(textOf(*form, "AdvEdit3"), stepped) << typed.toStdString();
+    }
+}
+
 TEST_F(CentreList, TheConditionRowAsksForWhatIsMissingAndNarrowsWithAnd)
 {
     openList();

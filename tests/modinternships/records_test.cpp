@@ -31,6 +31,13 @@ protected:
         return find<RecordNavigator>(form, "DBAdvNavigator1");
     }
     static Grid& grid(QWidget& form) { return find<Grid>(form, "DBAdvStringGrid1"); }
+    static QList<int> rowHeights(QWidget& form)
+    {
+        QList<int> heights;
+        for (int row = 0; row < grid(form).model()->rowCount(); ++row)
+            heights.append(grid(form).rowHeight(row));
+        return heights;
+    }
 };
 
 TEST_F(MemberRecords, AnInternshipAddedForAMemberIsCountedForItsEmployer)
@@ -43,6 +50,7 @@ TEST_F(MemberRecords, AnInternshipAddedForAMemberIsCountedForItsEmployer)
     EXPECT_EQ(told(), Texts{plain("登录成功！")});
     EXPECT_EQ(textOf(form, "TeLabel3"), "登录名：yz001  会员号：" + memberKey());
     EXPECT_EQ(columnTexts(grid(form), "履历类型"), Texts({"实习", "兼职", "实习"}));
+    EXPECT_EQ(rowHeights(form), QList<int>({70, 21, 21}));
 
     navigator(form).click(RecordNavigator::Insert);
     pick(form, "TeDBLookupComboBox1", "实习");
@@ -67,6 +75,7 @@ TEST_F(MemberRecords, AnInternshipAddedForAMemberIsCountedForItsEmployer)
     const QString key = db().value("select max(grll_h) from xs_grllb").toString();
     EXPECT_EQ(cellText(grid(form), 4, "履历号"), key);
     EXPECT_EQ(cellText(grid(form), 4, "行业名称 "), "信息技术");
+    EXPECT_EQ(rowHeights(form), QList<int>({21, 21, 21, 70}));
 
     QWidget& counts = openForm("实习记录统计");
     type(counts, "AdvEdit1", "汉江科技有限公司");

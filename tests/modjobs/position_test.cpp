@@ -2,11 +2,13 @@
 #include "platform/widgets/navigator.h"
 #include "tests/support/client_test.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace kovra::test {
 namespace {
@@ -181,7 +183,21 @@ TEST_F(Positions, ANewPositionIsPostedAndAChangeSendsOnlyWhatChanged)
     navigator.click(RecordNavigator::Post);
     EXPECT_EQ(told(), Texts{warning("未选择学历要求！")});
     pick(form, "AdvTreeComboBox9", "本科生");
-    find<QDateEdit>(form, "PlannerDatePicker1").setDate({2026, 7, 18});
+    // The expiry is taken from the calendar only.
+    auto& expiry = find<QDateEdit>(form, "PlannerDatePicker1");
+    const QDate shown = expiry.date();
+    type(form, "PlannerDatePicker1", "2030");
+    QTest::keyClicks(&expiry, "2030");
+    press(expiry, Qt::Key_Up);
+    press(expiry, Qt::Key_PageDown);
+    const QPointF middle = QRectF(expiry.rect()).center();
+    QWheelEvent wheel(middle, expiry.mapToGlobal(middle), {}, {0, 120}, Qt::NoButton, {}, Qt::NoScrollPhase,
+                      false);
+    QApplication::sendEvent(&expiry, &wheel);
+    EXPECT_EQ(expiry.date(), shown);
+    expiry.calendarWidget()->setSelectedDate({2026, 7, 18});
+    emit expiry.calendarWidget()->activated({2026, 7, 18});
+    EXPECT_EQ(expiry.date(), QDate(2026, 7, 18));
 
     // The navigator neither moves nor changes tabs while the new position is not posted.
     navigator.click(RecordNavigator::First);

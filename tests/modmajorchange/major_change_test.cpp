@@ -105,6 +105,19 @@ TEST_F(MajorChange, ATickedStudentWhomTheNameHidesIsNotSent)
     EXPECT_EQ(db().value("select xm from p_pq where xsda_h=?", {request[1].mid(8)}).toString(), shown);
 }
 
+TEST_F(MajorChange, TheGridTakesTheFocusWhenItIsResized)
+{
+    pickMajor("AdvEdit1", "DBAdvStringGrid2", "英语");
+    QWidget& nameBox = find(*form, "AdvEdit3");
+    nameBox.setFocus();
+    type(*form, "AdvEdit3", cellText(*grid, 1, "姓名").left(1));
+    settle();
+    EXPECT_TRUE(nameBox.hasFocus()) << "the name filter leaves the focus in its box";
+    form->window()->resize(form->window()->size() - QSize(40, 30));
+    settle();
+    EXPECT_TRUE(grid->hasFocus());
+}
+
 TEST(MajorChangeRules, WordsAndSummary)
 {
     using namespace majorchange;

@@ -69,7 +69,7 @@ protected:
     {
         onDialog("打印预览", [&](QWidget& preview) {
             shot(preview, name);
-            willChoose(path(name + ".pdf"));
+            defaultPrinter = path(name + ".pdf");
             click(preview, "print");
         });
         print();
@@ -107,7 +107,7 @@ TEST_F(OptOut, AnApplicationIsHandedInWithItsPicturesAndPrintedInFourCopies)
         shot(dialog, "optout-upload");
         onDialog("打印预览", [&](QWidget& preview) {
             shot(preview, "optout-abroad");
-            willChoose(path("出国申请表.pdf"));
+            defaultPrinter = path("出国申请表.pdf");
             click(preview, "print");
         });
         click(dialog, "Button5");

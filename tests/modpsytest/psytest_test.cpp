@@ -121,6 +121,9 @@ TEST_F(PsyTest, TheFirstPrintDesignsTheReportAndTheSecondPrintsItWithItsChartAnd
         all += pdf.lines(page);
     const QString text = all.join('\n');
     EXPECT_TRUE(pdf.lines(1).join(' ').contains(member.text("xm")));
+    EXPECT_EQ(pdf.pictureCount(1), 2) << "the cover's";
+    for (int page = 2; page <= pdf.pageCount(); ++page)
+        EXPECT_EQ(pdf.pictureCount(page), 2) << "the page header's and footer's, page " << page;
     for (const QString factor : {"能力评价", "人格评价", "社会评价", "个人因素", "参模", "总体评价"})
         EXPECT_TRUE(text.contains(factor)) << factor.toStdString();
 

@@ -146,6 +146,13 @@ bool DesktopTest::choosePrinter(QPrinter& printer)
     return !printer.outputFileName().isEmpty();
 }
 
+bool DesktopTest::useDefaultPrinter(QPrinter& printer)
+{
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(defaultPrinter);
+    return !defaultPrinter.isEmpty();
+}
+
 bool DesktopTest::open(const QUrl& url)
 {
     opened_.append(url.toString());

@@ -59,12 +59,15 @@ public:
     QString path(const QString& name) const { return folder_.filePath(name); }
 
     QDateTime clock{{2026, 5, 18}, {9, 30}};
+    /// The PDF file that the system's default printer prints to; empty while the system has none.
+    QString defaultPrinter;
 
 private:
     Answer show(const Prompt& prompt) override;
     int exec(QDialog& dialog) override;
     QString chooseFile(const FileChoice& choice) override;
     bool choosePrinter(QPrinter& printer) override;
+    bool useDefaultPrinter(QPrinter& printer) override;
     bool open(const QUrl& url) override;
     QDateTime now() override { return clock; }
     void beep() override { ++beeps_; }

@@ -9,6 +9,7 @@
 namespace kovra::test {
 
 Pdf::Pdf(const QString& path)
+    : path_(path)
 {
     const HostRun poppler = runHostProgram("pdftotext", {"-bbox", path, "-"});
     if (!poppler.finished || poppler.exitCode != 0)
@@ -64,6 +65,21 @@ QList<QRectF> Pdf::placesOf(const QString& word, int page) const
             places.append(each.place);
     }
     return places;
+}
+
+int Pdf::pictureCount(int page) const
+{
+    const QString number = QString::number(page);
+    const HostRun poppler = runHostProgram("pdfimages", {"-list", "-f", number, "-l", number, path_});
+    if (!poppler.finished || poppler.exitCode != 0)
+        throw Error("pdfimages cannot read " + path_);
+    // Two lines of headings, then one line an image: page, number, type, ...
+    int pictures = 0;
+    for (const QByteArray& line : poppler.output.split('\n').mid(2)) {
+        if (line.simplified().split(' ').value(2) == "image")
+            ++pictures;
+    }
+    return pictures;
 }
 
 } // namespace kovra::test

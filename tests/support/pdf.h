@@ -20,6 +20,8 @@ public:
     QRectF placeOf(const QString& word, int page = 1) const;
     /// Where each such word lies, from top to bottom.
     QList<QRectF> placesOf(const QString& word, int page = 1) const;
+    /// The pictures drawn on the page, each counted once however it is masked.
+    int pictureCount(int page = 1) const;
 
 private:
     struct Word
@@ -33,6 +35,7 @@ private:
         QList<Word> words;
     };
 
+    QString path_;
     QList<Page> pages_;
 };
 
