@@ -1,6 +1,7 @@
 #include "modules/modcentrestudents/centre_rules.h"
 
 #include "platform/data/filter.h"
+#include "platform/data/sql_tokens.h"
 #include "platform/data/text.h"
 
 #include <QHash>
@@ -103,28 +104,6 @@ QString codedColumn(const QString& title)
 bool isRegionCode(const ConditionChoice& choice)
 {
     return choice.title == "生源地" && toInteger(choice.value).has_value();
-}
-
-bool isWordCharacter(QChar c)
-{
-    return c.isLetterOrNumber() || c == u'_' || c == u'$' || c == u'#';
-}
-
-/// The character that closes a q'…' text opened by `open`: the partner of a bracket, else `open` itself.
-QChar closingOf(QChar open)
-{
-    switch (open.unicode()) {
-    case u'[':
-        return u']';
-    case u'{':
-        return u'}';
-    case u'(':
-        return u')';
-    case u'<':
-        return u'>';
-    default:
-        return open;
-    }
 }
 
 } // namespace
@@ -239,63 +218,24 @@ ListColumns shownColumns(const QString& titles, const QString& fields, const QSt
 
 std::optional<QString> typedConditionFault(const QString& condition)
 {
-    // The text is read as the server's lexer reads it, so that nothing inside a quoted text or a quoted
-    // name counts as a bracket: 'it''s', q'[it's]' (and nq'…'), "quoted name".
-    static const QString unclosedQuote = "where子句的引号不配对！";
-    const qsizetype size = condition.size();
+    // Read as the server reads it, nothing inside a quoted text or a quoted name counts as a bracket or a
+    // comment: 'it''s', q'[it's]' (and nq'…'), "quoted name". A lone */ is refused as well.
+    const QList<SqlToken> tokens = sqlTokens(condition, SqlComments::Kept);
     int depth = 0;
-    qsizetype i = 0;
-    while (i < size) {
-        const QChar c = condition[i];
-        if (c.isLetter()) {
-            const qsizetype start = i;
-            while (i < size && isWordCharacter(condition[i]))
-                ++i;
-            const QString word = condition.sliced(start, i - start).toLower();
-            if ((word == u"q" || word == u"nq") && i < size && condition[i] == u'\'') {
-                if (i + 1 >= size || condition[i + 1].isSpace())
-                    return unclosedQuote;
-                const QString end = QString(closingOf(condition[i + 1])) + u'\'';
-                const qsizetype close = condition.indexOf(end, i + 2);
-                if (close < 0)
-                    return unclosedQuote;
-                i = close + end.size();
-            }
-            continue;
-        }
-        if (c.isDigit()) {
-            while (i < size && (condition[i].isDigit() || condition[i] == u'.'))
-                ++i;
-            continue;
-        }
-        if (c == u'\'') {
-            for (++i;; i += 2) {
-                i = condition.indexOf(u'\'', i);
-                if (i < 0)
-                    return unclosedQuote;
-                if (i + 1 >= size || condition[i + 1] != u'\'')
-                    break;
-            }
-            ++i;
-            continue;
-        }
-        if (c == u'"') {
-            i = condition.indexOf(u'"', i + 1);
-            if (i < 0)
-                return unclosedQuote;
-            ++i;
-            continue;
-        }
-        const QStringView pair = QStringView(condition).mid(i, 2);
-        if (pair == u"--" || pair == u"/*" || pair == u"*/")
+    for (qsizetype i = 0; i < tokens.size(); ++i) {
+        const SqlToken& token = tokens[i];
+        if (!token.closed && token.kind != SqlTokenKind::Comment)
+            return "where子句的引号不配对！";
+        const bool endsComment = token.is(u"*") && i + 1 < tokens.size() && tokens[i + 1].is(u"/")
+                                 && tokens[i + 1].start == token.end;
+        if (token.kind == SqlTokenKind::Comment || endsComment)
             return "where子句中不能有注释！";
-        if (c == u';')
+        if (token.is(u";"))
             return "where子句中不能有分号！";
-        if (c == u'(')
+        if (token.is(u"("))
             ++depth;
-        else if (c == u')' && --depth < 0)
+        else if (token.is(u")") && --depth < 0)
             return "where子句的括号不配对！";
-        ++i;
     }
     if (depth != 0)
         return "where子句的括号不配对！";

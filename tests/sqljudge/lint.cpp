@@ -10,7 +10,7 @@
 namespace kovra::judge {
 namespace {
 
-using Tokens = QList<Token>;
+using Tokens = QList<SqlToken>;
 
 /// The most arguments that the server's functions take; PostgreSQL's or orafce's may take more.
 const QHash<QString, int>& mostArguments()
@@ -32,11 +32,11 @@ const QHash<QString, int>& mostArguments()
 }
 
 /// Where each query of a statement ends a clause: the words that begin the next one.
-bool endsFromClause(const Token& token)
+bool endsFromClause(const SqlToken& token)
 {
     static const QSet<QString> words{"where", "group",   "order", "having", "on",        "using",
                                      "start", "connect", "union", "minus",  "intersect", "select"};
-    return token.kind == TokenKind::Word && words.contains(token.text);
+    return token.kind == SqlTokenKind::Word && words.contains(token.text);
 }
 
 /// The top-level pieces between `first` and `last` (exclusive), split at commas.
@@ -64,7 +64,8 @@ qsizetype clauseEnd(const Tokens& tokens, qsizetype from, const QSet<QString>& e
     for (qsizetype i = from; i < tokens.size(); ++i) {
         if (tokens[i].is(u"("))
             i = closing(tokens, i);
-        else if (tokens[i].is(u")") || (tokens[i].kind == TokenKind::Word && ends.contains(tokens[i].text)))
+        else if (tokens[i].is(u")")
+                 || (tokens[i].kind == SqlTokenKind::Word && ends.contains(tokens[i].text)))
             return i;
     }
     return tokens.size();
@@ -79,9 +80,9 @@ QSet<QString> aliasesOfSelectList(const Tokens& tokens, qsizetype select)
     for (const auto& [first, last] : itemsBetween(tokens, select + 1, end)) {
         if (last - first < 2 || !tokens[last - 1].isName())
             continue;
-        const Token& alias = tokens[last - 1];
-        const Token& before = tokens[last - 2];
-        if (before.is(u".") || (before.kind == TokenKind::Symbol && !before.is(u")")))
+        const SqlToken& alias = tokens[last - 1];
+        const SqlToken& before = tokens[last - 2];
+        if (before.is(u".") || (before.kind == SqlTokenKind::Symbol && !before.is(u")")))
             continue;
         const qsizetype expressionEnd = before.is(u"as") ? last - 2 : last - 1;
         const bool isSameColumn = tokens[expressionEnd - 1].text == alias.text
@@ -121,9 +122,9 @@ QString literalKindOf(const Tokens& tokens, qsizetype first, qsizetype last)
         ++first;
     if (last - first != 1)
         return {};
-    if (tokens[first].kind == TokenKind::Number)
+    if (tokens[first].kind == SqlTokenKind::Number)
         return "number";
-    return tokens[first].kind == TokenKind::Text ? "text" : QString();
+    return tokens[first].kind == SqlTokenKind::Text ? "text" : QString();
 }
 
 /// The results of the CASE at `open` mix number and text literals, which the server refuses.
@@ -132,7 +133,7 @@ std::optional<QString> mixedCase(const Tokens& tokens, qsizetype open)
     QSet<QString> kinds;
     qsizetype resultStart = -1;
     for (qsizetype i = open + 1; i < tokens.size(); ++i) {
-        const Token& token = tokens[i];
+        const SqlToken& token = tokens[i];
         const bool endsResult = token.is(u"when") || token.is(u"else") || token.is(u"end");
         if (endsResult && resultStart >= 0) {
             if (const QString kind = literalKindOf(tokens, resultStart, i); !kind.isEmpty())
@@ -160,13 +161,13 @@ std::optional<QString> mixedCase(const Tokens& tokens, qsizetype open)
 
 QList<Finding> findingsOf(const QString& sql)
 {
-    const Tokens tokens = tokensOf(sql);
+    const Tokens tokens = sqlTokens(sql);
     QList<Finding> findings;
     // The clause that each depth of brackets is in: whether it lists tables.
     QList<bool> inFrom{false};
     for (qsizetype i = 0; i < tokens.size(); ++i) {
-        const Token& token = tokens[i];
-        const Token* next = i + 1 < tokens.size() ? &tokens[i + 1] : nullptr;
+        const SqlToken& token = tokens[i];
+        const SqlToken* next = i + 1 < tokens.size() ? &tokens[i + 1] : nullptr;
         if (token.is(u"(")) {
             inFrom.append(false);
         } else if (token.is(u")")) {
@@ -186,12 +187,12 @@ QList<Finding> findingsOf(const QString& sql)
             findings.append({"table alias as", where(tokens, i, sql)});
 
         if (token.isName()
-            && gbk::encode(token.kind == TokenKind::Name ? token.text.sliced(1).chopped(1) : token.text)
+            && gbk::encode(token.kind == SqlTokenKind::Name ? token.text.sliced(1).chopped(1) : token.text)
                        .size()
                    > 30)
             findings.append({"long name", concat(token.text, " is longer than 30 bytes")});
 
-        if (token.kind == TokenKind::Word && next && next->is(u"(") && mostArguments().contains(token.text)
+        if (token.kind == SqlTokenKind::Word && next && next->is(u"(") && mostArguments().contains(token.text)
             && (i == 0 || !tokens[i - 1].is(u"."))) {
             const qsizetype close = closing(tokens, i + 1);
             const qsizetype count = itemsBetween(tokens, i + 2, close).size();
@@ -215,7 +216,7 @@ QList<Finding> findingsOf(const QString& sql)
             for (const auto& [first, last] : itemsBetween(tokens, i + 2, end)) {
                 if (last - first != 1)
                     continue;
-                if (tokens[first].kind == TokenKind::Number)
+                if (tokens[first].kind == SqlTokenKind::Number)
                     findings.append({"group by position", where(tokens, first, sql)});
                 else if (tokens[first].isName() && aliases.contains(tokens[first].text))
                     findings.append({"group by alias", where(tokens, first, sql)});

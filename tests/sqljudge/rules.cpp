@@ -8,7 +8,7 @@
 namespace kovra::judge {
 namespace {
 
-using Tokens = QList<Token>;
+using Tokens = QList<SqlToken>;
 
 /// `sql` with the tokens from `first` to `last` (inclusive) replaced by `text`.
 QString replaced(const QString& sql, const Tokens& tokens, qsizetype first, qsizetype last,
@@ -23,14 +23,14 @@ bool followsWithoutAlias(const Tokens& tokens, qsizetype i)
     static const QSet<QString> clauses{"where",  "join",  "left",    "right",    "inner", "full",
                                        "cross",  "on",    "group",   "order",    "union", "minus",
                                        "having", "start", "connect", "intersect"};
-    return i >= tokens.size() || tokens[i].kind == TokenKind::Symbol
-           || (tokens[i].kind == TokenKind::Word && clauses.contains(tokens[i].text));
+    return i >= tokens.size() || tokens[i].kind == SqlTokenKind::Symbol
+           || (tokens[i].kind == SqlTokenKind::Word && clauses.contains(tokens[i].text));
 }
 
 /// A subquery in FROM needs an alias in PostgreSQL 15; the server takes it without.
 QString withSubqueryAliases(const QString& sql)
 {
-    const Tokens tokens = tokensOf(sql);
+    const Tokens tokens = sqlTokens(sql);
     QList<qsizetype> ends;
     for (qsizetype i = 1; i + 1 < tokens.size(); ++i) {
         if (!tokens[i].is(u"(") || !tokens[i + 1].is(u"select")
@@ -51,7 +51,7 @@ QString withSubqueryAliases(const QString& sql)
 /// The server's sysdate is a word; orafce's is a function.
 QString withSysdateCalled(const QString& sql)
 {
-    const Tokens tokens = tokensOf(sql);
+    const Tokens tokens = sqlTokens(sql);
     QString result = sql;
     for (qsizetype i = tokens.size() - 1; i >= 0; --i) {
         const bool isCall = i + 1 < tokens.size() && tokens[i + 1].is(u"(");
@@ -61,7 +61,7 @@ QString withSysdateCalled(const QString& sql)
     return result;
 }
 
-bool isComparison(const Token& token)
+bool isComparison(const SqlToken& token)
 {
     return token.is(u"=") || token.is(u"<>") || token.is(u"!=");
 }
@@ -70,12 +70,12 @@ bool isComparison(const Token& token)
 /// refuses '' as a number.
 QString withEmptyTextAsNull(const QString& sql)
 {
-    const Tokens tokens = tokensOf(sql);
+    const Tokens tokens = sqlTokens(sql);
     QString result = sql;
     for (qsizetype i = tokens.size() - 1; i >= 0; --i) {
         const bool isCompared =
             (i > 0 && isComparison(tokens[i - 1])) || (i + 1 < tokens.size() && isComparison(tokens[i + 1]));
-        if (tokens[i].kind == TokenKind::Text && tokens[i].text == "''" && isCompared)
+        if (tokens[i].kind == SqlTokenKind::Text && tokens[i].text == "''" && isCompared)
             result = replaced(result, tokens, i, i, "null");
     }
     return result;
@@ -85,9 +85,9 @@ QString withEmptyTextAsNull(const QString& sql)
 /// matter of whether the text is sound.
 QString withoutTrailingRownum(const QString& sql)
 {
-    const Tokens tokens = tokensOf(sql);
+    const Tokens tokens = sqlTokens(sql);
     const qsizetype n = tokens.size();
-    if (n < 5 || tokens[n - 1].kind != TokenKind::Number
+    if (n < 5 || tokens[n - 1].kind != SqlTokenKind::Number
         || !(tokens[n - 2].is(u"<") || tokens[n - 2].is(u"<=")) || !tokens[n - 3].is(u"rownum")
         || !(tokens[n - 4].is(u"and") || tokens[n - 4].is(u"where")))
         return sql;
@@ -98,7 +98,7 @@ QString withoutTrailingRownum(const QString& sql)
 /// checks: "… where (a) and (b = c)".
 QString withHierarchyAsConditions(const QString& sql)
 {
-    const Tokens tokens = tokensOf(sql);
+    const Tokens tokens = sqlTokens(sql);
     qsizetype start = -1;
     qsizetype connect = -1;
     bool hasWhere = false;
