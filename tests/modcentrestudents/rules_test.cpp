@@ -76,6 +76,8 @@ TEST(CentreTypedCondition, RefusesWhatCouldReachOutOfItsBrackets)
         {"(p.xb=1", "where子句的括号不配对！"},
         {"p.xb=1 -- ", "where子句中不能有注释！"},
         {"p.xb=1 /* x */", "where子句中不能有注释！"},
+        {"p.xb=1 */ or 1=1", "where子句中不能有注释！"},
+        {"p.xb=1 * /2", ""},
         {"p.xm='it''s'", ""},
         {"p.xm='open", "where子句的引号不配对！"},
         {"1=1; delete from p_pq", "where子句中不能有分号！"},
