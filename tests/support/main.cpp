@@ -16,11 +16,6 @@
 #include <unistd.h>
 #endif
 
-#if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/lsan_interface.h>)
-#include <sanitizer/lsan_interface.h>
-#define FENDREL_CHECK_LEAKS_BEFORE_EXIT
-#endif
-
 extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:libfontconfig\n";
@@ -86,10 +81,5 @@ int main(int argc, char** argv)
         result = RUN_ALL_TESTS();
     }
     waitUntilAlone();
-#ifdef FENDREL_CHECK_LEAKS_BEFORE_EXIT
-    // The leak checker looks now, while every library is still loaded, rather than after the static
-    // destructors have unloaded Qt's plug-ins; the check at exit is then left out.
-    __lsan_do_leak_check();
-#endif
     return result;
 }
