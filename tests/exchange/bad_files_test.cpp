@@ -4,6 +4,7 @@
 #include "tests/exchange/tables.h"
 #include "tests/support/desktop_test.h"
 #include "tests/support/mutation.h"
+#include "tests/support/sanitizers.h"
 
 #include <QThread>
 
@@ -21,7 +22,7 @@ using namespace kovra::test;
 /// Whatever believes a declared length and allocates it ends the test.
 extern "C" const char* __asan_default_options()
 {
-    return "max_allocation_size_mb=200";
+    return FENDREL_TEST_ASAN_OPTIONS ":max_allocation_size_mb=200";
 }
 
 namespace {

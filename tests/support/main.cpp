@@ -1,6 +1,7 @@
 #include "platform/widgets/look.h"
 #include "tests/support/folders.h"
 #include "tests/support/query_log.h"
+#include "tests/support/sanitizers.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -20,6 +21,14 @@ extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:libfontconfig\n";
 }
+
+#ifdef __SANITIZE_ADDRESS__
+/// A test program that asks more of the address checker defines its own, with these options too.
+extern "C" __attribute__((weak)) const char* __asan_default_options()
+{
+    return FENDREL_TEST_ASAN_OPTIONS;
+}
+#endif
 
 extern "C" const char* __lsan_default_options()
 {
