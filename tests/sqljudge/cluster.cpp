@@ -6,6 +6,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <libpq-fe.h>
@@ -14,6 +15,8 @@
 #include <pwd.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -63,6 +66,39 @@ void ownedBy(const QString& path, const RunAs& as)
         throw Error("cannot give " + path + " to the user postgres");
 }
 
+/// Whether the user `as` may pass through every folder down to `path`.
+bool reachable(const QString& path, const RunAs& as)
+{
+    for (QString folder = QDir(path).absolutePath();; folder = QFileInfo(folder).path()) {
+        struct stat status;
+        if (stat(QFile::encodeName(folder).constData(), &status) == 0) {
+            const bool passes = (status.st_uid == as.uid && (status.st_mode & S_IXUSR))
+                                || (status.st_gid == as.gid && (status.st_mode & S_IXGRP))
+                                || (status.st_mode & S_IXOTH);
+            if (!passes)
+                return false;
+        }
+        if (QDir(folder).isRoot())
+            return true;
+    }
+}
+
+/// Where the cluster lives: `folder`, unless the user that the database runs as cannot reach it (a build
+/// below root's home) or the path of its socket is longer than the system takes; then a new folder among
+/// the system's temporary ones.
+QString placeFor(const QString& folder, const RunAs& as)
+{
+    const QString socket = folder + "/socket/.s.PGSQL.5432";
+    if ((!as.changes || reachable(QFileInfo(folder).path(), as))
+        && QFile::encodeName(socket).size() < qsizetype(sizeof(sockaddr_un::sun_path)))
+        return folder;
+    QTemporaryDir temporary(QDir::tempPath() + "/fendrel-sql-judge-XXXXXX");
+    if (!temporary.isValid())
+        throw Error("cannot make a folder for the database: " + temporary.errorString());
+    temporary.setAutoRemove(false);
+    return temporary.path();
+}
+
 QString connectionString(const QString& sockets)
 {
     return concat("host=", sockets, " dbname=postgres user=", kUser, " connect_timeout=10");
@@ -71,10 +107,10 @@ QString connectionString(const QString& sockets)
 } // namespace
 
 Cluster::Cluster(const QString& folder)
-    : folder_(QDir(folder).absolutePath())
-    , sockets_(folder_ + "/socket")
 {
     const RunAs as = runAs();
+    folder_ = placeFor(QDir(folder).absolutePath(), as);
+    sockets_ = folder_ + "/socket";
     // What an earlier run left, even one that was killed.
     QDir(folder_).removeRecursively();
     if (!QDir().mkpath(sockets_))

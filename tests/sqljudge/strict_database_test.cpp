@@ -6,12 +6,15 @@
 #include "tests/sqljudge/strict_database.h"
 #include "tests/sqljudge/tokens.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include "tests/support/printers.h"
 
 #include <gtest/gtest.h>
+
+#include <libpq-fe.h>
 
 #include <signal.h>
 
@@ -212,6 +215,26 @@ TEST(Cluster, StopsWhenItsProgramIsInterruptedOrKilled)
     EXPECT_GT(server, 0);
     EXPECT_TRUE(endsSoon(server));
     EXPECT_FALSE(QFile::exists(folder));
+}
+
+TEST(Cluster, StartsAlsoWhereTheDatabaseCannotLive)
+{
+    // Below a folder that only its owner may enter (a build in root's home, which the database's own user
+    // cannot reach), and so deep that a socket there would be longer than the system takes.
+    const QTemporaryDir closed;
+    const ScratchFolder open;
+    const QString deep = open.filePath(QString(110, u'd'));
+    for (const QString& folder : {closed.filePath("judge"), deep + "/judge"}) {
+        SCOPED_TRACE(folder.toStdString());
+        const QStringList before = QDir::temp().entryList({"fendrel-sql-judge-*"});
+        {
+            const judge::Cluster cluster(folder);
+            pg_conn* connection = cluster.connect();
+            EXPECT_EQ(PQstatus(connection), CONNECTION_OK);
+            PQfinish(connection);
+        }
+        EXPECT_EQ(QDir::temp().entryList({"fendrel-sql-judge-*"}), before) << "nothing is left behind";
+    }
 }
 
 } // namespace
