@@ -56,25 +56,6 @@ FieldValues totalRow(const QString& leadingField, const QString& caption, const 
     return row;
 }
 
-/// `rows` without the field `name`.
-RowSet without(const RowSet& rows, const QString& name)
-{
-    const int dropped = rows.fields().indexOf(name);
-    QList<Field> fields(rows.fields().begin(), rows.fields().end());
-    fields.removeAt(dropped);
-    QList<QVariantList> values;
-    values.reserve(rows.size());
-    for (const Row& row : rows) {
-        QVariantList cells;
-        cells.reserve(fields.size());
-        for (int i = 0; i < rows.fields().size(); ++i)
-            if (i != dropped)
-                cells.append(row.value(i));
-        values.append(cells);
-    }
-    return RowSet(fields, values);
-}
-
 /// The rows of majors carry their level's key in `bxcc_h`, which the subtotals go by and which is not shown.
 void addMajorTotals(MemTable& figures)
 {
@@ -86,7 +67,7 @@ void addMajorTotals(MemTable& figures)
     }
     figures.append(totalRow("专业", "总计", sumsOf(rows)));
     figures.removeWhere([](const Row& row) { return row.largeInteger("学生总数") == 0; });
-    figures.load(without(figures.allRows(), kLevelKey));
+    figures.load(figures.allRows().without(kLevelKey));
 }
 
 void addCodeTotals(MemTable& figures)

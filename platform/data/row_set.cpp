@@ -40,6 +40,27 @@ RowSet RowSet::where(const RowFilter& accepts) const
     return result;
 }
 
+RowSet RowSet::without(const QString& name) const
+{
+    if (!fields_.contains(name))
+        return *this;
+    const int dropped = fields_.indexOf(name);
+    QList<Field> fields(fields_.begin(), fields_.end());
+    fields.removeAt(dropped);
+    QList<QVariantList> values;
+    values.reserve(rows_.size());
+    for (const Row& row : rows_) {
+        QVariantList cells;
+        cells.reserve(fields.size());
+        for (int i = 0; i < fields_.size(); ++i) {
+            if (i != dropped)
+                cells.append(row.value(i));
+        }
+        values.append(cells);
+    }
+    return RowSet(fields, values);
+}
+
 QStringList RowSet::texts(const FieldRef& field) const
 {
     QStringList result;

@@ -35,6 +35,8 @@ public:
     {
         return where(fieldEquals(field, value));
     }
+    /// The same rows without the field `name`; all of them when there is no such field.
+    RowSet without(const QString& name) const;
     QStringList texts(const FieldRef& field) const;
     qint64 sum(const FieldRef& field) const;
 

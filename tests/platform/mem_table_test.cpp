@@ -37,6 +37,16 @@ TEST_F(Table, NullReadsAsZeroOrEmptyButStaysApart)
     EXPECT_EQ(failureOf([&] { row.text("nope"); }), "找不到字段“nope”！");
 }
 
+TEST_F(Table, RowsGoWithoutAFieldAndKeepTheOthersInTheirPlaces)
+{
+    const RowSet rows = table.rows().without("性别");
+    ASSERT_EQ(rows.fields().size(), 2);
+    EXPECT_EQ(rows.fields()[1].name, "sj");
+    EXPECT_EQ(rows.texts("xm"), names());
+    EXPECT_EQ(rows[1].text("sj"), "2026-03-02");
+    EXPECT_EQ(table.rows().without("nope").fields().size(), 3);
+}
+
 TEST_F(Table, EditsStayInTheBufferUntilPosted)
 {
     const RowSet copy = table.rows();
