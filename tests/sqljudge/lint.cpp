@@ -585,6 +585,10 @@ const QList<LintException>& lintExceptions()
          "the plan forms' state tree, its count of the unemployed",
          "the server reads a number in group by as that constant, not as a place in the select list: both 3s "
          "are the constant columns sqzt_xs and sqzt, so the rows group alike"},
+        {"compared with ''", " or p.yrdw_h='' or p.yrdw_h is null)",
+         "the plan forms' counts of the unemployed, a student without a unit",
+         "the server's '' is null, so that comparison is never true; the \"is null\" beside it counts the "
+         "students without a unit, as meant"},
     };
     return exceptions;
 }
