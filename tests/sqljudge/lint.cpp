@@ -589,6 +589,10 @@ const QList<LintException>& lintExceptions()
          "the plan forms' counts of the unemployed, a student without a unit",
          "the server's '' is null, so that comparison is never true; the \"is null\" beside it counts the "
          "students without a unit, as meant"},
+        {"compared with ''", "when pq.bdz_h is null or pq.bdz_h='' then",
+         "the national export's layouts, the number of a student's dispatch note",
+         "the server's '' is null, so that comparison is never true; the \"is null\" before it leaves the "
+         "number empty for a student without a note, as meant"},
     };
     return exceptions;
 }
