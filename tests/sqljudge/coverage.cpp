@@ -218,8 +218,9 @@ bool clauseAt(const Tokens& tokens, qsizetype i)
                || ((rest == end || tokens[rest].is(u",") || tokens[rest].is(u")"))
                    && looksLikeName(tokens, i + 1));
     }
-    // where a.b=?, and c in (…), or d is null, where 1=0.
-    if (isOneOf(token, {u"where", u"and", u"or", u"on", u"having", u"when"})) {
+    // where a.b=?, where c in (…), on d.h=e.h, where 1=0. A condition that code adds after "and" or "or"
+    // is no SQL of its own: the text that it joins holds the clause.
+    if (token.is(u"where") || token.is(u"on")) {
         const bool isValue = next.kind == SqlTokenKind::Number || next.kind == SqlTokenKind::Parameter
                              || (next.kind == SqlTokenKind::Text && next.closed);
         const qsizetype after = isValue ? i + 2 : afterName(tokens, i + 1);

@@ -182,6 +182,8 @@ TEST(SqlLint, WhatTheServerTakesIsNotFound)
             "select n true,m as false,xm except from t where offset=1 order by lateral",
             "select xm from t where d > sysdate - interval '3' day",
             "select h from t minus select h from u union all select h from v",
+            "select a.h,count(*) from t a join (select h,p from u) b using (h) start with b.p is null"
+            " connect by prior a.h=b.p group by a.h",
             // An ORDER BY where the server takes it.
             "select * from (select xm from t order by xm) where rownum<5",
             "select a.xm from t a join (select h from u order by h) b on b.h=a.h",
