@@ -1,6 +1,7 @@
 #include "tests/sqljudge/coverage.h"
 
 #include "platform/data/error.h"
+#include "platform/data/sql_tokens.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -124,11 +125,128 @@ QList<QString> stringLiteralsOf(const QString& source, QList<int>* lines)
     return literals;
 }
 
+namespace {
+
+using Tokens = QList<SqlToken>;
+
+const SqlToken& tokenAt(const Tokens& tokens, qsizetype i)
+{
+    static const SqlToken none{SqlTokenKind::Symbol, 0, 0, QString()};
+    return i >= 0 && i < tokens.size() ? tokens[i] : none;
+}
+
+/// A table's or column's name as the client writes them: a word with an underscore, or a qualified one.
+bool looksLikeName(const Tokens& tokens, qsizetype i)
+{
+    const SqlToken& token = tokenAt(tokens, i);
+    return token.kind == SqlTokenKind::Word
+           && (token.text.contains(u'_') || tokenAt(tokens, i + 1).is(u".")
+               || tokenAt(tokens, i - 1).is(u"."));
+}
+
+bool isOneOf(const SqlToken& token, std::initializer_list<QStringView> words)
+{
+    return std::ranges::any_of(words, [&](QStringView word) { return token.is(word); });
+}
+
+/// The words that may follow a table: the next clause, or a join.
+bool followsTable(const SqlToken& token)
+{
+    return isOneOf(token, {u"where", u"join", u"left", u"right", u"inner", u"full", u"cross", u"on", u"group",
+                           u"order", u"having", u"union", u"minus", u"intersect", u"start", u"connect",
+                           u"set", u"values", u"using"});
+}
+
+/// A condition on a column begins at `i`: a comparison, "in (", "is [not] null", "like", "between",
+/// "not in (" and the like.
+bool beginsCondition(const Tokens& tokens, qsizetype i)
+{
+    const SqlToken& token = tokenAt(tokens, i);
+    const SqlToken& next = tokenAt(tokens, i + 1);
+    if (isOneOf(token, {u"=", u"<>", u"!=", u"<", u">", u"<=", u">=", u"between"}))
+        return true;
+    if (token.is(u"not"))
+        return isOneOf(next, {u"in", u"like", u"between"}) && beginsCondition(tokens, i + 1);
+    if (token.is(u"in"))
+        return next.is(u"(");
+    if (token.is(u"is"))
+        return next.is(u"null") || (next.is(u"not") && tokenAt(tokens, i + 2).is(u"null"));
+    if (token.is(u"like"))
+        return next.kind == SqlTokenKind::Text || next.kind == SqlTokenKind::Parameter;
+    return false;
+}
+
+/// The name, perhaps qualified, that begins at `i`: one past its end, or `i` where there is none.
+qsizetype afterName(const Tokens& tokens, qsizetype i)
+{
+    if (!tokenAt(tokens, i).isName())
+        return i;
+    while (tokenAt(tokens, i + 1).is(u".") && tokenAt(tokens, i + 2).isName())
+        i += 2;
+    return i + 1;
+}
+
+/// The tokens from `i` show a clause of a statement.
+bool clauseAt(const Tokens& tokens, qsizetype i)
+{
+    const SqlToken& token = tokens[i];
+    const SqlToken& next = tokenAt(tokens, i + 1);
+    const qsizetype end = tokens.size();
+    // select … from; insert into t; update t set; delete from t; merge into t; union select.
+    if (token.is(u"select"))
+        return std::ranges::any_of(tokens.sliced(i + 1), [](const SqlToken& t) {
+            return t.is(u"from") || t.is(u",") || t.is(u"(") || t.is(u"*") || t.is(u".");
+        });
+    if ((token.is(u"insert") || token.is(u"merge")) && next.is(u"into"))
+        return afterName(tokens, i + 2) > i + 2;
+    if (token.is(u"update") && afterName(tokens, i + 1) > i + 1) {
+        const qsizetype after = afterName(tokens, i + 1);
+        return tokenAt(tokens, after).is(u"set") || tokenAt(tokens, after + 1).is(u"set");
+    }
+    if (isOneOf(token, {u"union", u"minus", u"intersect"}))
+        return next.is(u"select") || (next.is(u"all") && tokenAt(tokens, i + 2).is(u"select"));
+    // from t where, join t b on, from s.t a: a table and what may follow it; a table's name alone
+    // where it looks like one.
+    if (token.is(u"from") || token.is(u"join")) {
+        const qsizetype after = afterName(tokens, i + 1);
+        if (after == i + 1)
+            return next.is(u"(") && (i + 2 == end || tokenAt(tokens, i + 2).is(u"select"));
+        const SqlToken& following = tokenAt(tokens, after);
+        const qsizetype rest =
+            following.kind == SqlTokenKind::Word && !followsTable(following) ? after + 1 : after;
+        return followsTable(tokenAt(tokens, rest))
+               || ((rest == end || tokens[rest].is(u",") || tokens[rest].is(u")"))
+                   && looksLikeName(tokens, i + 1));
+    }
+    // where a.b=?, where c in (…), on d.h=e.h, where 1=0. A condition that code adds after "and" or "or"
+    // is no SQL of its own: the text that it joins holds the clause.
+    if (token.is(u"where") || token.is(u"on")) {
+        const bool isValue = next.kind == SqlTokenKind::Number || next.kind == SqlTokenKind::Parameter
+                             || (next.kind == SqlTokenKind::Text && next.closed);
+        const qsizetype after = isValue ? i + 2 : afterName(tokens, i + 1);
+        return after > i + 1 && beginsCondition(tokens, after);
+    }
+    // order by a, group by b.
+    if ((token.is(u"order") || token.is(u"group")) && next.is(u"by"))
+        return afterName(tokens, i + 2) > i + 2;
+    // x in (select …), x in (?, ?).
+    if (token.is(u"in") && next.is(u"("))
+        return tokenAt(tokens, i + 2).is(u"select") || tokenAt(tokens, i + 2).kind == SqlTokenKind::Parameter;
+    return false;
+}
+
+} // namespace
+
 bool isSql(const QString& literal)
 {
-    static const QRegularExpression select(R"(^select\b)");
-    const QString text = ' ' + comparable(literal) + ' ';
-    return text.sliced(1).contains(select) || text.contains(u" from ") || text.contains(u" where ");
+    const Tokens tokens = sqlTokens(literal);
+    for (qsizetype i = 0; i < tokens.size(); ++i) {
+        if (tokens[i].kind == SqlTokenKind::Word && clauseAt(tokens, i))
+            return true;
+    }
+    // A piece that code joins with others may begin inside a text or a quoted name: "' zt, p.xm from …".
+    const auto open = std::ranges::find_if(tokens, [](const SqlToken& token) { return !token.closed; });
+    return open != tokens.end() && isSql(literal.sliced(open->start + 1));
 }
 
 QList<SourceLiteral> sqlLiteralsOf(const QString& root, const QStringList& packages)

@@ -15,7 +15,8 @@ struct SourceLiteral
 
 /// The literals of one source file: raw strings read, escapes resolved, comments and characters left out.
 QList<QString> stringLiteralsOf(const QString& source, QList<int>* lines = nullptr);
-/// Whether a literal holds SQL: it begins with "select" as a word, or holds " from " or " where ".
+/// Whether a literal holds SQL, as its shape shows: a statement (select … from, insert into t, update t
+/// set, delete from t) or a clause of one (from t where, where a=?, and b in (, order by c, join t on).
 bool isSql(const QString& literal);
 
 /// The SQL literals of the client's sources below `root` (platform, controls, framework, modules, shell,

@@ -29,12 +29,53 @@ QString e = tr("是");
     EXPECT_EQ(lines, (QList<int>{5, 8, 9}));
 }
 
-TEST(SqlCoverage, SqlIsASelectOrAFromOrAWhere)
+TEST(SqlCoverage, SqlIsKnownByTheShapeOfAStatementOrAClause)
 {
-    for (const char* sql : {"select a", "SELECT\na", " select * from t", "select", "from t where",
-                            " where a=?", "a\n  from t", "x.m_h in (select m_h from t)", "where"})
+    for (const char* sql : {
+             "select a,b",
+             "SELECT\n*",
+             " select * from t",
+             "select xm from xs_xsda",
+             "select 0 选择,a.dabh",
+             "insert into t(a) values(?)",
+             "update t set a=?",
+             "delete from t where a=?",
+             "merge into t using",
+             " from t where",
+             " from xs_xsda",
+             "from (",
+             "left join c_dq d on d.dq_h=p.dq_h",
+             ") a on a.h=b.h",
+             " where a=?",
+             "where 1=0",
+             "where p.xm like ?",
+             "where a.dsd_h is null",
+             "where h not in (1,2)",
+             "group by a.h",
+             "x.m_h in (select m_h from t)",
+             "union all select h from u",
+             "' zt,p.xm from p_pq p join y_yx y on y.yx_h=p.yx_h",
+         })
         EXPECT_TRUE(judge::isSql(sql)) << sql;
-    for (const char* text : {"selected", "请选择", "fromage", "somewhere", "无法读取 %1"})
+    for (const char* text : {
+             "selected",
+             "请选择",
+             "fromage",
+             "somewhere",
+             "无法读取 %1",
+             "select",
+             "where",
+             "Select a folder",
+             "measure: no member to read the tests from the server for",
+             "cannot read the file from the server",
+             "where the files are",
+             "and p.xm like ?",
+             "or a.dsd_h is null",
+             "read from disk (%1)",
+             "(read from disk)",
+             "and then or is",
+             "update it",
+         })
         EXPECT_FALSE(judge::isSql(text)) << text;
 }
 

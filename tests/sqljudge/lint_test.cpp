@@ -15,6 +15,25 @@ QStringList rulesFound(const QString& sql)
     return rules;
 }
 
+struct Found
+{
+    QString sql;
+    QStringList rules;
+    QString detail = {}; ///< Part of the first finding's detail.
+};
+
+void expectFound(std::initializer_list<Found> cases)
+{
+    for (const Found& c : cases) {
+        EXPECT_EQ(rulesFound(c.sql), c.rules) << c.sql.toStdString();
+        const QList<judge::Finding> findings = judge::findingsOf(c.sql);
+        if (!c.detail.isEmpty() && !findings.isEmpty()) {
+            EXPECT_TRUE(findings[0].detail.contains(c.detail))
+                << c.sql.toStdString() << ": " << findings[0].detail.toStdString();
+        }
+    }
+}
+
 TEST(SqlLint, WhatTheServerRefusesIsFound)
 {
     struct Case
@@ -30,7 +49,7 @@ TEST(SqlLint, WhatTheServerRefusesIsFound)
         {"select s.n from (select count(*) n from t) as s", {"table alias as"}},
         {"select nvl(dq_h,0) dq,count(*) from t group by dq", {"group by alias"}},
         {"select dq_h,count(*) from t group by 1", {"group by position"}},
-        {"select xm from t where dq_h in (select dq_h from d order by dq_h)", {"order by in in"}},
+        {"select xm from t where dq_h in (select dq_h from d order by dq_h)", {"order by in subquery"}},
         {"select a_name_that_is_much_longer_than_thirty from t", {"long name"}},
         {"select \"学生档案的去向与就业单位名称全称\" from t", {"long name"}},
         {"select concat('a','b','c'),nvl(a,b,c),mod(a,2,3),nvl2(a,b,c,d),substr(a,1,2,3) from t",
@@ -43,6 +62,92 @@ TEST(SqlLint, WhatTheServerRefusesIsFound)
     // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(rulesFound(c.sql), c.rules) << c.sql.toStdString();
+}
+
+TEST(SqlLint, AFunctionThatTheServerLacksIsFoundByItsName)
+{
+    // clang-format off
+    expectFound({
+        {"select now() from dual", {"function"}, "now is no function of the server"},
+        {"select string_agg(xm,',') from xs_xsda", {"function"}, "string_agg"},
+        {"select left(xm,1),right(xm,1) from xs_xsda", {"function", "function"}, "left"},
+        {"select date_trunc('month',jlsj) from y_yx", {"function"}, "date_trunc"},
+        {"select xm from xs_xsda where jlsj<sysdate()", {"function"}, "sysdate"},
+        {"select substring(xm from 1 for 2),position('a' in xm) from t", {"function", "function"}, "substring"},
+        {"select a.xm from xs_xsda a where a.bh=pkg.code(a.xm)", {"function"}, "pkg.code"},
+        {"select xm from t where yx_h in (select generate_series(1,3) from dual)", {"function"}},
+    });
+    // clang-format on
+}
+
+TEST(SqlLint, AnArgumentCountOutsideTheServersIsFound)
+{
+    // clang-format off
+    expectFound({
+        {"select concat(xm) from t", {"arguments"}, "concat takes at least 2, given 1"},
+        {"select nvl(xm) n,substr(xm,1,2,3) s from t", {"arguments", "arguments"}, "nvl takes at least 2"},
+        {"select decode(xb,1) from t", {"arguments"}, "at least 3"},
+        {"select row_number(xm) over (order by xm) from t", {"arguments"}, "at most 0"},
+        {"select coalesce(xm) from t where instr(xm) > 0", {"arguments", "arguments"}},
+        {"select to_bin() from dual", {"arguments"}, "to_bin takes at least 1, given 0"},
+    });
+    // clang-format on
+}
+
+TEST(SqlLint, PostgresqlsOwnWordsAndFormsAreFound)
+{
+    // clang-format off
+    expectFound({
+        {"select xm from t where xm ilike ?", {"ilike"}},
+        {"select xm from t where xm not ilike '%a%'", {"ilike"}},
+        {"select xm from t where sfzy=true or sfjy = false", {"boolean", "boolean"}},
+        {"select true from t", {"boolean"}},
+        {"select distinct on (yx_h) yx_h,xm from t", {"distinct on"}},
+        {"select yx_h from t except select yx_h from u", {"except"}},
+        {"insert into t(a) values(?) returning a", {"returning"}},
+        {"insert into t(a) values(?) on conflict (a) do nothing", {"on conflict"}},
+        {"select xm from t order by xm offset 10 rows fetch next 5 rows only", {"offset fetch", "offset fetch"}},
+        {"select xm from t fetch first 5 rows only", {"offset fetch"}},
+        {"select xm from t where a is distinct from b or c is not distinct from d",
+         {"is distinct from", "is distinct from"}},
+        {"select count(*) filter (where xb=1) from t", {"filter"}},
+        {"select a.xm,l.n from t a, lateral (select count(*) n from u where u.h=a.h) l", {"lateral"}},
+        {"select xm from t where jlsj > sysdate - interval '3 days'", {"interval"}},
+        {"select cast(yx_h as text) from t", {"type"}, "the server has no type text"},
+        {"select cast(yx_h as bigint),cast(xm as varchar2) from t", {"type", "type"}, "bigint"},
+        {"select 1", {"select without from"}},
+        {"select xm from t where yx_h=(select max(yx_h))", {"select without from"}},
+        {"insert into t(a,b) values (1,2),(3,4)", {"values of rows"}},
+        {"select * from (values (1),(2)) v", {"values of rows"}},
+    });
+    // clang-format on
+}
+
+TEST(SqlLint, AnOrderByInASubqueryOutsideFromIsFound)
+{
+    // clang-format off
+    expectFound({
+        {"select xm from t a where exists (select 1 from u where u.h=a.h order by u.h)", {"order by in subquery"}},
+        {"select (select max(n) from u where u.h=a.h order by n) m from t a", {"order by in subquery"}},
+        {"select xm from t a where a.n=(select n from u order by n) order by xm", {"order by in subquery"}},
+        {"select xm from t where h not in (select h from u where h in (select h from v order by h))",
+         {"order by in subquery"}},
+        {"select xm from t a join u on u.h=(select h from v order by h) and u.h=a.h", {"order by in subquery"}},
+        {"update t set n=(select n from u order by n desc) where h=?", {"order by in subquery"}},
+    });
+    // clang-format on
+}
+
+TEST(SqlLint, AComparisonWithTheEmptyTextIsFound)
+{
+    // clang-format off
+    expectFound({
+        {"select xm from t where xm=''", {"compared with ''"}},
+        {"select xm from t where '' <> xm or bz != '' or bz like ''", {"compared with ''", "compared with ''",
+                                                                       "compared with ''"}},
+        {"update t set bz='',n=(select n from u where bz<>'') where xm=''", {"compared with ''", "compared with ''"}},
+    });
+    // clang-format on
 }
 
 TEST(SqlLint, WhatTheServerTakesIsNotFound)
@@ -60,6 +165,33 @@ TEST(SqlLint, WhatTheServerTakesIsNotFound)
             "case when a=1 then '01' else case when b=2 then '02' end end from t",
             "select case when a=1 then (case when b=1 then 1 else 2 end) else c end from t",
             "select dq_h,count(*) from t group by dq_h having count(*)>1 order by 2",
+            // Brackets that follow a name without a call.
+            "insert into t(a,b) values(?,?)",
+            "insert into kovra.t (a,b) select a,b from u where exists (select 1 from v) and h in (1,2)",
+            "select row_number() over (partition by yx_h order by xm) n,count(*) over () c from t",
+            "select cast(xm as varchar2(10)),cast(n as number(10,2)),cast(d as date) from t",
+            "select listagg(xm,',') within group (order by xm) from t",
+            "select max(xm) keep (dense_rank first order by jlsj) from t",
+            "with q (h,n) as (select h,count(*) from t group by h) select q.n from q",
+            "select a.xm from t a,u b where a.h=b.h(+) and b.n (+) = 1",
+            "select xm from t where (a=1 or b=2) and not (c=3) and d between (1) and (2)",
+            "select to_bin(bitand(n,7)),nvl2(a,b,c),to_char(sysdate,'yyyy'),extract(year from sysdate),"
+            "trim(leading '0' from xm),regexp_like(xm,'^a'),decode(a,1,2,3,4,5,6,7,8,9,10,11,12) from dual",
+            // Words of PostgreSQL that are names here.
+            "select a.true,b.filter,c.offset,ilike,t.returning from t a",
+            "select n true,m as false,xm except from t where offset=1 order by lateral",
+            "select xm from t where d > sysdate - interval '3' day",
+            "select h from t minus select h from u union all select h from v",
+            "select a.h,count(*) from t a join (select h,p from u) b using (h) start with b.p is null"
+            " connect by prior a.h=b.p group by a.h",
+            // An ORDER BY where the server takes it.
+            "select * from (select xm from t order by xm) where rownum<5",
+            "select a.xm from t a join (select h from u order by h) b on b.h=a.h",
+            "select a.xm from t a,(select h from u order by h) b where b.h=a.h",
+            "with q as (select h from t order by h) select h from q",
+            // The empty text beside a comparison, which is no comparison with it.
+            "select nvl(bz,'') b,decode(xm,null,'',xm) from t where xm is null",
+            "update t set bz='',n=?,(a,b)=(select '',1 from dual) where h=?",
         })
         EXPECT_EQ(rulesFound(sql), QStringList()) << sql;
 }
