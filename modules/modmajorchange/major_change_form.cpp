@@ -8,6 +8,7 @@
 #include "platform/widgets/pick_list.h"
 
 #include <QEvent>
+#include <QMouseEvent>
 #include <QScopedValueRollback>
 
 namespace kovra::majorchange {
@@ -38,6 +39,7 @@ private:
     QString replacement_ = "-1";
     /// Off while the name filter changes: a resize of the grid then leaves the focus where it is.
     bool focusOnResize_ = true;
+    QList<QObject*> panels_;
     MemTable students_{"kbmMemTable1"};
     MemTable currentMajors_{"kbmMemTable2"};
     MemTable replacementMajors_{"kbmMemTable3"};
@@ -61,15 +63,17 @@ MajorChangeForm::MajorChangeForm()
     }
 
     using namespace layout;
-    Column{
+    QWidget* const top =
         Line{"选择专业", sized(currentBox_, 30), "查找学生：", sized(nameBox_, 12), stretch}.toWidget(
-            "TePanel5"),
-        grow(grid_),
-        Line{"替换专业", sized(replacementBox_, 30), count_, stretch,
-             button("TeButton1", "提交", [this] { move(); })}
-            .toWidget("TePanel1"),
-    }
-        .attachTo(this);
+            "TePanel5");
+    QPushButton* const submit = button("TeButton1", "提交", [this] { move(); });
+    QWidget* const bottom =
+        Line{"替换专业", sized(replacementBox_, 30), count_, stretch, submit}.toWidget("TePanel1");
+    Column{top, grow(grid_), bottom}.attachTo(this);
+    // A click on a bare spot of either panel takes the focus to the grid, which closes both pick lists.
+    top->installEventFilter(this);
+    bottom->installEventFilter(this);
+    panels_ = {top, bottom};
 
     auto* currentPick = new PickList(currentBox_, currentList_, "yxzy_mc");
     auto* replacementPick = new PickList(replacementBox_, replacementList_, "yxzy_mc", 120);
@@ -100,6 +104,9 @@ bool MajorChangeForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == grid_ && event->type() == QEvent::Resize && focusOnResize_)
         grid_->setFocus();
+    else if (event->type() == QEvent::MouseButtonRelease && panels_.contains(watched)
+             && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+        grid_->setFocus(Qt::MouseFocusReason);
     return TbaseModuleForm::eventFilter(watched, event);
 }
 

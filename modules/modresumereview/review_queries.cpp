@@ -50,7 +50,8 @@ Sql resumeCounts(const Scope& scope)
         " or l.YYNL_SH=0 or l.YYNL_SH is null)";
     return {
         concat(
-            "select p.yxzy_h1,count(*) rs", stateCounts(waiting, "审核通过"),
+            // A student with two résumés of the kind has two rows: the headcount counts students.
+            "select p.yxzy_h1,count(distinct p.xsda_h) rs", stateCounts(waiting, "审核通过"),
             countOf("l.ZXQK_SH=-1 and l.SJJL_SH=-1 and l.YYNL_SH=-1", "不通过"),
             sectionCounts("ZXQK_SH", "在校情况"), sectionCounts("SJJL_SH", "实践经历"),
             sectionCounts("YYNL_SH", "语言能力"),

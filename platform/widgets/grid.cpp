@@ -251,7 +251,7 @@ void Grid::keyPressEvent(QKeyEvent* event)
         guarded([this] { ToggleRowTick(); });
     else if (cell.isValid() && isEnter && isSignalConnected(QMetaMethod::fromSignal(&Grid::rowActivated)))
         emit rowActivated();
-    else if (cell.isValid() && event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier
+    else if (cell.isValid() && event->key() == Qt::Key_Delete
              && isSignalConnected(QMetaMethod::fromSignal(&Grid::deletePressed)))
         emit deletePressed();
     else

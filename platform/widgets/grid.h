@@ -65,7 +65,8 @@ signals:
     void rowActivated();
     /// The user flipped the tick of the current record.
     void tickToggled();
-    /// The Delete key on a row that is not being edited. Unconnected, the key does what it does in any view.
+    /// The Delete key on a row that is not being edited, on the keypad too and whatever modifier is held.
+    /// Unconnected, the key does what it does in any view.
     void deletePressed();
 
 protected:

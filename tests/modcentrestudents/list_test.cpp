@@ -116,6 +116,30 @@ TEST_F(CentreList, TheDeleteKeyDeletesTheCurrentRecordAsTheMenuDoes)
     EXPECT_EQ(count(), "当前学生记录数：1条");
 }
 
+TEST_F(CentreList, TheDeleteKeyDeletesWhicheverModifierIsHeldAndOnTheKeypad)
+{
+    const QList<Qt::KeyboardModifiers> modifiers{Qt::ShiftModifier, Qt::KeypadModifier, Qt::ControlModifier,
+                                                 Qt::AltModifier, Qt::ShiftModifier | Qt::KeypadModifier};
+    QList<int> keys;
+    for (const Row& student : db().select("select xsda_h from p_pq where yx_h1=101 and yxzy_h1=133 and"
+                                          " yxzy_nf1=2026 and xsda_h not in"
+                                          " (select da_h from xs_xsda where xshy_h is not null)"
+                                          " order by xsda_h limit 5"))
+        keys.append(student.integer("xsda_h"));
+    ASSERT_EQ(keys.size(), modifiers.size());
+    openList();
+    listKeys(keys);
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        SCOPED_TRACE(concat("modifiers ", int(modifiers[i])));
+        clickCell(*grid, rowOfKey(keys[i]), "姓名");
+        willAnswer("确定要删除该该学生记录吗？", Answer::Yes);
+        press(*grid, Qt::Key_Delete, modifiers[i]);
+        EXPECT_EQ(told(), Texts{info("删除成功！")});
+        EXPECT_FALSE(stored(keys[i], "xsda_h").isValid());
+        EXPECT_EQ(rows().recordCount(), keys.size() - i - 1);
+    }
+}
+
 TEST_F(CentreList, TheWorkingYearStepsByItsArrowsWithinWhatTheBoxHolds)
 {
     openList();

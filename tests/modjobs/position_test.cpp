@@ -186,6 +186,11 @@ TEST_F(Positions, ANewPositionIsPostedAndAChangeSendsOnlyWhatChanged)
     // The expiry is taken from the calendar only.
     auto& expiry = find<QDateEdit>(form, "PlannerDatePicker1");
     const QDate shown = expiry.date();
+    ASSERT_NE(shown.year(), 2027);
+    expiry.setFocus();
+    expiry.setSelectedSection(QDateTimeEdit::YearSection);
+    QTest::keyClicks(&expiry, "2027");
+    EXPECT_EQ(expiry.date(), shown) << "the year typed over";
     type(form, "PlannerDatePicker1", "2030");
     QTest::keyClicks(&expiry, "2030");
     press(expiry, Qt::Key_Up);

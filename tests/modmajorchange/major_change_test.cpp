@@ -1,6 +1,8 @@
 #include "modules/modmajorchange/major_change_rules.h"
 #include "tests/support/client_test.h"
 
+#include <QTest>
+
 namespace kovra::test {
 namespace {
 
@@ -116,6 +118,32 @@ TEST_F(MajorChange, TheGridTakesTheFocusWhenItIsResized)
     form->window()->resize(form->window()->size() - QSize(40, 30));
     settle();
     EXPECT_TRUE(grid->hasFocus());
+}
+
+TEST_F(MajorChange, AClickOnABareSpotOfEitherPanelTakesTheFocusToTheGridAndClosesThePickList)
+{
+    // A point of the panel's middle line where none of its widgets stands, from its right end.
+    const auto bareSpot = [](const QWidget& panel) {
+        for (QPoint spot(panel.width() - 1, panel.height() / 2); spot.x() >= 0; spot.rx() -= 4)
+            if (!panel.childAt(spot))
+                return spot;
+        ADD_FAILURE() << "no bare spot on " << qPrintable(panel.objectName());
+        return QPoint();
+    };
+    for (const auto& [box, list] :
+         {std::pair{"AdvEdit1", "DBAdvStringGrid2"}, {"AdvEdit2", "DBAdvStringGrid3"}})
+        for (const char* panelName : {"TePanel5", "TePanel1"}) {
+            SCOPED_TRACE(concat(box, " ", panelName));
+            find(*form, box).setFocus();
+            settle();
+            Grid& majors = find<Grid>(*form, list);
+            ASSERT_TRUE(majors.isVisible());
+            QWidget& panel = find(*form, panelName);
+            QTest::mouseClick(&panel, Qt::LeftButton, {}, bareSpot(panel));
+            settle();
+            EXPECT_TRUE(grid->hasFocus());
+            EXPECT_FALSE(majors.isVisible());
+        }
 }
 
 TEST(MajorChangeRules, WordsAndSummary)

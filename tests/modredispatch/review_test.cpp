@@ -247,6 +247,9 @@ TEST_F(RedispatchReview, TheStoredPlanIsSentUnlessTheUserChangedIt)
                      [](QWidget& dialog) {
                          type(dialog, "KvAdvTreeCombo4", "");
                          type(dialog, "KvAdvTreeCombo1", " ");
+                         // The unit's own cleaner keeps blanks out; line ends stay out of it as well.
+                         type(dialog, "DBAdvEdit2", "宜昌\n长江\r电力\u2028");
+                         EXPECT_EQ(textOf(dialog, "DBAdvEdit2"), "宜昌长江电力");
                          type(dialog, "DBAdvEdit2", "宜昌 长江电力");
                      }),
               (Texts{"zgdw_h=", "jtdwmc=宜昌长江电力", "bddz=", "pqxz_h=" + waiting[1].text("pqxz_h")}));

@@ -156,6 +156,22 @@ TEST_F(Review, ARefusalChangesNothingAndTheFullResumeIsTheListedOne)
                                      grid.table().current().text("xsjl_h"))});
 }
 
+TEST_F(Review, AMajorsHeadcountCountsAStudentWithTwoResumesOfTheKindOnce)
+{
+    db().exec("update xs_xsjl set jllx=1 where xshy_h=(select xshy_h from xs_xshy where login='yz002')");
+    const QString inEnglish =
+        " from p_pq p join xs_xsda d on d.da_h=p.xsda_h join xs_xshy m on m.xshy_h=d.xshy_h"
+        " join xs_xsjl j on j.xshy_h=m.xshy_h where p.yx_h1=101 and p.yxzy_h1=133"
+        " and p.yxzy_nf1=2026 and p.dazt_h>=10 and j.jllx=1 and m.login='yz002'";
+    ASSERT_EQ(db().value("select count(*)" + inEnglish).toInt(), 2);
+    const int students = db().value("select count(*) from p_pq where yx_h1=101 and yxzy_h1=133"
+                                    " and yxzy_nf1=2026 and dazt_h>=10")
+                             .toInt();
+    QWidget& form = openForm("简历审核");
+    const QString major = node(find<QTreeWidget>(form, "TreeView1"), "英语").text(0);
+    EXPECT_TRUE(major.endsWith(concat("(", students, "人)"))) << qPrintable(major);
+}
+
 TEST_F(Review, TheNameSearchSpansEveryGovernedMajor)
 {
     QWidget& form = openForm("简历审核");
