@@ -13,6 +13,24 @@ qsizetype closing(const QList<SqlToken>& tokens, qsizetype open)
     return tokens.size();
 }
 
+QList<std::pair<qsizetype, qsizetype>> itemsBetween(const QList<SqlToken>& tokens, qsizetype first,
+                                                    qsizetype last)
+{
+    QList<std::pair<qsizetype, qsizetype>> items;
+    qsizetype start = first;
+    for (qsizetype i = first; i < last; ++i) {
+        if (tokens[i].is(u"("))
+            i = closing(tokens, i);
+        else if (tokens[i].is(u",")) {
+            items.append({start, i});
+            start = i + 1;
+        }
+    }
+    if (start < last)
+        items.append({start, last});
+    return items;
+}
+
 std::pair<QString, int> numberedParameters(const QString& sql)
 {
     QString result;
