@@ -142,17 +142,6 @@ QString withOracleOperators(const QString& sql)
     return result + sql.sliced(done);
 }
 
-qsizetype matchingBracket(const QList<SqlToken>& tokens, qsizetype open)
-{
-    int depth = 0;
-    for (qsizetype i = open; i < tokens.size(); ++i) {
-        depth += tokens[i].is(u"(") - tokens[i].is(u")");
-        if (depth == 0)
-            return i;
-    }
-    return tokens.size();
-}
-
 /// "… and rownum < n" at the end: the first n - 1 rows that meet the rest, before "distinct" drops any.
 QString withRowNumbers(const QString& sql)
 {
@@ -209,7 +198,7 @@ std::optional<RowLimit> trailingRowLimit(const QString& sql)
     QString clause;
     for (qsizetype i = 0; i < n - 4; ++i) {
         if (tokens[i].is(u"("))
-            i = matchingBracket(tokens, i);
+            i = closingBracket(tokens, i);
         else if (tokens[i].kind == SqlTokenKind::Word && clauses.contains(tokens[i].text))
             clause = tokens[i].text;
     }

@@ -4,13 +4,7 @@ namespace kovra::judge {
 
 qsizetype closing(const QList<SqlToken>& tokens, qsizetype open)
 {
-    int depth = 0;
-    for (qsizetype i = open; i < tokens.size(); ++i) {
-        depth += tokens[i].is(u"(") - tokens[i].is(u")");
-        if (depth == 0)
-            return i;
-    }
-    return tokens.size();
+    return closingBracket(tokens, open);
 }
 
 QList<std::pair<qsizetype, qsizetype>> itemsBetween(const QList<SqlToken>& tokens, qsizetype first,
