@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "tests/support/printers.h"
+
 #include <gtest/gtest.h>
 
 namespace kovra::test {
