@@ -4,6 +4,7 @@
 #include "standin/areas/area.h"
 #include "standin/areas/core/core.h"
 #include "standin/files.h"
+#include "standin/sql/dialect.h"
 #include "standin/sql_log.h"
 #include "standin/updates.h"
 
@@ -155,7 +156,7 @@ private:
                 || (userClass == UserClass::Centre) != action.startsWith("xsyhgl/")))
             return Reply::code(NoPermission);
         if (action == "querySQL" && sqlLog_.isOpen())
-            sqlLog_.write(sqlLogLine({sqlLogSender_, request.text("pCnt").toInt(), queryText(request)}));
+            log(request);
 
         try {
             const Call call{db, request, *user,
@@ -171,6 +172,17 @@ private:
             qWarning("%s: %s", qUtf8Printable(action), failure.what());
             return Reply::code(DatabaseFailure);
         }
+    }
+
+    /// A query that is refused before it reaches the database, as the server refuses it (no count of
+    /// parameters, a form of SQLite's that the server does not take), is a failure that its sender sees,
+    /// and no text to judge.
+    void log(const Request& request)
+    {
+        const std::optional<int> count = parameterCount(request);
+        const QString text = queryText(request);
+        if (count && !serverSyntaxFault(text))
+            sqlLog_.write(sqlLogLine({sqlLogSender_, *count, text}));
     }
 
     const Actions actions_ = allActions();

@@ -127,4 +127,15 @@ QList<SqlToken> sqlTokens(const QString& sql, SqlComments comments)
     return tokens;
 }
 
+qsizetype closingBracket(const QList<SqlToken>& tokens, qsizetype open)
+{
+    int depth = 0;
+    for (qsizetype i = open; i < tokens.size(); ++i) {
+        depth += tokens[i].is(u"(") - tokens[i].is(u")");
+        if (depth == 0)
+            return i;
+    }
+    return tokens.size();
+}
+
 } // namespace kovra

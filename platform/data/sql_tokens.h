@@ -38,4 +38,7 @@ enum class SqlComments { Dropped, Kept };
 /// The tokens of `sql`, with or without its comments.
 QList<SqlToken> sqlTokens(const QString& sql, SqlComments comments = SqlComments::Dropped);
 
+/// The index of the bracket that closes the one at `open`; tokens.size() when there is none.
+qsizetype closingBracket(const QList<SqlToken>& tokens, qsizetype open);
+
 } // namespace kovra

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 struct sqlite3;
 
 namespace kovra::standin {
@@ -20,7 +22,24 @@ QString toSqlite(const QString& sql);
 
 /// What the client's SQL means on the real server, said in SQLite: "||" counts null as empty text, "/"
 /// keeps the fraction, a trailing "rownum < n" limits the rows before "distinct", and the one form of
-/// "start with … connect by prior …" that the client writes lists the tree depth first.
+/// "start with … connect by prior …" that the client writes lists the tree depth first. Throws SqlError
+/// with the serverSyntaxFault() of a statement that has one.
 QString fromOracle(const QString& sql);
+
+/// What the server refuses in the client's statement before it reads its names, as its message; none
+/// for a statement that it reads on: "[", "]" or "`" outside literals and quoted names, a trailing
+/// "rownum < n" that is no condition.
+std::optional<QString> serverSyntaxFault(const QString& sql);
+
+/// A trailing "and rownum < n" (or "where rownum <= n") of the statement's own where clause: where its
+/// "and" or "where" begins, and how many rows it lets through.
+struct RowLimit
+{
+    qsizetype start;
+    int rows;
+};
+/// None when the statement does not end so; throws SqlError where the trailing rownum stands after
+/// "order by", "group by" or "connect by", which the server refuses.
+std::optional<RowLimit> trailingRowLimit(const QString& sql);
 
 } // namespace kovra::standin

@@ -1,9 +1,11 @@
 #include "standin/sql/database.h"
 #include "standin/sql/dialect.h"
 
+#include "platform/data/sql_tokens.h"
 #include "platform/data/text.h"
 
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 #include <set>
@@ -143,12 +145,10 @@ QString withOracleOperators(const QString& sql)
 /// "… and rownum < n" at the end: the first n - 1 rows that meet the rest, before "distinct" drops any.
 QString withRowNumbers(const QString& sql)
 {
-    static const auto rownum = pattern(R"(\s+(where|and)\s+rownum\s*(<=?)\s*(\d+)\s*\z)");
-    const QRegularExpressionMatch match = rownum.match(sql);
-    if (!match.hasMatch())
+    const std::optional<RowLimit> trailing = trailingRowLimit(sql);
+    if (!trailing)
         return sql;
-    const int limit = match.captured(3).toInt() - (match.captured(2) == "<" ? 1 : 0);
-    const QString limited = concat(sql.first(match.capturedStart()), " limit ", std::max(limit, 0));
+    const QString limited = concat(sql.first(trailing->start).trimmed(), " limit ", trailing->rows);
     static const auto distinct = pattern(R"(\A\s*select\s+distinct\s+)");
     if (const QRegularExpressionMatch d = distinct.match(limited); d.hasMatch())
         return concat("select distinct * from (select ", limited.sliced(d.capturedEnd()), ")");
@@ -182,8 +182,50 @@ QString withHierarchy(const QString& sql)
 
 } // namespace
 
+std::optional<RowLimit> trailingRowLimit(const QString& sql)
+{
+    const QList<SqlToken> tokens = sqlTokens(sql);
+    const qsizetype n = tokens.size();
+    if (n < 5 || tokens[n - 1].kind != SqlTokenKind::Number
+        || !(tokens[n - 2].is(u"<") || tokens[n - 2].is(u"<=")) || !tokens[n - 3].is(u"rownum")
+        || !(tokens[n - 4].is(u"and") || tokens[n - 4].is(u"where")))
+        return std::nullopt;
+    // The clause of the statement's own level that the condition ends: "where" for "and rownum", the
+    // tables for "where rownum". After "order by", "group by" or a tree's "connect by" it is no
+    // condition, and the server does not read it as one.
+    static const QSet<QString> clauses{"select", "from",    "where", "group", "order",    "having",
+                                       "start",  "connect", "union", "minus", "intersect"};
+    QString clause;
+    for (qsizetype i = 0; i < n - 4; ++i) {
+        if (tokens[i].is(u"("))
+            i = closingBracket(tokens, i);
+        else if (tokens[i].kind == SqlTokenKind::Word && clauses.contains(tokens[i].text))
+            clause = tokens[i].text;
+    }
+    if (clause != QString(tokens[n - 4].is(u"and") ? "where" : "from"))
+        throw SqlError(concat("SQL command not properly ended: rownum after ", clause, " is no condition"));
+    const int rows = tokens[n - 1].text.toInt() - (tokens[n - 2].is(u"<") ? 1 : 0);
+    return RowLimit{tokens[n - 4].start, std::max(rows, 0)};
+}
+
+std::optional<QString> serverSyntaxFault(const QString& sql)
+{
+    for (const SqlToken& token : sqlTokens(sql)) {
+        if (token.is(u"[") || token.is(u"]") || token.is(u"`"))
+            return concat("invalid character: ", token.text);
+    }
+    try {
+        trailingRowLimit(sql);
+    } catch (const SqlError& refused) {
+        return refused.message();
+    }
+    return std::nullopt;
+}
+
 QString fromOracle(const QString& sql)
 {
+    if (const std::optional<QString> fault = serverSyntaxFault(sql))
+        throw SqlError(*fault);
     return withHierarchy(withRowNumbers(withOracleOperators(sql)));
 }
 

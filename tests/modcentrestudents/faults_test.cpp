@@ -181,6 +181,26 @@ TEST_F(CentreFaults, ATypedConditionStaysInsideTheScope)
     EXPECT_TRUE(requests().isEmpty());
 }
 
+TEST_F(CentreFaults, ANameInBracketsOrBackticksCannotLeaveTheScope)
+{
+    openList();
+    typed("1=1");
+    const int scope = rows().recordCount();
+    ASSERT_LT(scope, db().value("select count(*) from p_pq").toInt());
+    // The brackets pair as the server reads them; a database that took [(] or `)` for a name would close
+    // the scope's bracket early and list every record.
+    for (const QString attack :
+         {"p.xb in (select 1 [(] from dual)) or 1=1 or (p.xb in (select 1 [)] from dual)",
+          "p.xb in (select 1 `(` from dual)) or 1=1 or (p.xb in (select 1 `)` from dual)"}) {
+        SCOPED_TRACE(attack.toStdString());
+        typed(attack);
+        EXPECT_EQ(rows().recordCount(), scope);
+        const QString said = told().join('\n');
+        EXPECT_TRUE(said.startsWith(error("查询失败！"))) << said;
+        EXPECT_TRUE(said.contains("invalid character")) << said;
+    }
+}
+
 TEST_F(CentreFaults, SettingsThatDoNotPairGiveTheDefaultColumns)
 {
     IniFile settings(path("INI/disp.ini"));

@@ -84,15 +84,15 @@ bool reachable(const QString& path, const RunAs& as)
 }
 
 /// Where the cluster lives: `folder`, unless the user that the database runs as cannot reach it (a build
-/// below root's home) or the path of its socket is longer than the system takes; then a new folder among
-/// the system's temporary ones.
-QString placeFor(const QString& folder, const RunAs& as)
+/// below root's home) or the path of its socket is longer than the system takes; then a new folder below
+/// `temporaries`.
+QString placeFor(const QString& folder, const QString& temporaries, const RunAs& as)
 {
     const QString socket = folder + "/socket/.s.PGSQL.5432";
     if ((!as.changes || reachable(QFileInfo(folder).path(), as))
         && QFile::encodeName(socket).size() < qsizetype(sizeof(sockaddr_un::sun_path)))
         return folder;
-    QTemporaryDir temporary(QDir::tempPath() + "/fendrel-sql-judge-XXXXXX");
+    QTemporaryDir temporary(temporaries + "/fendrel-sql-judge-XXXXXX");
     if (!temporary.isValid())
         throw Error("cannot make a folder for the database: " + temporary.errorString());
     temporary.setAutoRemove(false);
@@ -106,10 +106,10 @@ QString connectionString(const QString& sockets)
 
 } // namespace
 
-Cluster::Cluster(const QString& folder)
+Cluster::Cluster(const QString& folder, const QString& temporaries)
 {
     const RunAs as = runAs();
-    folder_ = placeFor(QDir(folder).absolutePath(), as);
+    folder_ = placeFor(QDir(folder).absolutePath(), temporaries, as);
     sockets_ = folder_ + "/socket";
     // What an earlier run left, even one that was killed.
     QDir(folder_).removeRecursively();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDir>
 #include <QProcess>
 #include <QString>
 
@@ -15,8 +16,9 @@ namespace kovra::judge {
 class Cluster
 {
 public:
+    /// Lives in `folder`, or where the database cannot live there in a new folder below `temporaries`.
     /// Throws Error with what the database said when it cannot start.
-    explicit Cluster(const QString& folder);
+    explicit Cluster(const QString& folder, const QString& temporaries = QDir::tempPath());
     ~Cluster();
     Q_DISABLE_COPY_MOVE(Cluster)
 

@@ -6,17 +6,16 @@
 #include "platform/data/text.h"
 #include "standin/areas/area.h"
 #include "standin/sql/database.h"
-#include "standin/sql_log.h"
 #include "tests/sqljudge/cluster.h"
 #include "tests/sqljudge/coverage.h"
 #include "tests/sqljudge/lint.h"
+#include "tests/sqljudge/logs.h"
 #include "tests/sqljudge/schema.h"
 #include "tests/sqljudge/strict_database.h"
 #include "tests/sqljudge/tokens.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QTextStream>
 
@@ -27,12 +26,6 @@ using namespace kovra;
 using namespace kovra::judge;
 
 namespace {
-
-struct Sent
-{
-    std::set<int> parameterCounts;
-    std::set<QString> senders;
-};
 
 QTextStream out(stdout);
 
@@ -56,39 +49,14 @@ QString sendersOf(const Sent& sent)
     return names.join(", ");
 }
 
-/// The texts of every log under `folder`, and the programs whose tests ran.
-std::map<QString, Sent> readLogs(const QString& folder, QStringList& programs)
-{
-    std::map<QString, Sent> texts;
-    for (const QFileInfo& program :
-         QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
-        programs.append(program.fileName());
-        for (QDirIterator logs(program.filePath(), {"*.log"}, QDir::Files); logs.hasNext();) {
-            QFile log(logs.next());
-            if (!log.open(QIODevice::ReadOnly))
-                throw Error("cannot read " + log.fileName());
-            while (!log.atEnd()) {
-                const QByteArray line = log.readLine();
-                const std::optional<standin::LoggedQuery> query =
-                    standin::loggedQueryOf(line.chopped(line.endsWith('\n')));
-                if (!query)
-                    throw Error(concat("a line of ", log.fileName(),
-                                       " is no logged query: ", QString::fromUtf8(line)));
-                Sent& sent = texts[query->text];
-                sent.parameterCounts.insert(query->parameters);
-                sent.senders.insert(query->sender);
-            }
-        }
-    }
-    return texts;
-}
-
 int judgeTheRun(const QCommandLineParser& options)
 {
     QElapsedTimer whole;
     whole.start();
-    QStringList ran;
-    const std::map<QString, Sent> texts = readLogs(options.value("logs"), ran);
+    const Logs logs = readLogs(options.value("logs"));
+    const std::map<QString, Sent>& texts = logs.texts;
+    const QStringList& ran = logs.programs;
+    const QStringList& malformed = logs.malformed;
     const QStringList programs = options.value("programs").split(',', Qt::SkipEmptyParts);
     QStringList missing;
     for (const QString& program : programs) {
@@ -113,6 +81,10 @@ int judgeTheRun(const QCommandLineParser& options)
 
     clock.restart();
     int failures = 0;
+    for (const QString& line : malformed) {
+        ++failures;
+        out << "\nMALFORMED  " << line << "\n  no logged query: the rest is judged without it\n";
+    }
     int asTheyStand = 0;
     std::map<QString, int> byRules;
     int lintFindings = 0;
@@ -171,8 +143,9 @@ int judgeTheRun(const QCommandLineParser& options)
         << "\n  accepted as they stand: " << asTheyStand << "\n";
     for (const auto& [rules, count] : byRules)
         out << "  accepted after " << rules << ": " << count << "\n";
-    out << "  failed: " << failures << " (lint findings " << lintFindings << ", excused as harmless "
-        << excused << ")\n  SQL literals of the sources: " << literals.size()
+    out << "  failed: " << failures << " (malformed log lines " << malformed.size() << ", lint findings "
+        << lintFindings << ", excused as harmless " << excused
+        << ")\n  SQL literals of the sources: " << literals.size()
         << ", not sent by any test: " << uncovered.size() << "\n  time: demo schema " << schemaTime
         << ", cluster " << clusterTime << " (initdb " << QString::number(cluster.setUpSeconds(), 'f', 1)
         << " s), strict schema " << strictSchemaTime << ", prepare and lint " << prepareTime << ", coverage "

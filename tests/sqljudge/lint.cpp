@@ -160,24 +160,6 @@ bool endsFromClause(const SqlToken& token)
     return token.kind == SqlTokenKind::Word && words.contains(token.text);
 }
 
-/// The top-level pieces between `first` and `last` (exclusive), split at commas.
-QList<std::pair<qsizetype, qsizetype>> itemsBetween(const Tokens& tokens, qsizetype first, qsizetype last)
-{
-    QList<std::pair<qsizetype, qsizetype>> items;
-    qsizetype start = first;
-    for (qsizetype i = first; i < last; ++i) {
-        if (tokens[i].is(u"("))
-            i = closing(tokens, i);
-        else if (tokens[i].is(u",")) {
-            items.append({start, i});
-            start = i + 1;
-        }
-    }
-    if (start < last)
-        items.append({start, last});
-    return items;
-}
-
 /// The token that ends the clause starting at `from`, at the same depth: one of `ends`, a closing bracket
 /// or the end.
 qsizetype clauseEnd(const Tokens& tokens, qsizetype from, const QSet<QString>& ends)

@@ -1,6 +1,8 @@
 #include "tests/sqljudge/rules.h"
 
 #include "platform/data/text.h"
+#include "standin/sql/database.h"
+#include "standin/sql/dialect.h"
 #include "tests/sqljudge/tokens.h"
 
 #include <QSet>
@@ -20,9 +22,9 @@ QString replaced(const QString& sql, const Tokens& tokens, qsizetype first, qsiz
 /// Where a subquery in FROM has ended without an alias.
 bool followsWithoutAlias(const Tokens& tokens, qsizetype i)
 {
-    static const QSet<QString> clauses{"where",  "join",  "left",    "right",    "inner", "full",
-                                       "cross",  "on",    "group",   "order",    "union", "minus",
-                                       "having", "start", "connect", "intersect"};
+    static const QSet<QString> clauses{"where",  "join",  "left",    "right",     "inner", "full",
+                                       "cross",  "on",    "group",   "order",     "union", "minus",
+                                       "having", "start", "connect", "intersect", "using"};
     return i >= tokens.size() || tokens[i].kind == SqlTokenKind::Symbol
            || (tokens[i].kind == SqlTokenKind::Word && clauses.contains(tokens[i].text));
 }
@@ -81,71 +83,129 @@ QString withEmptyTextAsNull(const QString& sql)
     return result;
 }
 
-/// A trailing "and rownum < n" (or "where rownum <= n"): PostgreSQL has no rownum, and the limit is no
-/// matter of whether the text is sound.
+/// A trailing "and rownum < n" (or "where rownum <= n") of the where clause: PostgreSQL has no rownum, and
+/// the limit is no matter of whether the text is sound. Where the server reads no condition there (after
+/// "order by", say), the text stays as it is, and PostgreSQL refuses the rownum.
 QString withoutTrailingRownum(const QString& sql)
 {
-    const Tokens tokens = sqlTokens(sql);
-    const qsizetype n = tokens.size();
-    if (n < 5 || tokens[n - 1].kind != SqlTokenKind::Number
-        || !(tokens[n - 2].is(u"<") || tokens[n - 2].is(u"<=")) || !tokens[n - 3].is(u"rownum")
-        || !(tokens[n - 4].is(u"and") || tokens[n - 4].is(u"where")))
-        return sql;
-    return sql.first(tokens[n - 4].start).trimmed();
+    try {
+        if (const std::optional<standin::RowLimit> limit = standin::trailingRowLimit(sql))
+            return sql.first(limit->start).trimmed();
+    } catch (const standin::SqlError&) {
+    }
+    return sql;
 }
 
-/// "… start with a connect by prior b = c", which PostgreSQL does not know, as the conditions that it
-/// checks: "… where (a) and (b = c)".
+/// The clauses that may follow a tree's "connect by" condition.
+bool endsConnectBy(const SqlToken& token)
+{
+    static const QSet<QString> words{"group", "order", "having", "union", "minus", "intersect"};
+    return token.kind == SqlTokenKind::Word && words.contains(token.text);
+}
+
+/// "… start with a connect by prior b = c …", which PostgreSQL does not know, as the conditions that it
+/// checks: "… where (a) and (b = c) …". The server takes no subquery in "connect by", so a condition with
+/// one stays as it is, and PostgreSQL refuses it.
 QString withHierarchyAsConditions(const QString& sql)
 {
     const Tokens tokens = sqlTokens(sql);
     qsizetype start = -1;
     qsizetype connect = -1;
+    qsizetype linkEnd = tokens.size();
     bool hasWhere = false;
     for (qsizetype i = 0; i + 1 < tokens.size(); ++i) {
         if (tokens[i].is(u"("))
             i = closing(tokens, i);
-        else if (tokens[i].is(u"where"))
+        else if (tokens[i].is(u"where") && start < 0)
             hasWhere = true;
-        else if (tokens[i].is(u"start") && tokens[i + 1].is(u"with"))
+        else if (start < 0 && tokens[i].is(u"start") && tokens[i + 1].is(u"with"))
             start = i;
-        else if (start >= 0 && tokens[i].is(u"connect") && tokens[i + 1].is(u"by"))
+        else if (start >= 0 && connect < 0 && tokens[i].is(u"connect") && tokens[i + 1].is(u"by"))
             connect = i;
+        else if (connect >= 0 && endsConnectBy(tokens[i]) && linkEnd == tokens.size())
+            linkEnd = i;
     }
-    if (start < 0 || connect < 0 || connect + 3 >= tokens.size() || !tokens[connect + 2].is(u"prior"))
+    if (start < 0 || connect < 0 || connect + 3 >= linkEnd || !tokens[connect + 2].is(u"prior"))
         return sql;
+    for (qsizetype i = connect + 3; i < linkEnd; ++i) {
+        if (tokens[i].is(u"select"))
+            return sql;
+    }
     const QString condition =
         sql.sliced(tokens[start + 2].start, tokens[connect - 1].end - tokens[start + 2].start);
-    const QString link = sql.sliced(tokens[connect + 3].start);
+    const QString link =
+        sql.sliced(tokens[connect + 3].start, tokens[linkEnd - 1].end - tokens[connect + 3].start);
+    const QString rest = linkEnd < tokens.size() ? " " + sql.sliced(tokens[linkEnd].start) : QString();
     return concat(sql.first(tokens[start].start), hasWhere ? "and (" : "where (", condition, ") and (", link,
-                  ")");
+                  ")", rest);
 }
 
-/// decode(x, s1, r1, …, default) for as many pairs as the client writes: orafce declares three pairs at
-/// most. The result has the type of the first, as on the server.
-QString longerDecodes()
+/// decode(x, s1, r1, …, default) with more pairs than orafce's three as a chain of decodes of three
+/// pairs, each the default of the one before; the result has the type of the first, as on the server.
+/// The server takes 255 arguments at most.
+QString withDecodesChained(const QString& sql)
 {
-    QString definitions;
-    constexpr int mostPairs = 20;
-    for (const QString type : {"text", "integer", "numeric"}) {
-        for (int pairs = 4; pairs <= mostPairs; ++pairs) {
-            for (const bool hasDefault : {false, true}) {
-                QStringList arguments{"anyelement"};
-                QString body = "case";
-                for (int pair = 0; pair < pairs; ++pair) {
-                    arguments.append({"anyelement", type});
-                    body += concat(" when $1 is not distinct from $", 2 * pair + 2, " then $", 2 * pair + 3);
-                }
-                if (hasDefault) {
-                    arguments.append(type);
-                    body += concat(" else $", 2 * pairs + 2);
-                }
-                definitions += concat("create function decode(", arguments.join(","), ") returns ", type,
-                                      " immutable language sql as $$select ", body, " end$$;\n");
-            }
+    const Tokens tokens = sqlTokens(sql);
+    QString result;
+    qsizetype done = 0;
+    const auto text = [&](std::pair<qsizetype, qsizetype> item) {
+        return sql.sliced(tokens[item.first].start, tokens[item.second - 1].end - tokens[item.first].start);
+    };
+    for (qsizetype i = 0; i + 1 < tokens.size(); ++i) {
+        if (!tokens[i].is(u"decode") || !tokens[i + 1].is(u"(") || (i > 0 && tokens[i - 1].is(u".")))
+            continue;
+        const qsizetype close = closing(tokens, i + 1);
+        const auto items = itemsBetween(tokens, i + 2, close);
+        constexpr qsizetype mostOfOrafce = 8;
+        constexpr qsizetype mostOfTheServer = 255;
+        if (close == tokens.size() || items.size() <= mostOfOrafce || items.size() > mostOfTheServer)
+            continue;
+        QStringList arguments;
+        for (const auto& item : items)
+            arguments.append(withDecodesChained(text(item)));
+        const QString subject = arguments.takeFirst();
+        const QString fallback = arguments.size() % 2 == 1 ? arguments.takeLast() : QString();
+        // From the last pairs to the first.
+        QString chain = fallback;
+        for (qsizetype pair = (arguments.size() / 2 - 1) / 3 * 3; pair >= 0; pair -= 3) {
+            QStringList call{subject};
+            call += arguments.mid(2 * pair, 6);
+            if (!chain.isEmpty())
+                call.append(chain);
+            chain = concat("decode(", call.join(","), ")");
         }
+        result += sql.sliced(done, tokens[i].start - done) + chain;
+        done = tokens[close].end;
+        i = close;
     }
-    return definitions;
+    return result + sql.sliced(done);
+}
+
+/// The server's "minus" of two queries is PostgreSQL's "except".
+QString withMinusAsExcept(const QString& sql)
+{
+    const Tokens tokens = sqlTokens(sql);
+    QString result = sql;
+    for (qsizetype i = tokens.size() - 2; i > 0; --i) {
+        if (tokens[i].is(u"minus") && (tokens[i + 1].is(u"select") || tokens[i + 1].is(u"(")))
+            result = replaced(result, tokens, i, i, "except");
+    }
+    return result;
+}
+
+/// The server's old outer join, a column marked "(+)", checked as the inner join that has the same names
+/// and types. The server refuses the mark in a query that also joins with "join", so there it stays.
+QString withoutOuterJoinMarks(const QString& sql)
+{
+    const Tokens tokens = sqlTokens(sql);
+    if (std::ranges::any_of(tokens, [](const SqlToken& token) { return token.is(u"join"); }))
+        return sql;
+    QString result = sql;
+    for (qsizetype i = tokens.size() - 3; i > 0; --i) {
+        if (tokens[i].is(u"(") && tokens[i + 1].is(u"+") && tokens[i + 2].is(u")") && tokens[i - 1].isName())
+            result = replaced(result, tokens, i, i + 2, "");
+    }
+    return result;
 }
 
 /// What the server makes of a number and a text compared, or of texts in arithmetic: numbers.
@@ -177,6 +237,23 @@ QString numberTextConversions()
     return definitions;
 }
 
+/// The server's "||" writes a number as its text; PostgreSQL has no "||" of two numbers.
+QString concatenatedNumbers()
+{
+    QString definitions;
+    const QStringList types{"integer", "bigint", "numeric"};
+    for (const QString& left : types) {
+        for (const QString& right : types) {
+            const QString function = concat(left, "_", right, "_concatenated");
+            definitions += concat(
+                "create function ", function, "(", left, ", ", right,
+                ") returns text immutable language sql as $$select $1::text || $2::text$$;\n",
+                "create operator || (leftarg=", left, ", rightarg=", right, ", function=", function, ");\n");
+        }
+    }
+    return definitions;
+}
+
 } // namespace
 
 const QList<Rule>& rules()
@@ -189,7 +266,10 @@ const QList<Rule>& rules()
          withoutTrailingRownum},
         {"hierarchy", "start with … connect by prior, checked as the conditions that it names",
          withHierarchyAsConditions},
-        {"decode", "decode with more pairs than orafce declares", nullptr, longerDecodes()},
+        {"decode", "decode with more pairs than orafce declares, as a chain of its own", withDecodesChained},
+        {"minus", "the server's minus is PostgreSQL's except", withMinusAsExcept},
+        {"outer join mark", "a column marked (+) joins as an inner join would, with the same types",
+         withoutOuterJoinMarks},
         {"lpad of a number", "the server pads a number as its text", nullptr,
          "create function lpad(numeric, integer, text) returns text immutable language sql"
          " as $$select pg_catalog.lpad($1::text, $2, $3)$$;\n"
@@ -201,6 +281,8 @@ const QList<Rule>& rules()
          "create function to_char(text) returns text immutable language sql as $$select $1$$;\n"},
         {"numbers as texts", "the server compares a number with a text, and counts with texts, as numbers",
          nullptr, numberTextConversions()},
+        {"numbers concatenated", "the server's || writes a number as its text", nullptr,
+         concatenatedNumbers()},
     };
     return rules;
 }

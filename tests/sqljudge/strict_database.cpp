@@ -3,6 +3,7 @@
 #include "platform/data/error.h"
 #include "platform/data/text.h"
 #include "tests/sqljudge/cluster.h"
+#include "tests/sqljudge/server_types.h"
 #include "tests/sqljudge/tokens.h"
 
 #include <QRegularExpression>
@@ -78,7 +79,7 @@ std::optional<QString> StrictDatabase::refusalOf(const QString& sql, const QStri
 
 Verdict verdictOf(StrictDatabase& db, const QString& text)
 {
-    const QString numbered = numberedParameters(text).first;
+    const QString numbered = numberedParameters(withServerTypes(text)).first;
     Verdict verdict{.judgedText = numbered};
     const std::optional<QString> refusal = db.refusalOf(numbered);
     if (!refusal) {
@@ -101,7 +102,7 @@ Verdict verdictOf(StrictDatabase& db, const QString& text)
             else
                 definitions.append(rule->name);
         }
-        verdict.judgedText = numberedParameters(rewritten).first;
+        verdict.judgedText = numberedParameters(withServerTypes(rewritten)).first;
         return db.refusalOf(verdict.judgedText, definitions);
     };
     if (const std::optional<QString> left = attempt(needed)) {

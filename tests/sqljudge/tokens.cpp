@@ -4,13 +4,25 @@ namespace kovra::judge {
 
 qsizetype closing(const QList<SqlToken>& tokens, qsizetype open)
 {
-    int depth = 0;
-    for (qsizetype i = open; i < tokens.size(); ++i) {
-        depth += tokens[i].is(u"(") - tokens[i].is(u")");
-        if (depth == 0)
-            return i;
+    return closingBracket(tokens, open);
+}
+
+QList<std::pair<qsizetype, qsizetype>> itemsBetween(const QList<SqlToken>& tokens, qsizetype first,
+                                                    qsizetype last)
+{
+    QList<std::pair<qsizetype, qsizetype>> items;
+    qsizetype start = first;
+    for (qsizetype i = first; i < last; ++i) {
+        if (tokens[i].is(u"("))
+            i = closing(tokens, i);
+        else if (tokens[i].is(u",")) {
+            items.append({start, i});
+            start = i + 1;
+        }
     }
-    return tokens.size();
+    if (start < last)
+        items.append({start, last});
+    return items;
 }
 
 std::pair<QString, int> numberedParameters(const QString& sql)

@@ -145,6 +145,28 @@ TEST_F(Dialect, ParametersOfTheTreeAndTheDatesBindInTheirPlaces)
               "2");
 }
 
+TEST_F(Dialect, WhatTheServerRefusesIsRefused)
+{
+    for (const char* sql : {
+             // SQLite's quoted names, which the server takes for invalid characters.
+             "select [a] from t",
+             "select k from t where a in (select 1 [(] from dual)",
+             "select `a` from t",
+             // A trailing rownum that is no condition of the where clause.
+             "select k from r where k>0 order by k and rownum < 3",
+             "select v from r group by v and rownum <= 2",
+             "select y1.yx_uid from y_yxuser y1 start with y1.yx_uid=1 connect by prior y1.yx_uid=y1.owner"
+             " and rownum < 3",
+             // A subquery in the tree's link.
+             "select y1.yx_uid from y_yxuser y1 start with y1.yx_uid=1"
+             " connect by prior y1.yx_uid=(select max(owner) from y_yxuser)",
+         })
+        EXPECT_THROW(db.selectForClient(sql, {}, 0), standin::SqlError) << sql;
+    EXPECT_EQ(results("select '[a]', \"`\" from (select 1 \"`\" from dual) where rownum < 2"), "[a]|1");
+    EXPECT_EQ(results("select k from r where k in (select k from r group by k having k>0) and rownum <= 1"),
+              "1");
+}
+
 TEST_F(Dialect, ALoopInTheTreeEndsItsBranch)
 {
     db.exec("update y_yxuser set owner=6 where yx_uid=2");

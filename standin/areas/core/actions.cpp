@@ -19,8 +19,10 @@ std::optional<Row> account(Database& db, const QString& query, const Request& re
 
 Reply querySql(const Call& call)
 {
+    const std::optional<int> count = parameterCount(call.request);
+    require(count.has_value(), "the count of parameters pCnt is no count");
     QVariantList params;
-    for (int i = 0, count = call.request.count("p"); i < count; ++i) {
+    for (int i = 0; i < *count; ++i) {
         if (!call.request.has(concat("p", i)))
             throw Refusal{InvalidParameters};
         params.append(call.request.text("p", i));
@@ -91,6 +93,13 @@ QString queryText(const Request& request)
             byte = kScrambleTable[kScrambleTable.size() - 1 - position];
     }
     return "select " + gbk::decode(bytes);
+}
+
+std::optional<int> parameterCount(const Request& request)
+{
+    bool isNumber = false;
+    const int count = request.bytes("pCnt").toInt(&isNumber);
+    return isNumber && count >= 0 ? std::optional(count) : std::nullopt;
 }
 
 Actions coreActions()

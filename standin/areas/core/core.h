@@ -9,6 +9,8 @@ std::optional<User> logIn(Database& db, UserClass userClass, const Request& requ
 
 /// The SQL of a "querySQL" request, unscrambled.
 QString queryText(const Request& request);
+/// The count of its parameters, "pCnt"; none when it is no count.
+std::optional<int> parameterCount(const Request& request);
 
 void createCoreData(Database& db);
 Actions coreActions();
