@@ -61,13 +61,14 @@ private:
 /// The most pixels that a picture to be sent may have: a colour scan of A4 paper at 600 dpi has 35 million.
 inline constexpr qint64 kLargestPicturePixels = 50'000'000;
 
-/// The bytes of the JPEG file `path`, once they have proved to be a whole JPEG picture: they decode, as a
-/// JPEG file they end, and they hold at most kLargestPicturePixels pixels, which is known before any is
-/// decoded. Throws an Error that names the file otherwise.
+/// The bytes of the JPEG picture in the file `path`, up to its end marker, once they have proved to be a
+/// whole JPEG picture: they decode, as a JPEG file they end, and they hold at most kLargestPicturePixels
+/// pixels, which is known before any is decoded. What a camera wrote behind the picture stays behind. Throws
+/// an Error that names the file otherwise, and one that says so for a picture too large.
 QByteArray wholeJpegFile(const QString& path);
 
 /// Shows a picture file, decoded by its extension: .jpg and .jpeg, .png, .bmp and .ico. At its own
-/// size, or stretched to the box.
+/// size, or stretched to the box; one too large to be held whole in memory is shown smaller.
 class PictureBox : public QLabel
 {
     Q_OBJECT
