@@ -38,6 +38,23 @@ QByteArray placeholderJpeg()
     return bytes;
 }
 
+/// The picture that `bytes` hold in `format`, to be shown: one too large for the reader to hold whole is
+/// decoded at a size that it can hold. Null when the bytes are no picture of that format.
+QImage shownImage(const QByteArray& bytes, const char* format)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer, format);
+    const QSize size = reader.size();
+    const qint64 room = qint64(reader.allocationLimit()) * 1024 * 1024;
+    if (room > 0 && size.isValid() && qint64(size.width()) * size.height() * 4 > room) {
+        const double scale = std::sqrt(double(room / 8) / (double(size.width()) * size.height()));
+        reader.setScaledSize(
+            QSize(std::max(1, int(size.width() * scale)), std::max(1, int(size.height() * scale))));
+    }
+    return reader.read();
+}
+
 void showDownloadFailure(const QString& detail)
 {
     desktop().show({Prompt::Kind::Error, "图片下载错误！\n\n" + detail});
@@ -195,7 +212,7 @@ void PictureViewer::fetch(int number)
     const QByteArray bytes = source_.fetch(number);
     if (bytes.isEmpty())
         return;
-    const QImage image = QImage::fromData(bytes, "JPEG");
+    const QImage image = shownImage(bytes, "JPEG");
     if (image.isNull())
         throw Error("第" + QString::number(number + 1) + "张图片不是JPEG图片。");
     shown_ = bytes;
@@ -248,18 +265,7 @@ void PictureBox::showJpeg(const QByteArray& jpeg)
 
 void PictureBox::showBytes(const QByteArray& bytes, const char* format, const QString& name)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    QImageReader reader(&buffer, format);
-    // A picture too large for the reader to hold whole is shown at a size that it can hold.
-    const QSize size = reader.size();
-    const qint64 room = qint64(reader.allocationLimit()) * 1024 * 1024;
-    if (room > 0 && size.isValid() && qint64(size.width()) * size.height() * 4 > room) {
-        const double scale = std::sqrt(double(room / 8) / (double(size.width()) * size.height()));
-        reader.setScaledSize(
-            QSize(std::max(1, int(size.width() * scale)), std::max(1, int(size.height() * scale))));
-    }
-    const QImage image = reader.read();
+    const QImage image = shownImage(bytes, format);
     if (image.isNull())
         throw Error("不能显示" + name + "：文件不是有效的图片。");
     setPixmap(QPixmap::fromImage(image));

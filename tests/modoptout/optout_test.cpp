@@ -332,6 +332,12 @@ TEST_F(OptOut, APhotographOfManyPixelsGoesUpAndWhatStandsBehindAPictureStaysBehi
     EXPECT_EQ(standin::pictures::count(db(), "cgsq", owner), 2);
     EXPECT_TRUE(standin::pictures::picture(db(), "cgsq", owner, 0) == photograph);
     EXPECT_TRUE(standin::pictures::picture(db(), "cgsq", owner, 1) == photo);
+    // And it shows as it came.
+    onDialog("查看图片", [&](QWidget& dialog) {
+        EXPECT_EQ(told(), Texts{});
+        EXPECT_TRUE(dynamic_cast<PictureViewer&>(dialog).shownBytes() == photograph);
+    });
+    click(form, "TeButton4");
 }
 
 TEST_F(OptOut, ACountOfPicturesBeyondAnyNumberIsToldAndPagesNowhere)
