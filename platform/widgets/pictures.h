@@ -23,8 +23,9 @@ struct PictureSource
 ///
 /// Showing it fetches picture 0, then the count; "上一张" and "下一张" fetch the neighbour. An empty
 /// reply leaves the picture on show (at first a placeholder), and so does a failed fetch, which says
-/// "图片下载错误！" with the reason; the number and the buttons move on either way. With `canSave`,
-/// "图片另存..." writes the picture on show to a JPEG file.
+/// "图片下载错误！" with the reason; the number and the buttons move on either way. A picture too large to be
+/// held whole in memory is shown smaller. With `canSave`, "图片另存..." writes the picture on show to a JPEG
+/// file.
 class PictureViewer : public QDialog
 {
     Q_OBJECT
