@@ -16,7 +16,6 @@
 #include <QScrollArea>
 
 #include <algorithm>
-#include <cmath>
 
 namespace kovra {
 namespace {
@@ -38,8 +37,9 @@ QByteArray placeholderJpeg()
     return bytes;
 }
 
-/// The picture that `bytes` hold in `format`, to be shown: one too large for the reader to hold whole is
-/// decoded at a size that it can hold. Null when the bytes are no picture of that format.
+/// The picture that `bytes` hold in `format`, to be shown. One too large for the reader to hold whole is
+/// decoded at a half, a quarter or an eighth of its size, which a JPEG decoder does at little cost, taking at
+/// most half of what the reader may hold. Null when the bytes are no picture of that format.
 QImage shownImage(const QByteArray& bytes, const char* format)
 {
     QBuffer buffer;
@@ -47,10 +47,14 @@ QImage shownImage(const QByteArray& bytes, const char* format)
     QImageReader reader(&buffer, format);
     const QSize size = reader.size();
     const qint64 room = qint64(reader.allocationLimit()) * 1024 * 1024;
-    if (room > 0 && size.isValid() && qint64(size.width()) * size.height() * 4 > room) {
-        const double scale = std::sqrt(double(room / 8) / (double(size.width()) * size.height()));
-        reader.setScaledSize(
-            QSize(std::max(1, int(size.width() * scale)), std::max(1, int(size.height() * scale))));
+    const auto bytesAt = [&size](int part) {
+        return qint64(size.width() / part) * (size.height() / part) * 4;
+    };
+    if (room > 0 && size.isValid() && bytesAt(1) > room) {
+        int part = 2;
+        while (part < 8 && bytesAt(part) > room / 2)
+            part *= 2;
+        reader.setScaledSize(QSize(std::max(1, size.width() / part), std::max(1, size.height() / part)));
     }
     return reader.read();
 }
