@@ -12,7 +12,7 @@ void startShellProgram(const QString& program, const QString& serverUrl, const Q
 {
     if (program.isEmpty())
         throw Error("未指定要启动的程序。");
-    const std::optional<QString> path = pathInside(programFolder(), program);
+    const std::optional<QString> path = fileInside(programFolder(), program);
     if (!path)
         throw Error(program + "：不在程序目录内");
 

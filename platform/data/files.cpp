@@ -8,7 +8,10 @@
 #include <QDateTime>
 #include <QDir>
 
+#include <algorithm>
 #include <cerrno>
+#include <filesystem>
+#include <vector>
 
 namespace kovra {
 namespace {
@@ -27,6 +30,46 @@ Error fileError(const char* what, const QFileDevice& file, const QString& reason
 Error fileError(const char* what, const QFileDevice& file)
 {
     return fileError(what, file, file.errorString());
+}
+
+/// Where `path` leads with its symbolic links followed, step by step, as the system would follow them, so
+/// also below a folder or a link's missing target, where a file made through it would be made. Nothing for
+/// links that go round or cannot be read.
+std::optional<QString> resolvedPath(const QString& path)
+{
+    namespace fs = std::filesystem;
+    std::error_code failed;
+    const fs::path absolute = fs::absolute(fs::path(path.toStdU16String()), failed);
+    if (failed)
+        return std::nullopt;
+    const fs::path relative = absolute.relative_path();
+    std::vector<fs::path> steps(relative.begin(), relative.end());
+    std::ranges::reverse(steps); // the next step last
+    fs::path reached = absolute.root_path();
+    for (int links = 0; !steps.empty();) {
+        const fs::path step = steps.back();
+        steps.pop_back();
+        if (step.empty() || step == ".")
+            continue;
+        if (step == "..") {
+            reached = reached.parent_path();
+            continue;
+        }
+        const fs::path next = reached / step;
+        if (!fs::is_symlink(fs::symlink_status(next, failed))) {
+            reached = next;
+            continue;
+        }
+        const fs::path target = fs::read_symlink(next, failed);
+        if (failed || ++links > 40)
+            return std::nullopt;
+        if (target.has_root_path())
+            reached = target.root_path();
+        const fs::path rest = target.relative_path();
+        steps.insert(steps.end(), std::make_reverse_iterator(rest.end()),
+                     std::make_reverse_iterator(rest.begin()));
+    }
+    return QDir::fromNativeSeparators(QString::fromStdU16String(reached.u16string()));
 }
 
 } // namespace
@@ -54,6 +97,23 @@ std::optional<QString> pathInside(const QString& folder, const QString& relative
             return std::nullopt;
     }
     return QDir(folder).filePath(path);
+}
+
+std::optional<QString> fileInside(const QString& folder, const QString& relative)
+{
+    const std::optional<QString> path = pathInside(folder, relative);
+    const std::optional<QString> base = resolvedPath(folder);
+    const std::optional<QString> target = path ? resolvedPath(*path) : std::nullopt;
+    if (!base || !target)
+        return std::nullopt;
+#ifdef Q_OS_WIN
+    constexpr Qt::CaseSensitivity kNames = Qt::CaseInsensitive;
+#else
+    constexpr Qt::CaseSensitivity kNames = Qt::CaseSensitive;
+#endif
+    if (!target->startsWith(base->endsWith('/') ? *base : *base + '/', kNames))
+        return std::nullopt;
+    return path;
 }
 
 QByteArray readFile(const QString& path)

@@ -15,6 +15,9 @@ void setProgramFolder(const QString& folder);
 /// `relative`, written with either slash, as a path below `folder`. Nothing when it is absolute,
 /// names a drive, or leads to `folder` itself or out of it.
 std::optional<QString> pathInside(const QString& folder, const QString& relative);
+/// pathInside(), for a file that a setting names: nothing, besides, when the path leads out of `folder`
+/// through a symbolic link, whether the file is there or is yet to be made.
+std::optional<QString> fileInside(const QString& folder, const QString& relative);
 
 // Each of these throws an Error that names the file and the reason.
 

@@ -49,7 +49,7 @@ QString PrinterPort::path() const
 #endif
     if (!QFileInfo(set).isRelative())
         return set;
-    return pathInside(programFolder(), set).value_or(QString());
+    return fileInside(programFolder(), set).value_or(QString());
 }
 
 bool PrinterPort::open()

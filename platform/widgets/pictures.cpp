@@ -15,6 +15,8 @@
 #include <QPainter>
 #include <QScrollArea>
 
+#include <algorithm>
+
 namespace kovra {
 namespace {
 
@@ -35,33 +37,74 @@ QByteArray placeholderJpeg()
     return bytes;
 }
 
+/// The picture that `bytes` hold in `format`, to be shown. One too large for the reader to hold whole is
+/// decoded at a half, a quarter or an eighth of its size, which a JPEG decoder does at little cost, taking at
+/// most half of what the reader may hold. Null when the bytes are no picture of that format.
+QImage shownImage(const QByteArray& bytes, const char* format)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer, format);
+    const QSize size = reader.size();
+    const qint64 room = qint64(reader.allocationLimit()) * 1024 * 1024;
+    const auto bytesAt = [&size](int part) {
+        return qint64(size.width() / part) * (size.height() / part) * 4;
+    };
+    if (room > 0 && size.isValid() && bytesAt(1) > room) {
+        int part = 2;
+        while (part < 8 && bytesAt(part) > room / 2)
+            part *= 2;
+        reader.setScaledSize(QSize(std::max(1, size.width() / part), std::max(1, size.height() / part)));
+    }
+    return reader.read();
+}
+
 void showDownloadFailure(const QString& detail)
 {
     desktop().show({Prompt::Kind::Error, "图片下载错误！\n\n" + detail});
 }
 
-/// Whether the JPEG file goes on to its end marker: through its segments, and through each scan's coded data
-/// up to the marker that follows it. A decoder makes up the rest of a file that was cut short, and takes it
-/// for a whole one.
-bool reachesItsEnd(QByteArrayView bytes)
+/// What the markers of a JPEG file tell before any pixel is decoded.
+struct JpegLayout
+{
+    /// The size that the first frame header gives; invalid when there is none.
+    QSize frame;
+    /// Where the picture ends, just after its end marker; 0 when it does not reach one.
+    qsizetype end = 0;
+};
+
+/// Follows the JPEG file's markers: through its segments, and through each scan's coded data up to the marker
+/// that follows it, as far as the end marker. A decoder makes up the rest of a file that was cut short, and
+/// takes it for a whole one. What follows the end marker is no part of the picture: phones put other data
+/// there.
+JpegLayout layoutOf(QByteArrayView bytes)
 {
     const auto at = [&bytes](qsizetype i) { return i < bytes.size() ? uchar(bytes[i]) : 0u; };
     const auto isRestart = [](uint marker) { return marker >= 0xD0 && marker <= 0xD7; };
+    // The frame headers: all of 0xC0 to 0xCF but the Huffman tables, the extension and the arithmetic tables.
+    const auto isFrame = [](uint marker) {
+        return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+    };
+    JpegLayout layout;
     if (at(0) != 0xFF || at(1) != 0xD8)
-        return false;
+        return layout;
     for (qsizetype i = 2; i < bytes.size();) {
         if (at(i) != 0xFF)
-            return false;
+            return layout;
         while (at(i) == 0xFF) // fill bytes
             ++i;
         const uint marker = at(i++);
-        if (marker == 0xD9)
-            return true;
+        if (marker == 0xD9) {
+            layout.end = i;
+            return layout;
+        }
         if (marker == 0x00 || marker == 0x01 || isRestart(marker))
             continue;
         const qsizetype length = qsizetype(at(i)) << 8 | at(i + 1);
         if (length < 2 || i + length > bytes.size())
-            return false;
+            return layout;
+        if (isFrame(marker) && !layout.frame.isValid() && length >= 7)
+            layout.frame = QSize(int(at(i + 5) << 8 | at(i + 6)), int(at(i + 3) << 8 | at(i + 4)));
         i += length;
         if (marker != 0xDA)
             continue;
@@ -69,7 +112,21 @@ bool reachesItsEnd(QByteArrayView bytes)
         while (i + 1 < bytes.size() && !(at(i) == 0xFF && at(i + 1) != 0x00 && !isRestart(at(i + 1))))
             ++i;
     }
-    return false;
+    return layout;
+}
+
+/// The most pixels that the decoder takes on a side.
+constexpr int kLongestJpegSide = 65500;
+
+/// Whether the whole JPEG picture decodes. It is decoded at an eighth of its size, which reads all of its
+/// coded data as the whole size does, but holds only a sixty-fourth of its pixels.
+bool decodes(const QByteArray& picture, QSize size)
+{
+    QBuffer buffer;
+    buffer.setData(picture);
+    QImageReader reader(&buffer, "jpeg");
+    reader.setScaledSize(QSize(std::max(1, size.width() / 8), std::max(1, size.height() / 8)));
+    return !reader.read().isNull();
 }
 
 } // namespace
@@ -80,16 +137,18 @@ QByteArray wholeJpegFile(const QString& path)
     const QString name = QFileInfo(path).fileName();
     QBuffer buffer;
     buffer.setData(bytes);
-    QImageReader reader(&buffer);
-    if (reader.format() != "jpeg")
+    if (QImageReader(&buffer).format() != "jpeg")
         throw Error(concat("“", name, "”不是JPEG图片，不能上传！"));
-    const QSize size = reader.size();
-    if (qint64(size.width()) * size.height() > kLargestPicturePixels)
+    const JpegLayout layout = layoutOf(bytes);
+    const QSize size = layout.frame;
+    if (qint64(size.width()) * size.height() > kLargestPicturePixels || size.width() > kLongestJpegSide
+        || size.height() > kLongestJpegSide)
         throw Error(
             concat("“", name, "”的图片过大（", size.width(), "×", size.height(), "像素），不能上传！"));
-    if (!size.isValid() || reader.read().isNull() || !reachesItsEnd(bytes))
+    const QByteArray picture = bytes.first(layout.end);
+    if (size.isEmpty() || layout.end == 0 || !decodes(picture, size))
         throw Error(concat("“", name, "”不是完整的JPEG图片，不能上传！"));
-    return bytes;
+    return picture;
 }
 
 PictureViewer::PictureViewer(const QString& title, PictureSource source, bool canSave, QWidget* parent)
@@ -157,7 +216,7 @@ void PictureViewer::fetch(int number)
     const QByteArray bytes = source_.fetch(number);
     if (bytes.isEmpty())
         return;
-    const QImage image = QImage::fromData(bytes, "JPEG");
+    const QImage image = shownImage(bytes, "JPEG");
     if (image.isNull())
         throw Error("第" + QString::number(number + 1) + "张图片不是JPEG图片。");
     shown_ = bytes;
@@ -210,7 +269,7 @@ void PictureBox::showJpeg(const QByteArray& jpeg)
 
 void PictureBox::showBytes(const QByteArray& bytes, const char* format, const QString& name)
 {
-    const QImage image = QImage::fromData(bytes, format);
+    const QImage image = shownImage(bytes, format);
     if (image.isNull())
         throw Error("不能显示" + name + "：文件不是有效的图片。");
     setPixmap(QPixmap::fromImage(image));

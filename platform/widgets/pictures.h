@@ -23,8 +23,9 @@ struct PictureSource
 ///
 /// Showing it fetches picture 0, then the count; "上一张" and "下一张" fetch the neighbour. An empty
 /// reply leaves the picture on show (at first a placeholder), and so does a failed fetch, which says
-/// "图片下载错误！" with the reason; the number and the buttons move on either way. With `canSave`,
-/// "图片另存..." writes the picture on show to a JPEG file.
+/// "图片下载错误！" with the reason; the number and the buttons move on either way. A picture too large to be
+/// held whole in memory is shown smaller. With `canSave`, "图片另存..." writes the picture on show to a JPEG
+/// file.
 class PictureViewer : public QDialog
 {
     Q_OBJECT
@@ -61,13 +62,14 @@ private:
 /// The most pixels that a picture to be sent may have: a colour scan of A4 paper at 600 dpi has 35 million.
 inline constexpr qint64 kLargestPicturePixels = 50'000'000;
 
-/// The bytes of the JPEG file `path`, once they have proved to be a whole JPEG picture: they decode, as a
-/// JPEG file they end, and they hold at most kLargestPicturePixels pixels, which is known before any is
-/// decoded. Throws an Error that names the file otherwise.
+/// The bytes of the JPEG picture in the file `path`, up to its end marker, once they have proved to be a
+/// whole JPEG picture: they decode, as a JPEG file they end, and they hold at most kLargestPicturePixels
+/// pixels, which is known before any is decoded. What a camera wrote behind the picture stays behind. Throws
+/// an Error that names the file otherwise, and one that says so for a picture too large.
 QByteArray wholeJpegFile(const QString& path);
 
 /// Shows a picture file, decoded by its extension: .jpg and .jpeg, .png, .bmp and .ico. At its own
-/// size, or stretched to the box.
+/// size, or stretched to the box; one too large to be held whole in memory is shown smaller.
 class PictureBox : public QLabel
 {
     Q_OBJECT

@@ -120,7 +120,8 @@ TEST_F(AssessSite, OnlyAWholeJpegPictureIsTakenAndSent)
     const QByteArray logo = find<PictureBox>(form, "Image1").bytes();
     for (const auto& [name, refusal] :
          {std::pair("logo.png", "不是JPEG图片"), std::pair("logo.bmp", "不是JPEG图片"),
-          std::pair("截断.jpg", "不是完整的JPEG图片"), std::pair("杂乱.jpg", "不是完整的JPEG图片"),
+          std::pair("截断.jpg", "不是完整的JPEG图片"), std::pair("无数据.jpg", "不是完整的JPEG图片"),
+          std::pair("杂乱.jpg", "不是完整的JPEG图片"),
           std::pair("巨幅.jpg", "的图片过大（60000×60000像素）")}) {
         SCOPED_TRACE(name);
         willChoose(path(name));
@@ -133,6 +134,37 @@ TEST_F(AssessSite, OnlyAWholeJpegPictureIsTakenAndSent)
     EXPECT_EQ(told(), Texts{info("更新成功")});
     EXPECT_FALSE(sent().value(0).join(' ').contains("logo=")) << "the stored logo stays";
     EXPECT_EQ(stored(db(), "logo"), logo);
+}
+
+TEST_F(AssessSite, AScanOfManyPixelsIsTakenAndWhatStandsBehindAPictureStaysBehind)
+{
+    // A colour scan of A4 paper at 600 dpi, and a phone's photo with a film behind its end marker.
+    const QByteArray scan = greyJpeg({4960, 7016});
+    const QByteArray photo = jpegOf({290, 78}, Qt::darkBlue);
+    const QByteArray school = jpegOf({200, 150}, Qt::darkCyan);
+    writeFile(path("扫描件.jpg"), scan);
+    writeFile(path("动态照片.jpg"), photo + QByteArray(4, '\0') + "ftypmp42" + QByteArray(200 * 1024, 'x'));
+    writeFile(path("校园.jpg"), school);
+    logIn();
+    QWidget& form = openForm("站点设置");
+    willChoose(path("动态照片.jpg"));
+    doubleClick(form, "Image1");
+    willChoose(path("扫描件.jpg"));
+    doubleClick(form, "Image2");
+    EXPECT_EQ(told(), Texts{});
+    EXPECT_TRUE(find<PictureBox>(form, "Image2").bytes() == scan);
+    // Taken, the scan is still more than the site takes.
+    click(form, "TeButton1");
+    EXPECT_EQ(told(), Texts{warning("图片太大", "学校形象图片不能超过100k!")});
+
+    willChoose(path("校园.jpg"));
+    doubleClick(form, "Image2");
+    requests();
+    click(form, "TeButton1");
+    EXPECT_EQ(told(), Texts{info("更新成功")});
+    EXPECT_TRUE(sent().value(0).contains(concat("logo=@logo (image/jpeg, ", photo.size(), " bytes)")));
+    EXPECT_TRUE(stored(db(), "logo") == photo);
+    EXPECT_TRUE(stored(db(), "pic") == school);
 }
 
 TEST_F(AssessSite, ContentsThatAreNoListOfTextsAreRefused)

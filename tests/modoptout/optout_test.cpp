@@ -1,6 +1,7 @@
 #include "platform/data/files.h"
 #include "platform/widgets/pictures.h"
 #include "standin/action.h"
+#include "standin/pictures.h"
 #include "tests/support/client_test.h"
 #include "tests/support/pdf.h"
 #include "tests/support/pictures.h"
@@ -280,7 +281,7 @@ TEST_F(OptOut, TheUploadRefusesWhatItCannotSend)
         add(dialog, path("表.jpg"));
         for (const auto& [name, refusal] :
              {std::pair("扫描件.jpg", "不是JPEG图片"), std::pair("截断.jpg", "不是完整的JPEG图片"),
-              std::pair("杂乱.jpg", "不是完整的JPEG图片"),
+              std::pair("无数据.jpg", "不是完整的JPEG图片"), std::pair("杂乱.jpg", "不是完整的JPEG图片"),
               std::pair("巨幅.jpg", "的图片过大（60000×60000像素）")}) {
             SCOPED_TRACE(name);
             add(dialog, path(name));
@@ -305,6 +306,38 @@ TEST_F(OptOut, TheUploadRefusesWhatItCannotSend)
                          {applicant.value("cgsq_h")})
                   .toInt(),
               1);
+}
+
+TEST_F(OptOut, APhotographOfManyPixelsGoesUpAndWhatStandsBehindAPictureStaysBehind)
+{
+    // A colour photograph of 33.6 million pixels, beyond what the decoder holds whole by default, and a photo
+    // with a program behind its end marker, as phones put a film there.
+    const QByteArray photograph = greyJpeg({5793, 5793});
+    const QByteArray photo = jpegOf({1, 1}, Qt::red);
+    writeFile(path("照片.jpg"), photograph);
+    writeFile(path("动态照片.jpg"),
+              photo + QByteArray("MZ\x90\x00\x03", 5) + QByteArray(64 * 1024, '\xFF') + "\xFF\xD9");
+    QWidget& form = openOptOut();
+    query(form, "全部", "学生申请");
+    const Row applicant = application(1, 20, 0);
+    clickCell(grid(form), rowOfStudent(form, applicant), "姓名");
+    onDialog("上传申请表及其它证件", [&](QWidget& dialog) {
+        add(dialog, path("照片.jpg"));
+        add(dialog, path("动态照片.jpg"));
+        click(dialog, "Button5");
+        EXPECT_EQ(told(), Texts{info("提交成功！")});
+    });
+    click(form, "TeButton3");
+    const qint64 owner = applicant.value("cgsq_h").toLongLong();
+    EXPECT_EQ(standin::pictures::count(db(), "cgsq", owner), 2);
+    EXPECT_TRUE(standin::pictures::picture(db(), "cgsq", owner, 0) == photograph);
+    EXPECT_TRUE(standin::pictures::picture(db(), "cgsq", owner, 1) == photo);
+    // And it shows as it came.
+    onDialog("查看图片", [&](QWidget& dialog) {
+        EXPECT_EQ(told(), Texts{});
+        EXPECT_TRUE(dynamic_cast<PictureViewer&>(dialog).shownBytes() == photograph);
+    });
+    click(form, "TeButton4");
 }
 
 TEST_F(OptOut, ACountOfPicturesBeyondAnyNumberIsToldAndPagesNowhere)

@@ -139,6 +139,36 @@ TEST_F(LabelPrinting, ARelativePortNeverLeavesTheProgramFolder)
     EXPECT_EQ(readFile(path("port.txt")), envelope("张三"));
 }
 
+TEST_F(LabelPrinting, APortNeverLeavesTheProgramFolderThroughALink)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "A link made here is a shortcut on Windows, which is a file of its own.";
+#else
+    const QTemporaryDir outside;
+    const QDir away(outside.path());
+    writeFile(away.filePath("taken.txt"), "");
+    ASSERT_TRUE(QFile::link(away.path(), path("link")));
+    ASSERT_TRUE(QFile::link(away.filePath("taken.txt"), path("taken.txt")));
+    ASSERT_TRUE(QFile::link(away.filePath("new.txt"), path("new.txt"))); // its target is yet to be made
+    ASSERT_TRUE(QFile::link("link/deeper", path("chain")));
+    for (const char* outward : {"link/x.txt", "link/sub/x.txt", "taken.txt", "new.txt", "chain/x.txt"}) {
+        SCOPED_TRACE(outward);
+        setPort(outward);
+        EXPECT_EQ(PrinterPort("LPT1").path(), "");
+        EXPECT_EQ(printEnvelope("张三"), "不能打开LPT1");
+    }
+    EXPECT_EQ(away.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), Texts{"taken.txt"});
+    EXPECT_EQ(readFile(away.filePath("taken.txt")), "");
+
+    // A link that stays inside is followed.
+    ASSERT_TRUE(QDir().mkpath(path("labels")));
+    ASSERT_TRUE(QFile::link("labels", path("inside")));
+    setPort("inside/port.txt");
+    EXPECT_EQ(printEnvelope("张三"), "");
+    EXPECT_EQ(readFile(path("labels/port.txt")), envelope("张三"));
+#endif
+}
+
 TEST_F(LabelPrinting, APictureGoesWithItsSize)
 {
     writeFile(path("logo.pcx"), QByteArray("\x0A\x05\x01\x08", 4));

@@ -5,6 +5,7 @@
 #include "platform/widgets/layout.h"
 #include "platform/widgets/pictures.h"
 #include "tests/support/desktop_test.h"
+#include "tests/support/pictures.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -165,6 +166,30 @@ TEST_F(Pictures, APictureBoxGoesByTheExtension)
     EXPECT_FALSE(box.hasScaledContents());
     box.setStretched(true);
     EXPECT_TRUE(box.hasScaledContents());
+}
+
+TEST_F(Pictures, APhotographIsTakenUpToTheBoundOfPixelsAndOneBeyondItIsToldTooLarge)
+{
+    const std::pair<QSize, QString> cases[] = {
+        {{5793, 5793}, {}},
+        {{4960, 7016}, {}}, // A4 at 600 dpi
+        {{10000, 5000}, {}},
+        {{10001, 5000}, "“a.jpg”的图片过大（10001×5000像素），不能上传！"},
+        {{65501, 8}, "“a.jpg”的图片过大（65501×8像素），不能上传！"}, // longer than the decoder goes
+    };
+    for (const auto& [size, failure] : cases) {
+        SCOPED_TRACE(size.width());
+        writeFile(path("a.jpg"), greyJpeg(size));
+        QByteArray taken;
+        EXPECT_EQ(failureOf([&] { taken = wholeJpegFile(path("a.jpg")); }),
+                  failure.isEmpty() ? "no error" : failure);
+        EXPECT_TRUE(failure.isEmpty() == (taken == readFile(path("a.jpg"))));
+    }
+    // The box shows what it could not hold whole, smaller.
+    PictureBox box("Image1");
+    box.showJpeg(greyJpeg({4960, 7016}));
+    EXPECT_LT(box.pixmap().width(), 4960);
+    EXPECT_EQ(box.bytes(), greyJpeg({4960, 7016}));
 }
 
 TEST_F(Pictures, AScanActsThenLeavesItsTextSelectedForTheNext)

@@ -104,6 +104,25 @@ TEST_F(Dialog, StartsNothingWithoutAServerOrAProgram)
     EXPECT_TRUE(nothingStarted());
 }
 
+TEST_F(Dialog, StartsNoProgramThatALinkLeadsOutOfTheProgramFolderTo)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "A link made here is a shortcut on Windows, which is a file of its own.";
+#else
+    const QTemporaryDir outside;
+    writeFile(QDir(outside.path()).filePath("client"), kClient);
+    QFile::setPermissions(QDir(outside.path()).filePath("client"), QFile::ReadOwner | QFile::ExeOwner);
+    ASSERT_TRUE(QFile::link(outside.path(), path("elsewhere")));
+    ASSERT_TRUE(QFile::link(QDir(outside.path()).filePath("client"), path("linked")));
+    for (const QString program : {"elsewhere/client", "linked"}) {
+        configure({"url=" + server.url(), "run=" + program});
+        run();
+        EXPECT_EQ(told(), Texts{plain("启动程序失败！ | " + program + "：不在程序目录内")});
+        EXPECT_TRUE(nothingStarted());
+    }
+#endif
+}
+
 TEST_F(Dialog, RefusesPathsThatLeaveTheProgramFolder)
 {
     const QTemporaryDir outside;
