@@ -183,7 +183,7 @@ int server::login(const QString& name, const QString& password, QString& message
     }
     if (const ClassProfile* profile = profileOf(yhlb_)) {
         for (int i = 0; i < profile->loginKeys.size(); ++i)
-            context_.setAttribute("login." + profile->loginKeys[i], values.text(i));
+            context_.setAttribute("login." + profile->loginKeys[i], values.textAsSent(i));
     }
     return 1;
 }

@@ -31,6 +31,11 @@ QString ValueList::text(int index) const
                                                   : found.toString();
 }
 
+QString ValueList::textAsSent(int index) const
+{
+    return value(index).isValid() ? text(index) : received_.value(index);
+}
+
 int ValueList::code(int index) const
 {
     bool ok = false;
@@ -45,10 +50,13 @@ std::optional<ValueList> parseResponse(QByteArrayView reply, int count)
     if (isTableStream(reply))
         return std::nullopt;
     QVariantList values;
-    for (const QString& line : splitLines(gbk::decode(reply)).mid(0, count))
+    QStringList received;
+    for (const QString& line : splitLines(gbk::decode(reply)).mid(0, count)) {
         values.append(line.contains('=') ? parseLine(line.section('=', 0, 0), line.section('=', 1))
                                          : QVariant());
-    return ValueList(values);
+        received.append(line.section('=', 1));
+    }
+    return ValueList(values, received);
 }
 
 QVariant parseLine(const QString& type, const QString& text)

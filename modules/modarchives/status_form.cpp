@@ -3,6 +3,7 @@
 #include "framework/module.h"
 #include "modules/common/export.h"
 #include "modules/modarchives/archive_queries.h"
+#include "platform/data/counts.h"
 #include "platform/widgets/pictures.h"
 
 #include <QTabWidget>
@@ -25,7 +26,10 @@ PictureSource signOffsOf(const QString& note)
                 return jpeg;
             },
         .count =
-            [key] { return svr->execServlet("dagl/qspjcount", RequestFields(key).add("tph", 0)).code(); },
+            [key] {
+                return countOf(svr->execServlet("dagl/qspjcount", RequestFields(key).add("tph", 0)).code(),
+                               "图片数量");
+            },
     };
 }
 

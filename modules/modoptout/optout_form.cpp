@@ -98,7 +98,8 @@ PictureSource picturesOf(const QString& key)
             },
         .count =
             [keyLine] {
-                return countPlus(svr->execServlet("pqzh/cgsq/qtclcount", keyLine).code(), 1, "图片数量");
+                return countPlus(countOf(svr->execServlet("pqzh/cgsq/qtclcount", keyLine).code(), "图片数量"),
+                                 1, "图片数量");
             },
     };
 }

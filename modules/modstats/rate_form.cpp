@@ -77,7 +77,12 @@ private:
         const RateTerms terms{*scope_, cutOff_->date(), codesOf(takingPart_), codesOf(employed_)};
         if (!attempt("链接数据库失败！", [&] { svr->execQuery(rateFigures(grouping, terms), figures); }))
             return;
-        addTotals(grouping, figures);
+        try {
+            addTotals(grouping, figures);
+        } catch (const Error&) { // Figures without their totals would pass for the whole result.
+            figures.close();
+            throw;
+        }
         figures.setRecNo(1);
         showGrid(index, isByMajor(grouping) || grouping == Grouping::DispatchNature ? "%.f" : "%.2f");
     }

@@ -1,5 +1,7 @@
 #include "modules/modstats/rate_rules.h"
 
+#include "platform/data/counts.h"
+
 #include <QRegularExpression>
 
 #include <array>
@@ -22,8 +24,9 @@ struct Sums
     void add(const Row& row)
     {
         for (size_t i = 0; i < counts.size(); ++i)
-            counts[i] += row.largeInteger(kCountFields[i]);
-        salaries += qRound64(row.number("平均薪酬")) * row.largeInteger("统计薪酬人数");
+            counts[i] = sumPlus(counts[i], row.largeInteger(kCountFields[i]));
+        salaries = sumPlus(
+            salaries, roundedTimes(row.number("平均薪酬"), row.largeInteger("统计薪酬人数"), "薪酬合计"));
     }
 };
 
@@ -52,7 +55,7 @@ FieldValues totalRow(const QString& leadingField, const QString& caption, const 
                 {"待就业率", percentOf(sums.counts[Waiting], takingPart)},
                 {"暂不就业率", percentOf(sums.counts[NotSeeking], takingPart)},
                 {"专业对口率", percentOf(sums.counts[Matching], takingPart)},
-                {"平均薪酬", paid == 0 ? 0 : sums.salaries / paid}});
+                {"平均薪酬", quotientOf(sums.salaries, paid)}});
     return row;
 }
 

@@ -6,6 +6,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 #include <curl/curl.h>
 
 namespace kovra {
@@ -47,6 +49,8 @@ QString describe(CURLcode result)
         return "传输已被取消";
     case CURLE_TOO_MANY_REDIRECTS:
         return "重定向次数过多";
+    case CURLE_WEIRD_SERVER_REPLY:
+        return "服务器的回复无法识别";
     case CURLE_GOT_NOTHING:
         return "服务器没有返回任何数据";
     case CURLE_SEND_ERROR:
@@ -110,6 +114,9 @@ public:
         setUpTls();
     }
 
+    ~Transfer() { set(CURLOPT_ERRORBUFFER, static_cast<char*>(nullptr)); }
+    Q_DISABLE_COPY_MOVE(Transfer)
+
     template <typename Value>
     void set(CURLoption option, Value value)
     {
@@ -127,10 +134,17 @@ public:
         set(CURLOPT_XFERINFOFUNCTION, &Transfer::onProgress);
         set(CURLOPT_XFERINFODATA, this);
         set(CURLOPT_NOPROGRESS, 0L);
+        set(CURLOPT_ERRORBUFFER, errors_);
 
         const CURLcode result = curl_easy_perform(handle_);
         if (sinkFailure_)
             std::rethrow_exception(sinkFailure_);
+        if (!badLength_.isNull())
+            throw HttpError(concat("返回的数据长度“", QString::fromLatin1(badLength_), "”无效"), status());
+        // A negative length the library refuses itself, without handing the header on.
+        if (result == CURLE_WEIRD_SERVER_REPLY
+            && std::string_view(errors_).find("Content-Length") != std::string_view::npos)
+            throw HttpError("返回的数据长度无效", status());
         if (result == CURLE_FILESIZE_EXCEEDED)
             throw ReplyTooLarge(limit_);
         if (headersEnded_ && !succeeded() && result != CURLE_TOO_MANY_REDIRECTS)
@@ -180,8 +194,20 @@ private:
 
     static size_t onHeader(char* bytes, size_t, size_t size, void* transfer)
     {
-        const std::string_view line(bytes, size);
-        static_cast<Transfer*>(transfer)->headersEnded_ = line == "\r\n" || line == "\n";
+        auto& self = *static_cast<Transfer*>(transfer);
+        const QByteArrayView line(bytes, qsizetype(size));
+        self.headersEnded_ = line == "\r\n" || line == "\n";
+        // A length that is no number is named; the library would read its first digits.
+        static constexpr QByteArrayView kLength = "content-length:";
+        if (line.size() > kLength.size()
+            && line.first(kLength.size()).compare(kLength, Qt::CaseInsensitive) == 0) {
+            const QByteArray length = line.sliced(kLength.size()).trimmed().toByteArray();
+            if (length.isEmpty()
+                || !std::ranges::all_of(length, [](char c) { return c >= '0' && c <= '9'; })) {
+                self.badLength_ = length.isNull() ? QByteArray("") : length;
+                return 0;
+            }
+        }
         return size;
     }
 
@@ -213,6 +239,8 @@ private:
     const Sink* sink_ = nullptr;
     std::exception_ptr sinkFailure_;
     bool headersEnded_ = false;
+    QByteArray badLength_; ///< A Content-Length that is no length; null while there is none.
+    char errors_[CURL_ERROR_SIZE] = {};
 };
 
 ReplyTooLarge::ReplyTooLarge(qsizetype limit)

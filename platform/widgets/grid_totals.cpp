@@ -1,5 +1,7 @@
 #include "platform/widgets/grid_totals.h"
 
+#include "platform/data/error.h"
+
 #include <QHeaderView>
 #include <QPainter>
 #include <QScrollBar>
@@ -15,6 +17,16 @@ double decimalSum(const RowSet& rows, const QString& field)
     for (int i = 0; i < rows.size(); ++i)
         total += rows[i].isNull(column) ? 0 : rows[i].number(column);
     return total;
+}
+
+/// The sum of whole numbers, or why there is none: it is painted, and a paint event must not throw.
+QString wholeSum(const RowSet& rows, const QString& field)
+{
+    try {
+        return QString::number(rows.sum(field));
+    } catch (const Error& failure) {
+        return failure.message();
+    }
 }
 
 } // namespace
@@ -42,7 +54,7 @@ QStringList GridTotals::texts() const
             texts.append(QString());
         else if (summedFields_.contains(column.field))
             texts.append(numberFormat_ ? QString::asprintf(numberFormat_, decimalSum(rows, column.field))
-                                       : QString::number(rows.sum(column.field)));
+                                       : wholeSum(rows, column.field));
         else if (column.field == countField_)
             texts.append(QString::number(rows.size()));
         else

@@ -160,6 +160,12 @@ TEST_F(ClassCaches, ASiteListsTheTestsInEachStageAtItselfAndEveryInstitution)
     EXPECT_FALSE(cache->getTestInJd(pub::jdKs));
     EXPECT_TRUE(requests().isEmpty());
     EXPECT_EQ(cache->getTestInJd(pub::jdBm)->size(), 2);
+
+    // Kinds beyond any number are named as they came.
+    db().exec("update zg_bmd_kd set bmd_kd=9999999999 where zddm='420103'");
+    logIn("site");
+    cache = dynamic_cast<pub::dataCacheForKD*>(svr->getDataCache());
+    EXPECT_EQ(failureOf([&] { cache->getTestInJd(pub::jdKs); }), "login.bmd_kd的值“9999999999”不是整数！");
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "platform/widgets/pictures.h"
+#include "standin/action.h"
 #include "tests/support/client_test.h"
 
 namespace kovra::test {
@@ -89,6 +90,23 @@ TEST_F(ArchiveStatus, ADoubleClickPagesThroughTheSignOffPicturesOfTheLatestNote)
     ASSERT_EQ(shown.size(), 2);
     EXPECT_TRUE(shown[0].startsWith("\xff\xd8"));
     EXPECT_NE(shown[0], shown[1]);
+}
+
+TEST_F(ArchiveStatus, ACountOfSignOffPicturesBelowZeroIsTold)
+{
+    QWidget& form = openStatus();
+    click(form, "Button1");
+    Grid& grid = find<Grid>(form, "DBAdvStringGrid1");
+    const int row = rowOf(grid, "档案状态", "签收");
+    ASSERT_GT(row, 0);
+    requests();
+    wire.answerRequest(3, standin::Reply::values({-3}).body); // After the note's query and picture 0.
+    onDialog("查看签收图片", [&](QWidget& dialog) {
+        EXPECT_EQ(told(), Texts{error("图片下载错误！", "图片数量超出范围：-3")});
+        EXPECT_EQ(dynamic_cast<PictureViewer&>(dialog).total(), 0);
+    });
+    doubleClickCell(grid, row, "姓名");
+    EXPECT_EQ(sent().value(1).value(0), "dagl/qspjcount");
 }
 
 } // namespace

@@ -345,15 +345,19 @@ TEST_F(OptOut, ACountOfPicturesBeyondAnyNumberIsToldAndPagesNowhere)
     QWidget& form = openOptOut();
     query(form, "全部", "学生申请");
     clickCell(grid(form), rowOfStudent(form, application(1, 20, 0)), "姓名");
-    requests();
-    wire.answerRequest(2, standin::Reply::values({std::numeric_limits<int>::max()}).body);
-    onDialog("查看图片", [&](QWidget& dialog) {
-        EXPECT_EQ(told(), Texts{error("图片下载错误！", "图片数量超出范围：2147483647")});
-        EXPECT_EQ(dynamic_cast<PictureViewer&>(dialog).total(), 0);
-        EXPECT_FALSE(isEnabled(dialog, "Button2"));
-    });
-    click(form, "TeButton4");
-    EXPECT_EQ(sent().value(1).value(0), "pqzh/cgsq/qtclcount");
+    // The largest, and one below 0, which counts nothing.
+    for (const int count : {std::numeric_limits<int>::max(), -10}) {
+        SCOPED_TRACE(count);
+        requests();
+        wire.answerRequest(2, standin::Reply::values({count}).body);
+        onDialog("查看图片", [&](QWidget& dialog) {
+            EXPECT_EQ(told(), Texts{error("图片下载错误！", concat("图片数量超出范围：", count))});
+            EXPECT_EQ(dynamic_cast<PictureViewer&>(dialog).total(), 0);
+            EXPECT_FALSE(isEnabled(dialog, "Button2"));
+        });
+        click(form, "TeButton4");
+        EXPECT_EQ(sent().value(1).value(0), "pqzh/cgsq/qtclcount");
+    }
 }
 
 TEST_F(OptOut, TheListExportsWithWords)

@@ -189,6 +189,22 @@ TEST_F(Office, DecidesOnTheDepartmentsApplications)
     EXPECT_EQ(db().value("select jtdwmc from p_sqpq where pqsq_h=?", {key(7)}), "省人才服务局");
 }
 
+TEST_F(Office, AStoredFlagThatIsNeitherNoNorYesChoosesNothing)
+{
+    db().exec("update p_sqpq set zysfdk=2147483647,sfjykn=5 where xsda_h=5");
+    QWidget& form = openAs("office", "上报就业方案");
+    doubleClickNode(find<TreeView>(form, "TreeView2"),
+                    "计算机科学与技术[本科生][4年][计算机系][东校区](3人)");
+    Grid& list = waiting(form);
+    ASSERT_EQ(cellText(list, 1, "姓名"), "方舟");
+    onDialog("学生就业方案", [&](QWidget& dialog) {
+        EXPECT_EQ(textOf(dialog, "zydk_atc"), "");
+        EXPECT_EQ(textOf(dialog, "jykn_atc"), "");
+        EXPECT_EQ(textOf(dialog, "pqxz_atc"), "正常派遣");
+    });
+    choose(list, "修改申请");
+}
+
 TEST_F(Office, TicksAllThatTheFilterLetsThrough)
 {
     QWidget& form = openAs("office", "上报就业方案");

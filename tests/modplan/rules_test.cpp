@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 namespace kovra::planning::pq2009 {
 namespace {
 
@@ -190,6 +192,12 @@ TEST(Checks, DispatchOfAPlan)
         {.entry = nature(Deferred), .today = {2025, 9, 2}},
         {.entry = nature(Deferred), .refusal = "上报暂缓就业时间已超时！", .today = {2025, 9, 1}},
         {.entry = nature(Deferred), .refusal = "上报暂缓就业时间已超时！", .today = {2026, 6, 10}},
+        {.student = {{"yxzy_nf1", std::numeric_limits<int>::min()}},
+         .entry = nature(Deferred),
+         .refusal = "上报暂缓就业时间已超时！"},
+        {.student = {{"yxzy_nf1", 9999999999LL}},
+         .entry = nature(Deferred),
+         .refusal = "上报暂缓就业时间已超时！"},
         {.student = {{"sqzt", 2}}, .entry = nature(Deferred), .today = {2026, 6, 10}},
         {.student = kPostgraduate + FieldValues{{"pyfs_h", 2}},
          .entry = nature(Deferred),

@@ -326,6 +326,40 @@ TEST_F(RedispatchReview, AnAttachmentBeyondTheDownloadBoundIsRefusedAndLeavesThe
     doubleClickCell(grid(form), rowOf(grid(form), "姓名", application.text("xm")), "姓名");
 }
 
+TEST_F(RedispatchReview, ADownloadBoundThatIsNoPositiveNumberIsTheDefaultAndALengthThatIsNoneIsNamed)
+{
+    const Row application = applicationsIn(0).first();
+    QWidget& form = openList();
+    const auto setBound = [&](const QString& bound) {
+        IniFile settings(settingsFile());
+        settings.set("downloads", "largestMB", bound);
+        settings.save();
+    };
+    onDialog("学生就业方案", [&](QWidget& dialog) {
+        find<QListWidget>(dialog, "ListBox1").setCurrentRow(0);
+        for (const char* bound : {"0", "-1", "-4096", "many"}) {
+            SCOPED_TRACE(bound);
+            setBound(bound);
+            wire.answerRaw(1, "HTTP/1.1 200 OK\r\nContent-Length: 104857601\r\n\r\n");
+            click(dialog, "TeButton3");
+            EXPECT_EQ(told(), Texts{error("无法下载“..\\..\\解约证明.jpg”：返回的数据超过100MB，无法接收")});
+        }
+        setBound("1");
+        // The library hands on only the lengths that it reads, and keeps the others' values to itself.
+        const std::pair<const char*, const char*> lengths[]{
+            {"-1", "返回的数据长度无效"}, {"", "返回的数据长度无效"}, {"12x", "返回的数据长度“12x”无效"}};
+        for (const auto& [length, reason] : lengths) {
+            SCOPED_TRACE(length);
+            wire.answerRaw(1, concat("HTTP/1.1 200 OK\r\nContent-Length: ", length, "\r\n\r\n").toLatin1());
+            click(dialog, "TeButton3");
+            EXPECT_EQ(told(), Texts{error(concat("无法下载“..\\..\\解约证明.jpg”：", reason))});
+        }
+        EXPECT_FALSE(QFile::exists(path("sqphoto/解约证明.jpg")));
+        click(dialog, "TeButton4");
+    });
+    doubleClickCell(grid(form), rowOf(grid(form), "姓名", application.text("xm")), "姓名");
+}
+
 // Also under the leak checker, which fails the test program at its end when a widget was lost.
 TEST_F(RedispatchReview, DialogsThatFailWhileOpeningLeaveNothingBehind)
 {

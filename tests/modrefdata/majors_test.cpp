@@ -4,6 +4,8 @@
 
 #include "framework/core/tools.h"
 
+#include <limits>
+
 namespace kovra::test {
 namespace {
 
@@ -183,6 +185,21 @@ TEST_F(Majors, AFailedLoadKeepsTheRowsUnderTheirOwnLevel)
     EXPECT_EQ(textOf(*form, "majorCount"), count);
     ASSERT_NE(tree->selectedNode(), nullptr);
     EXPECT_TRUE(tree->selectedNode()->text(0).startsWith("本科生"));
+}
+
+TEST_F(Majors, LevelCountsBeyondAnyNumberAreTold)
+{
+    closeForm(*form);
+    requests();
+    closeForm(openForm("专业信息管理"));
+    const QList<SeenRequest> opening = requests();
+    const SeenRequest query = queryOf(opening, "select count(z.bxcc_h) cnt,");
+    // The server counts its rows: a reply stands for one of more than any.
+    wire.answerRequest(int(opening.indexOf(query)) + 1, replyChanged(query, [](int, Row& row) {
+                           row.set("cnt", std::numeric_limits<qint64>::max());
+                       }));
+    openForm("专业信息管理");
+    EXPECT_EQ(told(), Texts{error("合计超出了可以计算的范围！")});
 }
 
 TEST_F(Majors, AfterAFailedStartNothingCanBeChanged)

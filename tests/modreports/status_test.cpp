@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QContextMenuEvent>
 
+#include <limits>
 #include <map>
 
 namespace kovra::test {
@@ -167,6 +168,23 @@ TEST_F(StatusCounts, OtherYearsAndColumnsThatDoNotFilter)
     EXPECT_THAT(columnTexts(grid, "合计"), testing::Each(QString("3")))
         << "three graduates of each major a year ago";
     EXPECT_EQ(grid.model()->rowCount(), before - 1) << "and none of Japanese";
+}
+
+TEST_F(StatusCounts, CountsThatAddUpBeyondAnyNumberAreToldAndTheShownOnesStay)
+{
+    QWidget& form = openForm("人数统计");
+    const SeenRequest query = queryOf(requests(), "select count(*) cnt,p.yxzy_h1,");
+    const Grid& grid = find<Grid>(form, "DBAdvStringGrid2");
+    const QList<Texts> before = shownRows(grid);
+    // The server counts its rows: a reply stands for one of more than any, of one major in states that have
+    // no column.
+    wire.answerRequest(
+        1, replyChanged(query, [](int, Row& row) {
+            row.set({{"cnt", std::numeric_limits<qint64>::max()}, {"dazt_h", 99}, {"yxzy_h1", 131}});
+        }));
+    click(form, "Button2");
+    EXPECT_EQ(told(), Texts{error("合计超出了可以计算的范围！")});
+    EXPECT_EQ(shownRows(grid), before);
 }
 
 } // namespace

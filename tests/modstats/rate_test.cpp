@@ -5,6 +5,7 @@
 #include <QDate>
 
 #include <cmath>
+#include <limits>
 #include <map>
 
 namespace kovra::test {
@@ -396,6 +397,69 @@ TEST_F(RateStatistics, NoStudentsLeaveNoMajorRowsAndZeroTotalsElsewhere)
     };
     for (const auto& [grouping, grid, rows] : cases)
         EXPECT_EQ(rowTexts(find<Grid>(run(grouping), grid)), rows) << grouping;
+}
+
+TEST_F(RateStatistics, FiguresThatAddUpBeyondAnyNumberAreToldAndShowNoTotals)
+{
+    QWidget& form = run("学校专业");
+    const SeenRequest query = queryOf(requests(), "select z.yxzy_mc 专业,");
+    const Grid& grid = find<Grid>(form, "DBAdvStringGrid1");
+    ASSERT_GE(grid.table().recordCount(), 3);
+    constexpr qint64 kLargest = std::numeric_limits<qint64>::max();
+    // No stored data adds up to these: salaries count below 50000 and the server counts its rows.
+    struct Case
+    {
+        const char* what;
+        std::function<void(int, Row&)> change;
+        QString told;
+    };
+    const Case cases[]{
+        {"an average times its headcount",
+         [](int i, Row& row) {
+             if (i == 0)
+                 row.set({{"平均薪酬", qint64(10000000000)}, {"统计薪酬人数", 2147483647}});
+         },
+         "薪酬合计超出范围：10000000000×2147483647"},
+        {"the students",
+         [](int i, Row& row) {
+             if (i == 0)
+                 row.set("学生总数", kLargest);
+         },
+         "合计超出了可以计算的范围！"},
+        {"the salaries, each of which fits",
+         [](int, Row& row) {
+             row.set({{"平均薪酬", qint64(1) << 32}, {"统计薪酬人数", 2147483647}});
+         },
+         "合计超出了可以计算的范围！"},
+        {"the smallest salary total over a headcount of -1",
+         [](int i, Row& row) {
+             row.set({{"平均薪酬", i == 0 ? qint64(1) << 32 : 0},
+                      {"统计薪酬人数", i == 0   ? -2147483648LL
+                                       : i == 1 ? 2147483647
+                                                : 0}});
+         },
+         "合计超出了可以计算的范围！"},
+    };
+    for (const auto& [what, change, message] : cases) {
+        SCOPED_TRACE(what);
+        wire.answerRequest(1, replyChanged(query, change));
+        click(form, "TeButton7");
+        EXPECT_EQ(told(), Texts{error(message)});
+        EXPECT_EQ(grid.table().recordCount(), 0);
+    }
+    click(form, "TeButton7");
+    EXPECT_EQ(told(), Texts{});
+    EXPECT_EQ(rowTexts(grid).last().section('|', 0, 0), "总计");
+
+    // A code grouping adds up its headcounts alone.
+    pick(form, "ComboBox1", "派遣性质");
+    requests();
+    click(form, "TeButton7");
+    const SeenRequest codes = queryOf(requests(), "select ");
+    wire.answerRequest(1, replyChanged(codes, [](int, Row& row) { row.set("人数", kLargest); }));
+    click(form, "TeButton7");
+    EXPECT_EQ(told(), Texts{error("合计超出了可以计算的范围！")});
+    EXPECT_EQ(find<Grid>(form, "DBAdvStringGrid4").table().recordCount(), 0);
 }
 
 TEST_F(RateStatistics, RefusalsAndEmptyExports)

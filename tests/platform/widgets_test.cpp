@@ -19,6 +19,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <limits>
+
 namespace kovra::test {
 namespace {
 
@@ -215,6 +217,18 @@ TEST_F(Widgets, GridFooterAndNumbersFollowTheFilter)
         for (int i = 0; i + 1 < pairs.size(); i += 2)
             EXPECT_EQ(numberFormat(format)(pairs[i]), pairs[i + 1]) << format << pairs[i];
     }
+}
+
+TEST_F(Widgets, AGridFooterBeyondAnyNumberSaysSoInItsCell)
+{
+    MemTable counts;
+    counts.load(RowSet({{"yxzy_mc"}, {"hj", FieldType::LargeInt}},
+                       {{"会计学", std::numeric_limits<qint64>::max()}, {"英语", 1}}));
+    auto& grid = *new Grid("grid", counts, {{"yxzy_mc", "专业名称"}, {"hj", "合计"}});
+    auto& footer = *new GridTotals("footer", grid, "yxzy_mc", {"hj"});
+    showWindow(layout::Column{&grid, &footer});
+    EXPECT_EQ(footer.texts(), Texts({"总计", "合计超出了可以计算的范围！"}));
+    EXPECT_FALSE(footer.grab().isNull()); // Painted, not thrown out of the paint event.
 }
 
 TEST_F(Widgets, GridRowsCopyingAndHiddenTicks)

@@ -23,6 +23,14 @@ QAction* findEntry(const QWidget& menu, const QString& caption)
     return nullptr;
 }
 
+QVariantList paramsOf(const SeenRequest& query)
+{
+    QVariantList params;
+    for (const QString& param : query.params())
+        params.append(param);
+    return params;
+}
+
 } // namespace
 
 ClientTest::ClientTest()
@@ -120,12 +128,34 @@ SeenRequest ClientTest::queryOf(const QList<SeenRequest>& seen, const QString& s
     throw Error("no query starts with " + start);
 }
 
+QByteArray ClientTest::replyChanged(const SeenRequest& query, const std::function<void(int, Row&)>& change)
+{
+    const RowSet rows = db().select(query.sql(), paramsOf(query));
+    QList<Field> fields(rows.fields().begin(), rows.fields().end());
+    for (Field& field : fields) {
+        if (field.type == FieldType::SmallInt || field.type == FieldType::Integer)
+            field.type = FieldType::LargeInt;
+    }
+    QList<QVariantList> values;
+    for (const Row& row : rows) {
+        QVariantList cells;
+        for (int i = 0; i < fields.size(); ++i)
+            cells.append(row.value(i));
+        values.append(cells);
+    }
+    const RowSet wide(Fields(fields), values);
+    RowSet changed(wide.fields());
+    for (int i = 0; i < wide.size(); ++i) {
+        Row row = wide[i];
+        change(i, row);
+        changed.append(row);
+    }
+    return standin::Reply::table(changed).body;
+}
+
 QByteArray ClientTest::replyWithout(const SeenRequest& query, const QString& field)
 {
-    QVariantList params;
-    for (const QString& param : query.params())
-        params.append(param);
-    const RowSet rows = db().select(query.sql(), params);
+    const RowSet rows = db().select(query.sql(), paramsOf(query));
     QList<Field> kept;
     QList<int> positions;
     for (int i = 0; i < rows.fields().size(); ++i) {

@@ -46,6 +46,9 @@ public:
     /// The reply that the server gives to `query` but without the column `field`: a reply that lacks
     /// something that a screen reads.
     QByteArray replyWithout(const SeenRequest& query, const QString& field);
+    /// The reply that the server gives to `query`, its whole numbers of 64 bits, with each of its rows, from
+    /// 0, changed by `change`: a reply that brings figures which no stored data adds up to.
+    QByteArray replyChanged(const SeenRequest& query, const std::function<void(int, Row&)>& change);
 
     standin::Server server;
     Wiretap wire;

@@ -19,6 +19,8 @@ struct SeenRequest
     QString sql() const { return fields.value(0).mid(2); }
     /// The values of a query's placeholders.
     QStringList params() const;
+
+    bool operator==(const SeenRequest&) const = default;
 };
 
 enum class Fault { Refused, CutShort, ServerError, HtmlPage, SessionLost };
