@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs a Windows program under Wine, in a prefix of its own that has Chinese and Windows' usual fonts, with
-# the Chinese locale. Without a display it starts Xvfb for the run.
+# the Chinese locale. Without a display it starts Xvfb for the run; a display that does not answer fails it.
 # Usage: wine.sh CACHE PROGRAM [ARGUMENTS...]
 set -euo pipefail
 # FENDREL_WINE_LOCALE=C.UTF-8 gives the tests the locale they have on Linux.
@@ -18,6 +18,10 @@ if [[ -z ${DISPLAY:-} ]]; then
     trap 'wineserver -k 2>/dev/null; kill $xvfb 2>/dev/null; rm -f "$number"' EXIT
     until [[ -s $number ]]; do sleep 0.1; done
     export DISPLAY=:$(<"$number")
+elif ! xdpyinfo >/dev/null 2>&1; then
+    # Wine would make no window there, and a program that waits for one of its windows would wait for ever.
+    echo "wine.sh: there is no display at DISPLAY=$DISPLAY" >&2
+    exit 1
 fi
 
 if [[ ! -f $WINEPREFIX/.set-up ]]; then
