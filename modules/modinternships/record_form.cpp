@@ -94,15 +94,17 @@ RecordForm::RecordForm()
                          {Nav::First, Nav::Prior, Nav::Next, Nav::Last, Nav::Insert, Nav::Delete, Nav::Edit,
                           Nav::Post, Nav::Cancel}))
 {
-    fields_.bind(type_, "xxgz");
-    fields_.bind(trade_, "hy_h");
-    fields_.bind(employer_, "dwmc");
-    fields_.bind(title_, "zwmc");
-    fields_.bind(description_, "comm");
-    fields_.bind(employerGrade_, "ext_int1");
-    fields_.bind(studentGrade_, "ext_int2");
-    fields_.bind(employerReview_, "ext_char1");
-    fields_.bind(studentReview_, "ext_char2");
+    fields_.bind({
+        {type_, "xxgz"},
+        {trade_, "hy_h"},
+        {employer_, "dwmc"},
+        {title_, "zwmc"},
+        {description_, "comm"},
+        {employerGrade_, "ext_int1"},
+        {studentGrade_, "ext_int2"},
+        {employerReview_, "ext_char1"},
+        {studentReview_, "ext_char2"},
+    });
     fields_.setTable(&records_);
     grid_->setRowHeight(kRowHeight);
     grid_->setCurrentRowHeight(kCurrentRowHeight);

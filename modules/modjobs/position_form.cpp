@@ -102,19 +102,21 @@ PositionForm::PositionForm()
     for (Grid* grid : {companyGrid_, positionGrid_})
         grid->sortOnTitleClick();
 
-    positionFields_.bind(name_, "zwmc");
-    positionFields_.bind(number_, "zprs");
-    positionFields_.bind(minimumAge_, "zxnl");
-    positionFields_.bind(maximumAge_, "zdnl");
-    positionFields_.bind(code_, "qyzwbm");
-    positionFields_.bind(description_, "zwms");
-    positionFields_.bind(requirements_, "zwyq");
-    positionFields_.bind(application_, "ypyq");
-    positionFields_.bind(benefits_, "fl");
-    positionFields_.bind(sex_, "xb");
-    positionFields_.bind(published_, "active");
-    positionFields_.bind(urgent_, "sjjp");
-    positionFields_.bind(internship_, "sfsx");
+    positionFields_.bind({
+        {name_, "zwmc"},
+        {number_, "zprs"},
+        {minimumAge_, "zxnl"},
+        {maximumAge_, "zdnl"},
+        {code_, "qyzwbm"},
+        {description_, "zwms"},
+        {requirements_, "zwyq"},
+        {application_, "ypyq"},
+        {benefits_, "fl"},
+        {sex_, "xb"},
+        {published_, "active"},
+        {urgent_, "sjjp"},
+        {internship_, "sfsx"},
+    });
     positionFields_.setTable(&positions_);
     companyFields_.setTable(&companies_);
 

@@ -71,17 +71,18 @@ TeacherForm::TeacherForm()
     setWindowTitle("教师会员");
     idNumber_->setMaxLength(18);
     key_->setEnabled(false);
-    for (auto [editor, field] : std::initializer_list<std::pair<LineEdit*, const char*>>{{key_, "teacher_h"},
-                                                                                         {login_, "login"},
-                                                                                         {name_, "xm"},
-                                                                                         {phone_, "lxdh"},
-                                                                                         {address_, "lxdz"},
-                                                                                         {idNumber_, "sfz_h"},
-                                                                                         {email_, "email"},
-                                                                                         {title_, "zhzc"}})
-        binding_.bind(editor, field);
-    binding_.bind(sex_, "xb");
-    binding_.bind(active_, "active");
+    binding_.bind({
+        {key_, "teacher_h"},
+        {login_, "login"},
+        {name_, "xm"},
+        {phone_, "lxdh"},
+        {address_, "lxdz"},
+        {idNumber_, "sfz_h"},
+        {email_, "email"},
+        {title_, "zhzc"},
+        {sex_, "xb"},
+        {active_, "active"},
+    });
     binding_.setTable(&teachers_);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->sortOnTitleClick();

@@ -29,6 +29,12 @@ QLabel* Binding::label(const QString& field, const QString& name, Display displa
     return result;
 }
 
+void Binding::bind(std::initializer_list<Field> fields)
+{
+    for (const Field& field : fields)
+        field.bindTo_(*this);
+}
+
 void Binding::store(FieldEditor* editor, const QString& field)
 {
     try {

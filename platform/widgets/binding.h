@@ -34,6 +34,22 @@ public:
         return editor;
     }
 
+    /// An editor and its field, as one line of a screen's table of bindings.
+    class Field
+    {
+    public:
+        template <typename Editor>
+        Field(Editor* editor, const QString& field)
+            : bindTo_([editor, field](Binding& binding) { binding.bind(editor, field); })
+        {}
+
+    private:
+        friend class Binding;
+        std::function<void(Binding&)> bindTo_;
+    };
+    /// Binds each editor to its field: `bind({{name_, "zwmc"}, {number_, "zprs"}})`.
+    void bind(std::initializer_list<Field> fields);
+
 private:
     struct BoundLabel
     {
