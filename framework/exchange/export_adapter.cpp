@@ -11,8 +11,8 @@
 namespace kovra::pub {
 
 ExportAdapterBase::ExportAdapterBase(QWidget* wizard, QProgressBar* progressBar, MemTable* dataSet,
-                                     QWidget* setupPanel)
-    : WizardAdapter(wizard, setupPanel)
+                                     QWidget* setupPanel, Names names)
+    : WizardAdapter(wizard, setupPanel, std::move(names))
     , progressBar_(progressBar)
     , dataSet_(dataSet)
 {}

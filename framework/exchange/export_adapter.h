@@ -15,7 +15,8 @@ namespace kovra::pub {
 class ExportAdapterBase : public WizardAdapter
 {
 public:
-    ExportAdapterBase(QWidget* wizard, QProgressBar* progressBar, MemTable* dataSet, QWidget* setupPanel);
+    ExportAdapterBase(QWidget* wizard, QProgressBar* progressBar, MemTable* dataSet, QWidget* setupPanel,
+                      Names names);
 
     /// Exports the ticked fields of `choices`, the wizard's tbSelectField. True when the export ran, even
     /// if the target refused some records; the user has been told of those, and of any failure.

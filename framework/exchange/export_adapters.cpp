@@ -27,7 +27,7 @@ auto fileFailure(const QString& caption, const QString& path)
 
 TAdoExtAdapter::TAdoExtAdapter(QWidget* wizard, QProgressBar* progressBar, MemTable* dataSet,
                                QWidget* setupPanel)
-    : ExportAdapterBase(wizard, progressBar, dataSet, setupPanel)
+    : ExportAdapterBase(wizard, progressBar, dataSet, setupPanel, {"Access数据库", "AccessAdapter"})
 {
     setSetup(Column{
         Form{
@@ -110,7 +110,7 @@ void TAdoExtAdapter::checkTableName()
 
 TDBFExtAdapter::TDBFExtAdapter(QWidget* wizard, QProgressBar* progressBar, MemTable* dataSet,
                                QWidget* setupPanel)
-    : ExportAdapterBase(wizard, progressBar, dataSet, setupPanel)
+    : ExportAdapterBase(wizard, progressBar, dataSet, setupPanel, {"dBASE IV (*.dbf)", "dBASE_IV"})
 {
     setSetup(Column{
         "指定将要保存的dbf文件：",
@@ -156,7 +156,7 @@ QString TDBFExtAdapter::fileName() const
 
 TExpExcelAdapter::TExpExcelAdapter(QWidget* wizard, QProgressBar* progressBar, MemTable* dataSet,
                                    QWidget* setupPanel)
-    : ExportAdapterBase(wizard, progressBar, dataSet, setupPanel)
+    : ExportAdapterBase(wizard, progressBar, dataSet, setupPanel, {"Excel", "Excel"})
 {
     setSetup(Column{
         "指定将要保存的Excel文件：",

@@ -10,8 +10,6 @@ class TAdoExtAdapter : public ExportAdapterBase
 public:
     TAdoExtAdapter(QWidget* wizard, QProgressBar* progressBar, MemTable* dataSet, QWidget* setupPanel);
 
-    QString GetCaption() const override { return "Access数据库"; }
-    QString GetId() const override { return "AccessAdapter"; }
     void Describe(QStringList& lines) const override;
     bool CheckParams() override;
 
@@ -35,8 +33,6 @@ class TDBFExtAdapter : public ExportAdapterBase
 public:
     TDBFExtAdapter(QWidget* wizard, QProgressBar* progressBar, MemTable* dataSet, QWidget* setupPanel);
 
-    QString GetCaption() const override { return "dBASE IV (*.dbf)"; }
-    QString GetId() const override { return "dBASE_IV"; }
     void Describe(QStringList& lines) const override;
     bool CheckParams() override;
 
@@ -51,8 +47,6 @@ class TExpExcelAdapter : public ExportAdapterBase
 public:
     TExpExcelAdapter(QWidget* wizard, QProgressBar* progressBar, MemTable* dataSet, QWidget* setupPanel);
 
-    QString GetCaption() const override { return "Excel"; }
-    QString GetId() const override { return "Excel"; }
     void Describe(QStringList& lines) const override;
     bool CheckParams() override;
     QString BuildConnectionString() const { return kind_.connectionString(file_->text()); }

@@ -129,16 +129,12 @@ void TdataExportDlg::enterConfirmation()
 
 void TdataExportDlg::finish()
 {
-    const auto refuse = [this](Page page, const QString& message) {
-        goTo(page);
-        showMessage(message);
-    };
     if (!accepted_)
-        return refuse(TargetPage, "必须先选择导出目标！");
+        return refuseAt(TargetPage, "必须先选择导出目标！");
     if (std::ranges::any_of(ticked(), [](const Row& choice) { return choice.integer("length") < 0; }))
-        return refuse(FieldPage, "数据项长度必须大于等于0！");
+        return refuseAt(FieldPage, "数据项长度必须大于等于0！");
     if (ticked().isEmpty())
-        return refuse(FieldPage, "必须指定需要导出的数据项！");
+        return refuseAt(FieldPage, "必须指定需要导出的数据项！");
     if (!accepted_->CheckParams())
         return goTo(TargetPage);
     if (!accepted_->DoExport(choices_))

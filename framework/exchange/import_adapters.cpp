@@ -22,9 +22,19 @@ bool isFilled(const LineEdit* edit)
 
 } // namespace
 
-TImpAccessAdapter::TImpAccessAdapter(QWidget* wizard, QWidget* setupPanel)
-    : ImportAdapterBase(wizard, setupPanel)
+bool ImportAdapterBase::CheckParams()
 {
+    for (const auto& [box, missing] : required_) {
+        if (!isFilled(box))
+            return refuse(GetCaption() + missing);
+    }
+    return true;
+}
+
+TImpAccessAdapter::TImpAccessAdapter(QWidget* wizard, QWidget* setupPanel)
+    : ImportAdapterBase(wizard, setupPanel, {"Access数据库", "accessAdo"})
+{
+    require({{file_, "：请选择数据库文件！"}});
     setSetup(Form{
         {"数据库文件：", withBrowser(file_, "btnFile", FileChoice{FileChoice::Kind::Open, kAccessFilter})},
         {"用户名：", user_},
@@ -40,19 +50,15 @@ QString TImpAccessAdapter::GetConnectionString() const
     return database + "User Id=" + valueIn(user_) + ";Password=" + valueIn(password_) + ";";
 }
 
-bool TImpAccessAdapter::CheckParams()
-{
-    return isFilled(file_) || refuse(GetCaption() + "：请选择数据库文件！");
-}
-
 void TImpAccessAdapter::Describe(QStringList& lines) const
 {
     lines << "\tAccess数据库文件：" + file_->text();
 }
 
 TImpDBFAdapter::TImpDBFAdapter(QWidget* wizard, QWidget* setupPanel)
-    : ImportAdapterBase(wizard, setupPanel)
+    : ImportAdapterBase(wizard, setupPanel, {"dBASE IV(dbf)", "dbaseIVAdo"})
 {
+    require({{folder_, "：请选择数据库目录！"}});
     setSetup(Form{{"数据库目录：", withBrowser(folder_, "btnFolder", FileChoice{FileChoice::Kind::Folder})}});
 }
 
@@ -61,19 +67,15 @@ QString TImpDBFAdapter::GetConnectionString() const
     return dbaseConnectionString(folder_->text()) + ";";
 }
 
-bool TImpDBFAdapter::CheckParams()
-{
-    return isFilled(folder_) || refuse(GetCaption() + "：请选择数据库目录！");
-}
-
 void TImpDBFAdapter::Describe(QStringList& lines) const
 {
     lines << "\tdBASE IV数据库目录：" + folder_->text();
 }
 
 TImpExcelAdapter::TImpExcelAdapter(QWidget* wizard, QWidget* setupPanel)
-    : ImportAdapterBase(wizard, setupPanel)
+    : ImportAdapterBase(wizard, setupPanel, {"Excel电子表格", "excelAdo"})
 {
+    require({{file_, "：请选择Excel电子表格！"}});
     const auto choice = [this] { return FileChoice{FileChoice::Kind::Open, filter()}; };
     setSetup(Column{
         Form{{"Excel文件：", withBrowser(file_, "btnFile", choice)}},
@@ -85,11 +87,6 @@ TImpExcelAdapter::TImpExcelAdapter(QWidget* wizard, QWidget* setupPanel)
 QString TImpExcelAdapter::GetConnectionString() const
 {
     return kind_.connectionString(file_->text());
-}
-
-bool TImpExcelAdapter::CheckParams()
-{
-    return isFilled(file_) || refuse(GetCaption() + "：请选择Excel电子表格！");
 }
 
 void TImpExcelAdapter::Describe(QStringList& lines) const
@@ -105,8 +102,13 @@ QString TImpExcelAdapter::filter() const
 }
 
 TImpSQLAdapter::TImpSQLAdapter(QWidget* wizard, QWidget* setupPanel)
-    : ImportAdapterBase(wizard, setupPanel)
+    : ImportAdapterBase(wizard, setupPanel, {"SQL Server", "SQLServer"})
 {
+    require({
+        {server_, ": 请指定服务器名称！"},
+        {database_, "：请指定数据库！"},
+        {user_, ": 请指定登录用户名！"},
+    });
     setSetup(Form{
         {"SQL Server服务器名称：", server_},
         {"数据库：", database_},
@@ -121,29 +123,16 @@ QString TImpSQLAdapter::GetConnectionString() const
            + ";User ID=" + valueIn(user_) + ";Password=" + valueIn(password_) + ";";
 }
 
-bool TImpSQLAdapter::CheckParams()
-{
-    if (!isFilled(server_))
-        return refuse(GetCaption() + ": 请指定服务器名称！");
-    if (!isFilled(database_))
-        return refuse(GetCaption() + "：请指定数据库！");
-    return isFilled(user_) || refuse(GetCaption() + ": 请指定登录用户名！");
-}
-
 void TImpSQLAdapter::Describe(QStringList& lines) const
 {
     lines << "\tSQL Server服务器名称：" + server_->text() << "\t数据库：" + database_->text();
 }
 
 TImpCommonAdoAdapter::TImpCommonAdoAdapter(QWidget* wizard, QWidget* setupPanel)
-    : ImportAdapterBase(wizard, setupPanel)
+    : ImportAdapterBase(wizard, setupPanel, {"通用Ado连接", "commonAdo"})
 {
+    require({{connection_, "：请输入连接字符串！"}});
     setSetup(Column{"指定数据库连接字符串：", connection_});
-}
-
-bool TImpCommonAdoAdapter::CheckParams()
-{
-    return isFilled(connection_) || refuse(GetCaption() + "：请输入连接字符串！");
 }
 
 void TImpCommonAdoAdapter::Describe(QStringList& lines) const

@@ -13,6 +13,21 @@ public:
     virtual QString GetConnectionString() const = 0;
     /// Whether a text column is offered only for a field that is as long, in place of cutting its values.
     virtual bool CheckStrLen() const { return false; }
+    /// Refuses while a box that the source requires is empty, for the first such box.
+    bool CheckParams() final;
+
+protected:
+    struct Required
+    {
+        const LineEdit* box;
+        /// What the refusal says after the caption.
+        QString missing;
+    };
+    /// Call once, from the constructor: the boxes to fill, in the order in which they are checked.
+    void require(QList<Required> boxes) { required_ = std::move(boxes); }
+
+private:
+    QList<Required> required_;
 };
 
 class TImpAccessAdapter : public ImportAdapterBase
@@ -20,10 +35,7 @@ class TImpAccessAdapter : public ImportAdapterBase
 public:
     TImpAccessAdapter(QWidget* wizard, QWidget* setupPanel);
 
-    QString GetCaption() const override { return "Access数据库"; }
-    QString GetId() const override { return "accessAdo"; }
     QString GetConnectionString() const override;
-    bool CheckParams() override;
     void Describe(QStringList& lines) const override;
 
 private:
@@ -37,10 +49,7 @@ class TImpDBFAdapter : public ImportAdapterBase
 public:
     TImpDBFAdapter(QWidget* wizard, QWidget* setupPanel);
 
-    QString GetCaption() const override { return "dBASE IV(dbf)"; }
-    QString GetId() const override { return "dbaseIVAdo"; }
     QString GetConnectionString() const override;
-    bool CheckParams() override;
     void Describe(QStringList& lines) const override;
 
 private:
@@ -52,10 +61,7 @@ class TImpExcelAdapter : public ImportAdapterBase
 public:
     TImpExcelAdapter(QWidget* wizard, QWidget* setupPanel);
 
-    QString GetCaption() const override { return "Excel电子表格"; }
-    QString GetId() const override { return "excelAdo"; }
     QString GetConnectionString() const override;
-    bool CheckParams() override;
     void Describe(QStringList& lines) const override;
 
 private:
@@ -70,10 +76,7 @@ class TImpSQLAdapter : public ImportAdapterBase
 public:
     TImpSQLAdapter(QWidget* wizard, QWidget* setupPanel);
 
-    QString GetCaption() const override { return "SQL Server"; }
-    QString GetId() const override { return "SQLServer"; }
     QString GetConnectionString() const override;
-    bool CheckParams() override;
     void Describe(QStringList& lines) const override;
 
 private:
@@ -88,10 +91,7 @@ class TImpCommonAdoAdapter : public ImportAdapterBase
 public:
     TImpCommonAdoAdapter(QWidget* wizard, QWidget* setupPanel);
 
-    QString GetCaption() const override { return "通用Ado连接"; }
-    QString GetId() const override { return "commonAdo"; }
     QString GetConnectionString() const override { return connection_->text(); }
-    bool CheckParams() override;
     void Describe(QStringList& lines) const override;
 
 private:

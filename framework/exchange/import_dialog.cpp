@@ -141,18 +141,14 @@ void TdataImportDlg::enterConfirmation()
 
 void TdataImportDlg::finish()
 {
-    const auto refuse = [this](Page page, const QString& message) {
-        goTo(page);
-        showMessage(message);
-    };
     if (const QString message = missingStep(); !message.isEmpty())
-        return refuse(SourcePage, message);
+        return refuseAt(SourcePage, message);
     if (!adapter()->CheckParams())
         return goTo(SourcePage);
     if (mapping_.chosen().isEmpty())
-        return refuse(MappingPage, "在第三步中，必须将至少一个导入目标项对应到源列");
+        return refuseAt(MappingPage, "在第三步中，必须将至少一个导入目标项对应到源列");
     if (const int missing = mapping_.missingRequired(); missing > 0)
-        return refuse(MappingPage, concat("在第三步中，还有", missing, "个必填的导入目标项需要指定源列"));
+        return refuseAt(MappingPage, concat("在第三步中，还有", missing, "个必填的导入目标项需要指定源列"));
 
     const std::optional<QString> saveFailure = saveMapping();
     const std::optional<Imported> imported = readSource();

@@ -100,6 +100,12 @@ void Wizard::goTo(int page)
     pages_->setCurrentIndex(std::clamp(page, 1, pages_->count()) - 1);
 }
 
+void Wizard::refuseAt(int page, const QString& message)
+{
+    goTo(page);
+    showMessage(message);
+}
+
 void Wizard::setConfirmation(const QStringList& lines)
 {
     confirmation_->setPlainText(lines.join('\n'));

@@ -40,6 +40,8 @@ protected:
 
     /// Pages count from 1.
     void goTo(int page);
+    /// Brings `page` to the front, then says what keeps the wizard from going on.
+    void refuseAt(int page, const QString& message);
     void setConfirmation(const QStringList& lines);
 
     QString ownerName() const;

@@ -13,8 +13,9 @@ namespace kovra::pub {
 using namespace layout;
 using sources::connectionValue;
 
-WizardAdapter::WizardAdapter(QWidget* wizard, QWidget* setupPanel)
+WizardAdapter::WizardAdapter(QWidget* wizard, QWidget* setupPanel, Names names)
     : QObject(wizard)
+    , names_(std::move(names))
     , setup_(new QWidget)
 {
     setupPanel->layout()->addWidget(setup_);

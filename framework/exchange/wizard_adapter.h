@@ -12,17 +12,23 @@ namespace kovra::pub {
 class WizardAdapter : public QObject
 {
 public:
+    struct Names
+    {
+        /// Its entry in the wizard's list, and the head of its messages.
+        QString caption;
+        /// Names it in the wizard's settings file.
+        QString id;
+    };
+
     /// The wizard owns it. Its controls go into `setupPanel`, hidden at first.
-    WizardAdapter(QWidget* wizard, QWidget* setupPanel);
+    WizardAdapter(QWidget* wizard, QWidget* setupPanel, Names names);
 
     void ShowSetup() { setup_->show(); }
     void HideSetup() { setup_->hide(); }
     const QList<QWidget*>& tabOrder() const { return tabOrder_; }
 
-    /// Its entry in the wizard's list, and the head of its messages.
-    virtual QString GetCaption() const = 0;
-    /// Names it in the wizard's settings file.
-    virtual QString GetId() const = 0;
+    QString GetCaption() const { return names_.caption; }
+    QString GetId() const { return names_.id; }
     /// Appends its lines to the confirmation page.
     virtual void Describe(QStringList& lines) const = 0;
     /// Says what is wrong with the settings, if anything is.
@@ -42,6 +48,7 @@ protected:
     static bool refuse(const QString& message, const QString& reason = {});
 
 private:
+    Names names_;
     QWidget* setup_;
     QList<QWidget*> tabOrder_;
 };
