@@ -14,20 +14,11 @@ PlanProfile profile()
     profile.historyDialog = "sqjl_fa_Form";
     profile.report.keepsFilter = true;
     profile.report.treeMenu = {{"N1", "刷新", Action::Refresh}, {"N11", "隐藏", Action::HideTree}};
-    profile.report.listMenu = {
-        {"N4", "查看申请记录", Action::History},
-        {},
-        {"N6", "高级搜索", Action::Search},
-        {"N2", "筛选学生", Action::Filter},
-        {},
-        {"N10", "显示管辖专业树", Action::ShowTree},
-        {"N9", "刷新", Action::Refresh},
-        {"N8", "显示所有未打印报到证", Action::ListUnprinted},
-        {"N15", "显示所有已打印报到证", Action::ListPrinted},
-        {},
-        {"N13", "导出中心已同意就业方案", Action::ExportAgreed},
-        {"N14", "导出查询结果", Action::Export},
-    };
+    profile.report.listMenu = reportListMenu(Side::Department, {},
+                                             {
+                                                 {"N8", "显示所有未打印报到证", Action::ListUnprinted},
+                                                 {"N15", "显示所有已打印报到证", Action::ListPrinted},
+                                             });
     return profile;
 }
 

@@ -23,19 +23,7 @@ PlanProfile profile()
         {"N8", "查看", Action::View},
         {"N11", "隐藏", Action::HideTree},
     };
-    report.listMenu = {
-        {"N3", "填写就业计划", Action::Edit},
-        {"N4", "查看申请记录", Action::History},
-        {},
-        {"N6", "高级搜索", Action::Search},
-        {"N2", "筛选学生", Action::Filter},
-        {},
-        {"N10", "显示管辖专业树", Action::ShowTree},
-        {"N9", "刷新", Action::Refresh},
-        {},
-        {"N13", "导出中心已同意就业方案", Action::ExportAgreed},
-        {"N14", "导出查询结果", Action::Export},
-    };
+    report.listMenu = reportListMenu(Side::Department, {{"N3", "填写就业计划", Action::Edit}});
     return profile;
 }
 

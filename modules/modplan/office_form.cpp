@@ -73,21 +73,6 @@ const Columns kSubmittedColumns{
 const Menu kTreeMenu{
     {"N1", "刷新", Action::Refresh}, {"N8", "查看", Action::View}, {"N10", "隐藏", Action::HideTree}};
 
-const Menu kListMenu{
-    {"N4", "查看申请历史记录", Action::History},
-    {},
-    {"N24", "设置查询条件", Action::Search},
-    {"N6", "筛选学生", Action::Filter},
-    {},
-    {"N9", "显示管辖专业树", Action::ShowTree},
-    {"N2", "刷新", Action::Refresh},
-    {"N35", "显示所有未打印报到证", Action::ListUnprinted},
-    {"N36", "显示所有已打印报到证", Action::ListPrinted},
-    {},
-    {"N31", "导出中心已同意就业方案", Action::ExportAgreed},
-    {"N32", "导出查询结果", Action::Export},
-};
-
 const Menu kSubmittedMenu{
     {"N26", "修改申请", Action::Edit},
     {},
@@ -130,7 +115,11 @@ PlanProfile profile()
     PlanProfile profile = pq2009::commonProfile(Side::Office);
     profile.historyDialog = "sqjl_fa_yForm";
     profile.report.treeMenu = kTreeMenu;
-    profile.report.listMenu = kListMenu;
+    profile.report.listMenu = reportListMenu(Side::Office, {},
+                                             {
+                                                 {"N35", "显示所有未打印报到证", Action::ListUnprinted},
+                                                 {"N36", "显示所有已打印报到证", Action::ListPrinted},
+                                             });
     profile.review = {
         .treeByDepartment = true,
         .applications = [](const PlanScope& scope, ListSource) { return reviewQuery(scope); },

@@ -17,20 +17,6 @@ const Menu kTreeMenu{
     {"N10", "隐藏", Action::HideTree},
 };
 
-const Menu kListMenu{
-    {"N3", "填写就业方案", Action::Edit},
-    {"N4", "查看申请历史记录", Action::History},
-    {},
-    {"N24", "设置查询条件", Action::Search},
-    {"N6", "筛选学生", Action::Filter},
-    {},
-    {"N9", "显示管辖专业树", Action::ShowTree},
-    {"N2", "刷新", Action::Refresh},
-    {},
-    {"N31", "导出中心已同意就业方案", Action::ExportAgreed},
-    {"N32", "导出查询结果", Action::Export},
-};
-
 const Menu kSubmittedMenu{
     {"N26", "修改申请", Action::Edit},   {"N27", "刷新", Action::Refresh},        {},
     {"N29", "筛选学生", Action::Filter}, {"N33", "导出查询结果", Action::Export},
@@ -73,7 +59,7 @@ PlanProfile profile()
     PlanProfile profile = baseProfile(Side::Office);
     profile.historyDialog = "sqjl_yForm";
     profile.report.treeMenu = kTreeMenu;
-    profile.report.listMenu = kListMenu;
+    profile.report.listMenu = reportListMenu(Side::Office, {{"N3", "填写就业方案", Action::Edit}});
     profile.review = {
         .applications = waitingApplications,
         .columns = reviewColumns(),

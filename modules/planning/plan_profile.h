@@ -47,6 +47,11 @@ struct MenuEntry
 };
 using Menu = QList<MenuEntry>;
 
+/// The pop-up menu of a report list as `side` has it, in the plan packages new and earlier alike: `first`,
+/// then the history, the search, the filter, the tree and the refresh, then `afterRefresh`, and the two
+/// exports last.
+Menu reportListMenu(Side side, const Menu& first = {}, const Menu& afterRefresh = {});
+
 /// Called once at the start-up. It may ask the server, and throw.
 using SearchItems = std::function<QList<TSearchItem>()>;
 
