@@ -9,6 +9,14 @@ jobs=${DEPENDENCY_JOBS:-8}
 target=x86_64-w64-mingw32
 export CC=$target-gcc-posix CXX=$target-g++-posix
 
+# Runs in several work trees share the cache: one builds at a time, and the next finds what it built.
+mkdir -p "$cache"
+exec {lock}>"$cache/build.lock"
+if ! flock -n "$lock"; then
+    echo "Waiting for another build of the Windows libraries to end..." >&2
+    flock "$lock"
+fi
+
 # The sources come from the system's own Debian archive, through a private apt configuration that leaves
 # the system's untouched.
 apt_dir=$cache/apt
