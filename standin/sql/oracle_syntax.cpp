@@ -142,6 +142,15 @@ QString withOracleOperators(const QString& sql)
     return result + sql.sliced(done);
 }
 
+/// The start of the text inside a q'…' or nq'…' literal: after its quote and its delimiter.
+qsizetype alternativeQuoteBody(const QString& literal)
+{
+    if (literal.front() == u'\'')
+        return -1;
+    const qsizetype quote = literal.indexOf(u'\'');
+    return literal[quote - 1].toLower() == u'q' ? quote + 2 : -1;
+}
+
 /// "… and rownum < n" at the end: the first n - 1 rows that meet the rest, before "distinct" drops any.
 QString withRowNumbers(const QString& sql)
 {
@@ -182,6 +191,23 @@ QString withHierarchy(const QString& sql)
 
 } // namespace
 
+QString withPlainQuotes(const QString& sql)
+{
+    QString result;
+    qsizetype done = 0;
+    for (const SqlToken& token : sqlTokens(sql)) {
+        if (token.kind != SqlTokenKind::Text || !token.closed)
+            continue;
+        const qsizetype body = alternativeQuoteBody(token.text);
+        if (body < 0)
+            continue;
+        const QString text = token.text.sliced(body, token.text.size() - body - 2);
+        result += sql.sliced(done, token.start - done) + u'\'' + QString(text).replace("'", "''") + u'\'';
+        done = token.end;
+    }
+    return result + sql.sliced(done);
+}
+
 std::optional<RowLimit> trailingRowLimit(const QString& sql)
 {
     const QList<SqlToken> tokens = sqlTokens(sql);
@@ -213,6 +239,8 @@ std::optional<QString> serverSyntaxFault(const QString& sql)
     for (const SqlToken& token : sqlTokens(sql)) {
         if (token.is(u"[") || token.is(u"]") || token.is(u"`"))
             return concat("invalid character: ", token.text);
+        if (token.kind == SqlTokenKind::Text && !token.closed)
+            return concat("quoted string not properly terminated: ", token.text);
     }
     try {
         trailingRowLimit(sql);
@@ -226,7 +254,7 @@ QString fromOracle(const QString& sql)
 {
     if (const std::optional<QString> fault = serverSyntaxFault(sql))
         throw SqlError(*fault);
-    return withHierarchy(withRowNumbers(withOracleOperators(sql)));
+    return withHierarchy(withRowNumbers(withOracleOperators(withPlainQuotes(sql))));
 }
 
 } // namespace kovra::standin

@@ -167,6 +167,36 @@ TEST_F(Dialect, WhatTheServerRefusesIsRefused)
               "1");
 }
 
+TEST_F(Dialect, AQuotedTextOfTheServersOtherFormsIsOneText)
+{
+    struct Case
+    {
+        const char* sql;
+        const char* oracle;
+    };
+    const Case cases[]{
+        {"select q'<it's>', Q'[a]b]', nq'!x!', NQ'(())', q'{''}' from dual", "it's|a]b|x|()|''"},
+        // A text that holds what would otherwise close the condition's bracket and widen it.
+        {"select k from t where k=1 and (cast(1 as q'<') ) or 1=1 or ( cast(1 as '>'))", "1"},
+        {"select k from t where k=1 and (cast(1 as nq'<') ) or 1=1 or ( cast(1 as '>'))", "1"},
+        {"select k from t where k=1 and (cast(1 as q'!') ) or 1=1 or ( cast(1 as '!'))", "1"},
+        {"select k from t where k=1 and (cast(1 as q'<') ) or 1=1 -- >'))", "1"},
+        {"select k from t where k=1 and (a not in (select q'<' from (select 1 q from dual))) or 1=1"
+         " or (a in (select '>' from (select 1 q from dual)))",
+         "1"},
+        // Nor does a text of them hide "/" or "||" from the server's reading.
+        {"select q'[6/0]'||null||'x' from dual", "6/0x"},
+        // One that is not closed is refused.
+        {"select q'<a' from dual", "quoted string not properly terminated: q'<a' from dual"},
+        {"select q' a ' from dual", "quoted string not properly terminated: q' a ' from dual"},
+        {"select 'a from dual", "quoted string not properly terminated: 'a from dual"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        EXPECT_EQ(results(c.sql).toStdString(), c.oracle);
+    }
+}
+
 TEST_F(Dialect, ALoopInTheTreeEndsItsBranch)
 {
     db.exec("update y_yxuser set owner=6 where yx_uid=2");
