@@ -11,9 +11,9 @@ namespace kovra::standin {
 class Database;
 
 /// Adds what SQLite lacks: decode, nvl, to_char (also of numbers), to_date, lpad, mod, bitand, concat, trunc,
-/// to_bin, sysdate, the table
-/// dual, a "like" that minds case, and the collation "password", under which a stored hash equals the
-/// password that it was made from.
+/// to_bin, to_number (which fails the statement on a text that is no number, as the server's does),
+/// regexp_like, sysdate, the table dual, a "like" that minds case, and the collation "password", under which
+/// a stored hash equals the password that it was made from.
 void installDialect(sqlite3* db, const Database& clock);
 
 /// Turns the bare word sysdate, outside literals, into a call. Refuses an empty "in ()" list, as the real
@@ -21,9 +21,9 @@ void installDialect(sqlite3* db, const Database& clock);
 QString toSqlite(const QString& sql);
 
 /// What the client's SQL means on the real server, said in SQLite: q'…' texts are plain ones, "||" counts
-/// null as empty text, "/" keeps the fraction, a trailing "rownum < n" limits the rows before "distinct",
-/// and the one form of "start with … connect by prior …" that the client writes lists the tree depth first.
-/// Throws SqlError with the serverSyntaxFault() of a statement that has one.
+/// null as empty text, "/" keeps the fraction and fails on a divisor of zero, a trailing "rownum < n" limits
+/// the rows before "distinct", and the one form of "start with … connect by prior …" that the client writes
+/// lists the tree depth first. Throws SqlError with the serverSyntaxFault() of a statement that has one.
 QString fromOracle(const QString& sql);
 
 /// What the server refuses in the client's statement before it reads its names, as its message; none

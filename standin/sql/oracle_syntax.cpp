@@ -99,8 +99,8 @@ bool followsTruncEquals(const QList<Token>& tokens, qsizetype i)
     return open > 0 && tokens[open - 1].text == "trunc";
 }
 
-/// Each operand of "||" counts null as empty text, "/" divides without dropping the fraction, and a
-/// parameter compared with trunc() compares as a number.
+/// Each operand of "||" counts null as empty text, "/" divides without dropping the fraction and fails on a
+/// divisor of zero, and a parameter compared with trunc() compares as a number.
 QString withOracleOperators(const QString& sql)
 {
     const QList<Token> tokens = tokensOf(sql);
@@ -117,7 +117,18 @@ QString withOracleOperators(const QString& sql)
     QList<Insertion> insertions;
     for (qsizetype i = 0; i < tokens.size(); ++i) {
         if (tokens[i].text == "/") {
+            if (i + 1 == tokens.size())
+                throw SqlError("/ without a divisor");
+            // The divisor, with its sign, is checked for zero as the server checks it.
+            const qsizetype first = i + 1;
+            const bool isSigned = tokens[first].text == "-" || tokens[first].text == "+";
+            if (isSigned && first + 1 == tokens.size())
+                throw SqlError("/ without a divisor");
+            const qsizetype last = operandEnd(tokens, isSigned ? first + 1 : first);
             insertions.append({tokens[i].start, false, 0, "*1.0"});
+            insertions.append({tokens[last].end, false, tokens[last].end - tokens[first].start, ")"});
+            insertions.append(
+                {tokens[first].start, true, tokens[first].start - tokens[last].end, "divisor__("});
         } else if (tokens[i].text == "?" && followsTruncEquals(tokens, i)) {
             insertions.append({tokens[i].end, false, 0, "+0"});
         } else if (tokens[i].text == "||") {
