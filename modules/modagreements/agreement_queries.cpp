@@ -1,6 +1,7 @@
 #include "modules/modagreements/agreement_queries.h"
 
 #include "modules/modagreements/agreement_rules.h"
+#include "platform/data/text.h"
 
 namespace kovra::agreements {
 namespace {
@@ -16,6 +17,11 @@ constexpr char kStudentJoins[] =
     " join y_yxzy zy on zy.yx_h=p.yx_h1 and zy.yxzy_h=p.yxzy_h1 and zy.yxzy_nf=p.yxzy_nf1"
     " join y_user_zy uz on uz.yx_h=p.yx_h1 and uz.yxzy_nf=p.yxzy_nf1 and uz.yxzy_h=p.yxzy_h1"
     " join c_bxcc bx on bx.bxcc_h=zy.bxcc_h";
+
+/// The barcode's number, null for a barcode that is none: a rebinding may store any text, and the server
+/// fails the whole statement on a text that to_number cannot read.
+constexpr char kBarcodeNumber[] =
+    "to_number(case when regexp_like(p.jyxys_tm,'^ *[-+]?[0-9]+ *$') then p.jyxys_tm end)";
 
 Sql likeAny(const QString& column, const QStringList& items)
 {
@@ -57,7 +63,7 @@ bool addConditions(Sql& sql, int& counted, QString& refusal, const Criteria& c, 
             refusal = "起始条形码错误！";
             return false;
         }
-        add({" and to_number(p.jyxys_tm)>=to_number(?)", {*first}});
+        add({concat(" and ", kBarcodeNumber, ">=to_number(?)"), {*first}});
     }
     if (!c.lastBarcode.isEmpty()) {
         const std::optional<int> last = barcodeNumber(c.lastBarcode);
@@ -65,7 +71,7 @@ bool addConditions(Sql& sql, int& counted, QString& refusal, const Criteria& c, 
             refusal = "截止条形码错误！";
             return false;
         }
-        add({" and to_number(p.jyxys_tm)<=to_number(?)", {*last}});
+        add({concat(" and ", kBarcodeNumber, "<=to_number(?)"), {*last}});
     }
     return true;
 }
@@ -76,7 +82,7 @@ Search finish(Sql sql, int counted, QString refusal, bool fine)
         return {{}, refusal};
     if (counted == 0)
         return {{}, "请至少输入一个条件！"};
-    sql += Sql(" order by to_number(p.jyxys_tm)");
+    sql += Sql(concat(" order by ", kBarcodeNumber));
     return {sql, {}};
 }
 

@@ -109,7 +109,8 @@ Sql factorChart(const QString& authority, const QString& test)
     return Sql(
         concat(
             "select c.fct_h,c.cfct_mc,c.cfct_h,case when q.cnt=0 then 0 else"
-            " trunc(q.total/q.cnt/mx.maxscore,2)*100 end qs_avg,trunc(d.fctscore/mx.maxscore,2)*100 xs_score"
+            " trunc(q.total/q.cnt/nullif(mx.maxscore,0),2)*100 end qs_avg,"
+            "trunc(d.fctscore/nullif(mx.maxscore,0),2)*100 xs_score"
             " from result_detail d,cfactor c,",
             kMaximum,
             ",(select rd.cfct_h,sum(rd.fctscore) total,count(rd.xshy_h) cnt from result_detail rd,xs_xshy h"
@@ -121,13 +122,14 @@ Sql factorChart(const QString& authority, const QString& test)
 Sql factorComments(const QString& test)
 {
     return Sql(
-        concat("select c.fct_h,c.cfct_mc,c.cfct_h,p.py,p.djmc,case when p.djmc in ('很好','较好') then 10"
-               " when p.djmc='中等' then 5 else 0 end score,trunc(d.fctscore/mx.maxscore,2)*100 xs_score"
-               " from result_detail d,cfactor c,cfactorpy p,",
-               kMaximum,
-               " where d.result_h=? and c.cfct_h=d.cfct_h and mx.cfct_h=d.cfct_h and p.cfct_h=d.cfct_h"
-               " and p.fzscore=(select min(p2.fzscore) from cfactorpy p2 where p2.cfct_h=d.cfct_h"
-               " and p2.fzscore>=d.fctscore) order by c.cfct_h"),
+        concat(
+            "select c.fct_h,c.cfct_mc,c.cfct_h,p.py,p.djmc,case when p.djmc in ('很好','较好') then 10"
+            " when p.djmc='中等' then 5 else 0 end score,trunc(d.fctscore/nullif(mx.maxscore,0),2)*100 xs_score"
+            " from result_detail d,cfactor c,cfactorpy p,",
+            kMaximum,
+            " where d.result_h=? and c.cfct_h=d.cfct_h and mx.cfct_h=d.cfct_h and p.cfct_h=d.cfct_h"
+            " and p.fzscore=(select min(p2.fzscore) from cfactorpy p2 where p2.cfct_h=d.cfct_h"
+            " and p2.fzscore>=d.fctscore) order by c.cfct_h"),
         {test});
 }
 

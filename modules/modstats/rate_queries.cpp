@@ -36,9 +36,13 @@ Sql isEmployed(const RateTerms& terms)
     return takesPart(terms) + Sql(" and ") + inList("sq.yrdw_h", terms.employed);
 }
 
+/// The salary, a text that students and the site fill in ("面议", "3000-5000"), as a number where it is
+/// one and null otherwise: the server fails the whole statement on a text that to_number cannot read.
+const QString kSalary = "to_number(case when regexp_like(sq.xc,'^ *[0-9]+(\\.[0-9]+)? *$') then sq.xc end)";
+
 Sql paidFairly(const RateTerms& terms)
 {
-    return isEmployed(terms) + Sql(" and to_number(sq.xc)>500 and to_number(sq.xc)<50000");
+    return isEmployed(terms) + Sql(concat(" and ", kSalary, ">500 and ", kSalary, "<50000"));
 }
 
 Sql counted(const Sql& condition, const QString& alias)
@@ -55,7 +59,7 @@ Sql waiting(const RateTerms& terms, const QString& prefix, const QString& alias)
 /// The salaries averaged: their total `zxc` and their number `rs`.
 Sql salaryCounters(const RateTerms& terms)
 {
-    return Sql("sum(case when ") + paidFairly(terms) + Sql(" then to_number(sq.xc) else 0 end) zxc,")
+    return Sql("sum(case when ") + paidFairly(terms) + Sql(concat(" then ", kSalary, " else 0 end) zxc,"))
            + counted(paidFairly(terms), "rs");
 }
 

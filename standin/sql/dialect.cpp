@@ -3,6 +3,7 @@
 #include "standin/password.h"
 #include "standin/sql/database.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 #include <sqlite3.h>
@@ -14,6 +15,9 @@ namespace {
 
 /// Arguments and results are texts, an empty one being null, or whole numbers.
 using Function = QVariant (*)(const QStringList&);
+
+QStringList textsOf(int count, sqlite3_value** values);
+void setResult(sqlite3_context* call, const QVariant& result);
 
 QString qtDateFormat(const QString& format)
 {
@@ -81,12 +85,59 @@ QVariant trunc(const QStringList& a)
     return numberOf(std::trunc(decimal(a[0].toDouble() * scale)) / scale);
 }
 
-/// A number written as text; null for an empty one, and for one that is no number.
-QVariant toNumber(const QStringList& a)
+/// A text that the server's to_number reads: digits with a sign, a point and an exponent, blanks around.
+std::optional<double> numberIn(const QString& text)
 {
-    bool isNumber = false;
-    const double value = a[0].trimmed().toDouble(&isNumber);
-    return isNumber ? numberOf(value) : QVariant();
+    static const QRegularExpression number(R"(\A\s*[+-]?(\d+\.?\d*|\.\d+)(e[+-]?\d+)?\s*\z)",
+                                           QRegularExpression::CaseInsensitiveOption);
+    if (!number.match(text).hasMatch())
+        return std::nullopt;
+    return text.trimmed().toDouble();
+}
+
+/// A number written as text; null for an empty one. One that is no number fails the statement.
+void toNumber(sqlite3_context* call, int, sqlite3_value** values)
+{
+    const QString text = textsOf(1, values)[0];
+    if (text.isEmpty())
+        return;
+    if (const std::optional<double> value = numberIn(text))
+        setResult(call, numberOf(*value));
+    else
+        sqlite3_result_error(call, "ORA-01722: invalid number", -1);
+}
+
+/// The divisor of "/" as it is, failing the statement where it is zero or, as a text, no number.
+void divisor(sqlite3_context* call, int, sqlite3_value** values)
+{
+    const int type = sqlite3_value_type(values[0]);
+    if (type == SQLITE_NULL)
+        return;
+    double value = sqlite3_value_double(values[0]);
+    if (type == SQLITE_TEXT || type == SQLITE_BLOB) {
+        const std::optional<double> number = numberIn(textsOf(1, values)[0]);
+        if (!number) {
+            sqlite3_result_error(call, "ORA-01722: invalid number", -1);
+            return;
+        }
+        value = *number;
+    }
+    if (value == 0)
+        sqlite3_result_error(call, "ORA-01476: divisor is equal to zero", -1);
+    else
+        sqlite3_result_value(call, values[0]);
+}
+
+/// Whether a text matches a pattern; null where either is null.
+QVariant regexpLike(const QStringList& a)
+{
+    if (a[0].isEmpty() || a[1].isEmpty())
+        return {};
+    static thread_local QHash<QString, QRegularExpression> patterns;
+    auto known = patterns.find(a[1]);
+    if (known == patterns.end())
+        known = patterns.insert(a[1], QRegularExpression(a[1]));
+    return qint64(known->match(a[0]).hasMatch());
 }
 
 /// The digits of a whole number in base 2.
@@ -195,7 +246,8 @@ void installDialect(sqlite3* db, const Database& clock)
         {"lpad", any, adapt<lpad>},      {"mod", 2, adapt<mod>},
         {"bitand", 2, adapt<bitAnd>},    {"concat", 2, adapt<concatenate>},
         {"sysdate", 0, sysdate},         {"trunc", any, adapt<trunc>},
-        {"to_bin", 1, adapt<toBin>},     {"to_number", 1, adapt<toNumber>},
+        {"to_bin", 1, adapt<toBin>},     {"to_number", 1, toNumber},
+        {"divisor__", 1, divisor},       {"regexp_like", 2, adapt<regexpLike>},
     };
     for (const auto& [name, arguments, function] : functions)
         sqlite3_create_function(db, name, arguments, SQLITE_UTF8, const_cast<Database*>(&clock), function,

@@ -11,25 +11,29 @@ namespace kovra::standin {
 class Database;
 
 /// Adds what SQLite lacks: decode, nvl, to_char (also of numbers), to_date, lpad, mod, bitand, concat, trunc,
-/// to_bin, sysdate, the table
-/// dual, a "like" that minds case, and the collation "password", under which a stored hash equals the
-/// password that it was made from.
+/// to_bin, to_number (which fails the statement on a text that is no number, as the server's does),
+/// regexp_like, sysdate, the table dual, a "like" that minds case, and the collation "password", under which
+/// a stored hash equals the password that it was made from.
 void installDialect(sqlite3* db, const Database& clock);
 
 /// Turns the bare word sysdate, outside literals, into a call. Refuses an empty "in ()" list, as the real
 /// server does.
 QString toSqlite(const QString& sql);
 
-/// What the client's SQL means on the real server, said in SQLite: "||" counts null as empty text, "/"
-/// keeps the fraction, a trailing "rownum < n" limits the rows before "distinct", and the one form of
-/// "start with … connect by prior …" that the client writes lists the tree depth first. Throws SqlError
-/// with the serverSyntaxFault() of a statement that has one.
+/// What the client's SQL means on the real server, said in SQLite: q'…' texts are plain ones, "||" counts
+/// null as empty text, "/" keeps the fraction and fails on a divisor of zero, a trailing "rownum < n" limits
+/// the rows before "distinct", and the one form of "start with … connect by prior …" that the client writes
+/// lists the tree depth first. Throws SqlError with the serverSyntaxFault() of a statement that has one.
 QString fromOracle(const QString& sql);
 
 /// What the server refuses in the client's statement before it reads its names, as its message; none
-/// for a statement that it reads on: "[", "]" or "`" outside literals and quoted names, a trailing
-/// "rownum < n" that is no condition.
+/// for a statement that it reads on: "[", "]" or "`" outside literals and quoted names, a text that is
+/// not closed, a trailing "rownum < n" that is no condition.
 std::optional<QString> serverSyntaxFault(const QString& sql);
+
+/// `sql` with each closed q'…' and nq'…' text (any case, any delimiter) written as an ordinary text, its
+/// quotes doubled: the server reads the one as the other.
+QString withPlainQuotes(const QString& sql);
 
 /// A trailing "and rownum < n" (or "where rownum <= n") of the statement's own where clause: where its
 /// "and" or "where" begins, and how many rows it lets through.

@@ -99,8 +99,8 @@ bool followsTruncEquals(const QList<Token>& tokens, qsizetype i)
     return open > 0 && tokens[open - 1].text == "trunc";
 }
 
-/// Each operand of "||" counts null as empty text, "/" divides without dropping the fraction, and a
-/// parameter compared with trunc() compares as a number.
+/// Each operand of "||" counts null as empty text, "/" divides without dropping the fraction and fails on a
+/// divisor of zero, and a parameter compared with trunc() compares as a number.
 QString withOracleOperators(const QString& sql)
 {
     const QList<Token> tokens = tokensOf(sql);
@@ -117,7 +117,18 @@ QString withOracleOperators(const QString& sql)
     QList<Insertion> insertions;
     for (qsizetype i = 0; i < tokens.size(); ++i) {
         if (tokens[i].text == "/") {
+            if (i + 1 == tokens.size())
+                throw SqlError("/ without a divisor");
+            // The divisor, with its sign, is checked for zero as the server checks it.
+            const qsizetype first = i + 1;
+            const bool isSigned = tokens[first].text == "-" || tokens[first].text == "+";
+            if (isSigned && first + 1 == tokens.size())
+                throw SqlError("/ without a divisor");
+            const qsizetype last = operandEnd(tokens, isSigned ? first + 1 : first);
             insertions.append({tokens[i].start, false, 0, "*1.0"});
+            insertions.append({tokens[last].end, false, tokens[last].end - tokens[first].start, ")"});
+            insertions.append(
+                {tokens[first].start, true, tokens[first].start - tokens[last].end, "divisor__("});
         } else if (tokens[i].text == "?" && followsTruncEquals(tokens, i)) {
             insertions.append({tokens[i].end, false, 0, "+0"});
         } else if (tokens[i].text == "||") {
@@ -140,6 +151,15 @@ QString withOracleOperators(const QString& sql)
         done = insertion.at;
     }
     return result + sql.sliced(done);
+}
+
+/// The start of the text inside a q'…' or nq'…' literal: after its quote and its delimiter.
+qsizetype alternativeQuoteBody(const QString& literal)
+{
+    if (literal.front() == u'\'')
+        return -1;
+    const qsizetype quote = literal.indexOf(u'\'');
+    return literal[quote - 1].toLower() == u'q' ? quote + 2 : -1;
 }
 
 /// "… and rownum < n" at the end: the first n - 1 rows that meet the rest, before "distinct" drops any.
@@ -182,6 +202,23 @@ QString withHierarchy(const QString& sql)
 
 } // namespace
 
+QString withPlainQuotes(const QString& sql)
+{
+    QString result;
+    qsizetype done = 0;
+    for (const SqlToken& token : sqlTokens(sql)) {
+        if (token.kind != SqlTokenKind::Text || !token.closed)
+            continue;
+        const qsizetype body = alternativeQuoteBody(token.text);
+        if (body < 0)
+            continue;
+        const QString text = token.text.sliced(body, token.text.size() - body - 2);
+        result += sql.sliced(done, token.start - done) + u'\'' + QString(text).replace("'", "''") + u'\'';
+        done = token.end;
+    }
+    return result + sql.sliced(done);
+}
+
 std::optional<RowLimit> trailingRowLimit(const QString& sql)
 {
     const QList<SqlToken> tokens = sqlTokens(sql);
@@ -213,6 +250,8 @@ std::optional<QString> serverSyntaxFault(const QString& sql)
     for (const SqlToken& token : sqlTokens(sql)) {
         if (token.is(u"[") || token.is(u"]") || token.is(u"`"))
             return concat("invalid character: ", token.text);
+        if (token.kind == SqlTokenKind::Text && !token.closed)
+            return concat("quoted string not properly terminated: ", token.text);
     }
     try {
         trailingRowLimit(sql);
@@ -226,7 +265,7 @@ QString fromOracle(const QString& sql)
 {
     if (const std::optional<QString> fault = serverSyntaxFault(sql))
         throw SqlError(*fault);
-    return withHierarchy(withRowNumbers(withOracleOperators(sql)));
+    return withHierarchy(withRowNumbers(withOracleOperators(withPlainQuotes(sql))));
 }
 
 } // namespace kovra::standin

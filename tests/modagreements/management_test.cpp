@@ -92,6 +92,34 @@ TEST_F(AgreementManagement, ARebindWithAReasonShowsInTheHistoryAndTheCounts)
     click(form, "TeButton4");
 }
 
+TEST_F(AgreementManagement, ABarcodeReboundWithLettersLeavesTheSearchesWorking)
+{
+    const Row student = boundOnce();
+    const QString key = student.text("xsda_h");
+    const QString number = db().value("select xh from p_pq where xsda_h=?", {key}).toString();
+    QWidget& form = managing();
+    search(form, "学号", number);
+    ASSERT_EQ(columnTexts(grid(form), "姓名"), Texts{student.text("xm")});
+    onDialog("重新绑定学生就业协议书条形码", [](QWidget& dialog) {
+        fill(dialog, "条形码", "B-0500");
+        click(dialog, "TeButton1");
+    });
+    click(form, "TeButton2");
+    EXPECT_EQ(told(), Texts{info("重绑成功！")});
+    ASSERT_EQ(barcodeOf(key), "B-0500");
+
+    // Every search sorts by the barcode's number, which this barcode has none of.
+    search(form, "学号", number);
+    EXPECT_EQ(told(), Texts{});
+    EXPECT_EQ(columnTexts(grid(form), "就业协议书条形码"), Texts{"B-0500"});
+    fill(form, "学号", "");
+    search(form, "起始条形码", "0");
+    EXPECT_EQ(told(), Texts{});
+    const Texts barcodes = columnTexts(grid(form), "就业协议书条形码");
+    EXPECT_FALSE(barcodes.isEmpty());
+    EXPECT_FALSE(barcodes.contains("B-0500"));
+}
+
 TEST_F(AgreementManagement, OverlappingRunsMoveEachStudentOnceAndMissingBarcodesAreLogged)
 {
     // Three students hold 00000100, 00000101 and 00000103; 00000102 is nobody's.

@@ -201,6 +201,31 @@ TEST_F(CentreFaults, ANameInBracketsOrBackticksCannotLeaveTheScope)
     }
 }
 
+TEST_F(CentreFaults, AQuotedTextOfTheServersOtherFormsCannotLeaveTheScope)
+{
+    openList();
+    typed("1=1");
+    const int scope = rows().recordCount();
+    ASSERT_LT(scope, db().value("select count(*) from p_pq").toInt());
+    // The server reads each q'…' as one text, so these compare names with an odd text and list the scope;
+    // a database that read q as a name and '<' as a text would close the scope's bracket early.
+    for (
+        const QString attack : {
+            "p.xm not in (select q'<' from (select 1 q from dual) t)) or 1=1 or (p.xm not in (select '>' from"
+            " (select 1 q from dual) t)",
+            "p.xm not in (select nq'<' from (select 1 nq from dual) t)) or 1=1 or (p.xm not in (select '>' from"
+            " (select 1 nq from dual) t)",
+            "p.xm not in (select Q'!' from (select 1 q from dual) t)) or 1=1 or (p.xm not in (select '!' from"
+            " (select 1 q from dual) t)",
+            "p.xm not in (select q'<' from (select 1 q from dual) t)) or 1=1 -- >' from (select 1 q from dual) t)",
+        }) {
+        SCOPED_TRACE(attack.toStdString());
+        typed(attack);
+        EXPECT_EQ(told(), Texts{});
+        EXPECT_EQ(rows().recordCount(), scope);
+    }
+}
+
 TEST_F(CentreFaults, SettingsThatDoNotPairGiveTheDefaultColumns)
 {
     IniFile settings(path("INI/disp.ini"));

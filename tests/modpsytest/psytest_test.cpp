@@ -150,6 +150,42 @@ TEST_F(PsyTest, TheFirstPrintDesignsTheReportAndTheSecondPrintsItWithItsChartAnd
         EXPECT_EQ(again.lines(page), pdf.lines(page)) << page;
 }
 
+TEST_F(PsyTest, ASubFactorWhoseOptionsAllScoreNothingShowsNoPercentageInTheReport)
+{
+    const Row member = db().select("select h.xshy_h,h.xm,r.result_h from xs_xshy h join result r on"
+                                   " r.xshy_h=h.xshy_h where h.yx_h=101 order by r.result_h limit 1")
+                           .first();
+    const int factor =
+        db().value("select min(cfct_h) from result_detail where result_h=?", {member.integer("result_h")})
+            .toInt();
+    db().exec("update tm_slct_xx set score=0 where tms_h in (select tms_h from tm_slct where cfct_h=?)",
+              {factor});
+    ASSERT_EQ(
+        db().value("select max(x.score) from tm_slct_xx x join tm_slct t on t.tms_h=x.tms_h where t.cfct_h=?",
+                   {factor})
+            .toInt(),
+        0);
+    logIn();
+    QWidget& form = openForm("职业素质测评统计");
+    pick(form, "Gr_TypeTeSComboBox", "姓名");
+    type(form, "Gr_Key", member.text("xm"));
+    click(form, "Gr_Tj");
+    Grid& members = find<Grid>(form, "DBAdvStringGrid8");
+    doubleClickCell(members, rowOf(members, "姓名", member.text("xm")), "身份证号");
+    Grid& tests = find<Grid>(form, "DBAdvStringGrid9");
+    ASSERT_GE(tests.table().recordCount(), 1);
+    onDialog("报表设计", [](QWidget& designer) { click(designer, "close"); });
+    doubleClickCell(tests, 1, "打印测试报告");
+    EXPECT_EQ(told(), Texts{plain("没有发现此报表的设计文件，请设计报表！")});
+    onDialog("打印预览", [&](QWidget& preview) {
+        willChoose(path("report.pdf"));
+        click(preview, "print");
+    });
+    doubleClickCell(tests, 1, "打印测试报告");
+    EXPECT_EQ(told(), Texts{});
+    EXPECT_GE(Pdf(path("report.pdf")).pageCount(), 3);
+}
+
 TEST_F(PsyTest, EachKeyTypeFindsMembersWithTestsListedOnceAndAFailedPrintShowsNoEarlierMember)
 {
     logIn();

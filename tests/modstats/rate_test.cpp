@@ -238,6 +238,27 @@ TEST_F(RateStatistics, MajorRowsLevelSubtotalsAndTheTotalAddUpTheSeed)
     EXPECT_EQ(shown(grid, earlierTotals.size()), std::pair(earlierRows, earlierTotals));
 }
 
+TEST_F(RateStatistics, ASalaryThatIsNoNumberIsLeftOutOfTheAverage)
+{
+    const QDate today(2026, 5, 18);
+    QList<qint64> paid; // Counted applications with a salary that counts.
+    for (const auto& [key, student] : students(today)) {
+        Tally t;
+        count(t, student.first, student.second);
+        if (t.paid)
+            paid.append(student.second->largeInteger("pqsq_h"));
+    }
+    ASSERT_GE(paid.size(), 3);
+    // What students and the site write where a figure belongs; the server cannot read these as numbers.
+    db().exec("update p_sqpq set xc='面议' where pqsq_h=?", {paid[0]});
+    db().exec("update p_sqpq set xc='3000-5000' where pqsq_h=?", {paid[1]});
+    db().exec("update p_sqpq set xc=' 4500 ' where pqsq_h=?", {paid[2]});
+    const auto [rows, totals] = byMajor(today);
+    QWidget& form = run("学校专业");
+    EXPECT_EQ(told(), Texts{});
+    EXPECT_EQ(shown(find<Grid>(form, "DBAdvStringGrid1"), totals.size()), std::pair(rows, totals));
+}
+
 TEST_F(RateStatistics, TheCutOffDayEndsAtItsLastSecondAndTheHighestKeyCounts)
 {
     const QDate cutOff(2026, 5, 10);

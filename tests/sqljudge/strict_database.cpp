@@ -2,6 +2,7 @@
 
 #include "platform/data/error.h"
 #include "platform/data/text.h"
+#include "standin/sql/dialect.h"
 #include "tests/sqljudge/cluster.h"
 #include "tests/sqljudge/server_types.h"
 #include "tests/sqljudge/tokens.h"
@@ -77,8 +78,10 @@ std::optional<QString> StrictDatabase::refusalOf(const QString& sql, const QStri
     return messageOf(result.get());
 }
 
-Verdict verdictOf(StrictDatabase& db, const QString& text)
+Verdict verdictOf(StrictDatabase& db, const QString& sent)
 {
+    // PostgreSQL has no q'…' texts: the same texts, written plainly, are what it prepares.
+    const QString text = standin::withPlainQuotes(sent);
     const QString numbered = numberedParameters(withServerTypes(text)).first;
     Verdict verdict{.judgedText = numbered};
     const std::optional<QString> refusal = db.refusalOf(numbered);

@@ -41,7 +41,8 @@ struct Verdict
     QString judgedText; ///< As the database saw it at the last try.
 };
 
-/// Whether the database accepts the text as it stands or after rules that only it needs.
+/// Whether the database accepts the text as it stands or after rules that only it needs; its q'…' texts are
+/// read as the plain texts that they are.
 Verdict verdictOf(StrictDatabase& db, const QString& text);
 
 } // namespace kovra::judge

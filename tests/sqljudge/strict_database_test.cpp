@@ -187,6 +187,7 @@ TEST_F(StrictDatabaseTest, TheServersTypesRefuseNothingThatItTakes)
             "select xb from p_pq where case when xb=1 then '1' else '0' end=xb+0",
             "select xb from p_pq union all select ? from y_yx",
             "select ('a') from y_yx where yx_mc in (select 'b' from p_pq union select yx_mc from y_yx)",
+            "select q'<it's>',nq'(a)' x from y_yx where yx_mc<>Q'!(!' and yx_mc not in (select q'[']' from p_pq)",
         }) {
         const Verdict verdict = verdictOf(sql);
         EXPECT_TRUE(verdict.accepted)

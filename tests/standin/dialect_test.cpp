@@ -167,6 +167,66 @@ TEST_F(Dialect, WhatTheServerRefusesIsRefused)
               "1");
 }
 
+TEST_F(Dialect, AConversionOrADivisionThatFailsOnAValueFailsTheStatement)
+{
+    struct Case
+    {
+        const char* sql;
+        const char* oracle; ///< What the real server answers, or its message.
+    };
+    const Case cases[]{
+        {"select to_number(' 12 '), to_number('-1.5e2'), to_number('.5'), to_number(null) from dual",
+         "12|-150|0.5|<null>"},
+        {"select to_number('面议') from dual", "ORA-01722: invalid number"},
+        {"select to_number('3000-5000') from dual", "ORA-01722: invalid number"},
+        {"select sum(to_number(a)) from t", "ORA-01722: invalid number"},
+        {"select to_number(case when regexp_like(a,'^[0-9]+$') then a end) from t where k=1", "<null>"},
+        {"select count(*) from t where regexp_like(b,'丁') or regexp_like(a,'^甲$')", "2"},
+        {"select k from t where n/k>2 order by k", "1; 2"},
+        {"select 6/-k, 6/'2', 6/null from t where k=1", "-6|3|<null>"},
+        {"select k/n from t", "ORA-01476: divisor is equal to zero"},
+        {"select k from t where k=3 and 1/(n-0)>0", "ORA-01476: divisor is equal to zero"},
+        {"select 6/'0' from dual", "ORA-01476: divisor is equal to zero"},
+        {"select 6/a from t where k=1", "ORA-01722: invalid number"},
+        {"select trunc(6/nullif(n,0),2)*100 from t order by k", "100; 85; <null>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        const QString got = results(c.sql);
+        EXPECT_TRUE(sameResult(got, c.oracle)) << qPrintable(got);
+    }
+}
+
+TEST_F(Dialect, AQuotedTextOfTheServersOtherFormsIsOneText)
+{
+    struct Case
+    {
+        const char* sql;
+        const char* oracle;
+    };
+    const Case cases[]{
+        {"select q'<it's>', Q'[a]b]', nq'!x!', NQ'(())', q'{''}' from dual", "it's|a]b|x|()|''"},
+        // A text that holds what would otherwise close the condition's bracket and widen it.
+        {"select k from t where k=1 and (cast(1 as q'<') ) or 1=1 or ( cast(1 as '>'))", "1"},
+        {"select k from t where k=1 and (cast(1 as nq'<') ) or 1=1 or ( cast(1 as '>'))", "1"},
+        {"select k from t where k=1 and (cast(1 as q'!') ) or 1=1 or ( cast(1 as '!'))", "1"},
+        {"select k from t where k=1 and (cast(1 as q'<') ) or 1=1 -- >'))", "1"},
+        {"select k from t where k=1 and (a not in (select q'<' from (select 1 q from dual))) or 1=1"
+         " or (a in (select '>' from (select 1 q from dual)))",
+         "1"},
+        // Nor does a text of them hide "/" or "||" from the server's reading.
+        {"select q'[6/0]'||null||'x' from dual", "6/0x"},
+        // One that is not closed is refused.
+        {"select q'<a' from dual", "quoted string not properly terminated: q'<a' from dual"},
+        {"select q' a ' from dual", "quoted string not properly terminated: q' a ' from dual"},
+        {"select 'a from dual", "quoted string not properly terminated: 'a from dual"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        EXPECT_EQ(results(c.sql).toStdString(), c.oracle);
+    }
+}
+
 TEST_F(Dialect, ALoopInTheTreeEndsItsBranch)
 {
     db.exec("update y_yxuser set owner=6 where yx_uid=2");
