@@ -60,6 +60,19 @@ TEST_F(CentreFaults, AReplyCodeBeyond32BitsIsToldAndABatchGoesOn)
     doubleClickCell(*grid, 1, "姓名");
 }
 
+TEST_F(CentreFaults, AnAuthorityBeyond32BitsIsToldAndNoneIsTakenForIt)
+{
+    logIn("centrestaff");
+    pub::svr->getContext()->setAttribute("login.gxjg_h", "4294967397");
+    const QString told32 = "login.gxjg_h的值“4294967397”超出范围或不是数字！";
+    requests();
+    openForm("学生资料管理");
+    EXPECT_EQ(told(), Texts{error("获取缓存失败！", told32)});
+    openForm("毕业生查询");
+    EXPECT_EQ(told(), Texts{error("获取缓存失败，请重新打开窗口！", told32)});
+    EXPECT_TRUE(requests().isEmpty());
+}
+
 TEST_F(CentreFaults, AnAddedRowPrintsTheCertificateOfItsLevel)
 {
     openList();
