@@ -1,3 +1,4 @@
+#include "platform/data/numbers.h"
 #include "platform/widgets/editors.h"
 #include "tests/modstats/stats_test.h"
 #include "tests/support/wizards.h"
@@ -139,7 +140,8 @@ public:
         t.waiting += takesPart && sq->text("yrdw_h").startsWith("902");
         t.notSeeking += takesPart && sq->text("yrdw_h").startsWith("903");
         t.matching += employed && sq->integer("zysfdk") == 1;
-        const double salary = sq->number("xc");
+        // A salary is a text that students and the site fill in: one that is no number is not counted.
+        const double salary = realNumber(sq->text("xc").toUtf8()).value_or(0);
         if (employed && salary > 500 && salary < 50000) {
             ++t.paid;
             t.salaries += salary;
