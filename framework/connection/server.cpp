@@ -281,7 +281,7 @@ int server::upload(const QString& action, const RequestFields& fields, const QLi
         throw KovraException("返回类型不合法！", elInfo);
     if (values->value().typeId() == QMetaType::QString)
         throw KovraException("服务器错误：" + values->text(), elInfo);
-    if (values->value().typeId() != QMetaType::Int)
+    if (values->value().typeId() != QMetaType::Int && values->fault().isEmpty())
         throw KovraException("返回类型未知！", elInfo);
     return values->code();
 }

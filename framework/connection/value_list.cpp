@@ -2,6 +2,7 @@
 
 #include "framework/core/kovra_exceptions.h"
 #include "platform/data/gbk.h"
+#include "platform/data/numbers.h"
 #include "platform/data/table_stream.h"
 #include "platform/data/text.h"
 
@@ -38,11 +39,15 @@ QString ValueList::textAsSent(int index) const
 
 int ValueList::code(int index) const
 {
-    bool ok = false;
-    const int result = text(index).toInt(&ok);
-    if (!ok)
-        throw KovraException("返回结果分析失败！", elInfo);
-    return result;
+    if (const QString unread = fault(index); !unread.isEmpty())
+        throw KovraException(unread, elInfo);
+    const QString found = text(index);
+    if (const std::optional<qint64> whole = isBlank(found) ? std::nullopt : wholeNumber(found.toLatin1());
+        whole && std::in_range<int>(*whole))
+        return int(*whole);
+    if (value(index).typeId() == QMetaType::Double)
+        throw KovraException(unreadableNumber("返回值", received_.value(index)), elInfo);
+    throw KovraException("返回结果分析失败！", elInfo);
 }
 
 std::optional<ValueList> parseResponse(QByteArrayView reply, int count)
@@ -51,22 +56,35 @@ std::optional<ValueList> parseResponse(QByteArrayView reply, int count)
         return std::nullopt;
     QVariantList values;
     QStringList received;
+    QStringList faults;
     for (const QString& line : splitLines(gbk::decode(reply)).mid(0, count)) {
-        values.append(line.contains('=') ? parseLine(line.section('=', 0, 0), line.section('=', 1))
-                                         : QVariant());
-        received.append(line.section('=', 1));
+        const QString type = line.section('=', 0, 0);
+        const QString text = line.section('=', 1);
+        values.append(line.contains('=') ? parseLine(type, text) : QVariant());
+        received.append(text);
+        const bool isNumber = line.contains('=') && (type == "Integer" || type == "Double");
+        faults.append(isNumber && !values.last().isValid() && !isBlank(text)
+                          ? unreadableNumber("返回值", text)
+                          : QString());
     }
-    return ValueList(values, received);
+    return ValueList(values, received, faults);
 }
 
 QVariant parseLine(const QString& type, const QString& text)
 {
     bool ok = false;
     QVariant value;
-    if (type == "Integer") {
-        value = text.toInt(&ok);
-    } else if (type == "Double") {
-        value = text.toDouble(&ok);
+    if (type == "Integer" || type == "Double") {
+        // Blanks alone are no number here, unlike an empty cell of a table.
+        if (isBlank(text))
+            return {};
+        const QByteArray spelt = text.toLatin1();
+        if (type == "Double") {
+            const std::optional<double> real = realNumber(spelt);
+            return real ? QVariant(*real) : QVariant();
+        }
+        const std::optional<qint64> whole = wholeNumber(spelt);
+        return whole && std::in_range<int>(*whole) ? QVariant(int(*whole)) : QVariant();
     } else if (type == "Date") {
         value = parseDateTime(text);
         ok = value.toDateTime().isValid();

@@ -1,6 +1,7 @@
 #include "framework/core/context.h"
 
 #include "framework/core/kovra_exceptions.h"
+#include "platform/data/numbers.h"
 #include "platform/data/text.h"
 
 namespace kovra::pub {
@@ -25,11 +26,11 @@ QString context::getAttribute(const QString& name) const
 
 int context::getInteger(const QString& name) const
 {
-    bool ok = false;
-    const int value = getAttribute(name).toInt(&ok);
-    if (!ok)
-        throw Error(concat(name, "的值“", getAttribute(name), "”不是整数！"));
-    return value;
+    const QString text = getAttribute(name);
+    const std::optional<qint64> value = isBlank(text) ? std::nullopt : wholeNumber(text.toLatin1());
+    if (!value || !std::in_range<int>(*value))
+        throw Error(unreadableNumber(name + "的值", text));
+    return int(*value);
 }
 
 void context::removeAttribute(const QString& name)

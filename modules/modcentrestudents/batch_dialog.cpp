@@ -165,11 +165,15 @@ BatchOutcome modifyOne(const Row& row, const BatchValue& value)
 {
     const QString name = row.text("xm");
     std::optional<ValueList> reply;
-    if (const std::optional<QString> failure = failureOf(
-            [&] { reply = svr->execServlet(kModifyRecord, batchRequest(row.text("xsda_h"), value), 3); }))
+    int code = 0;
+    int plan = -1;
+    if (const std::optional<QString> failure = failureOf([&] {
+            reply = svr->execServlet(kModifyRecord, batchRequest(row.text("xsda_h"), value), 3);
+            code = reply->code(0);
+            if (value.plan && (reply->value(2).isValid() || !reply->fault(2).isEmpty()))
+                plan = reply->code(2);
+        }))
         return {false, {}, {name + "：提交失败！", "失败原因：" + *failure}};
-    const int code = reply->code(0);
-    const int plan = value.plan && reply->value(2).isValid() ? reply->value(2).toInt() : -1;
     BatchOutcome outcome{code >= 0, value.row,
                          batchReport(name, value, code, value.certificate ? reply->text(1) : QString(), plan,
                                      tools::rvToString)};

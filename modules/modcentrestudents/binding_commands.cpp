@@ -34,17 +34,25 @@ void revokeReview(ListRows& list)
 {
     if (!list.hasRows())
         return;
-    QList<int> keys;
-    for (const Row& row : list.ticked()) {
-        if (row.integer("dazt_h") >= kReviewPassed)
-            keys.append(row.integer("xsda_h"));
-    }
-    if (keys.isEmpty())
+    // The keys go back as they came; one that is no key of a record stops the whole request.
+    const std::optional<QStringList> keys = attempt("提交失败！", [&] {
+        QStringList passed;
+        for (const Row& row : list.ticked()) {
+            if (row.integer("dazt_h") < kReviewPassed)
+                continue;
+            row.integer("xsda_h"); // Throws for a key that is no number of 32 bits.
+            passed.append(row.text("xsda_h"));
+        }
+        return passed;
+    });
+    if (!keys)
+        return;
+    if (keys->isEmpty())
         return showInfo("选择（打勾）的且通过校验的记录数为0！");
     RequestFields fields;
-    fields.addCount("xsda_h", keys.size());
-    for (int i = 0; i < keys.size(); ++i)
-        fields.addItem("xsda_h", i, keys[i]);
+    fields.addCount("xsda_h", keys->size());
+    for (int i = 0; i < keys->size(); ++i)
+        fields.addItem("xsda_h", i, (*keys)[i]);
     const std::optional<int> revoked =
         attempt("提交失败！", [&] { return svr->execServlet("xsyhgl/xszgsc_cx", fields).code(); });
     if (!revoked)
@@ -52,8 +60,8 @@ void revokeReview(ListRows& list)
     if (*revoked < 0)
         return showFailure("操作失败！", tools::rvToString(*revoked));
     // Only when the server took back as many as were sent does the list know which.
-    if (*revoked == keys.size()) {
-        for (const int key : keys)
+    if (*revoked == keys->size()) {
+        for (const QString& key : *keys)
             list.updateWhere("xsda_h", key, {{"dazt_h", kRevoked}});
     }
     showInfo(concat("操作成功 ", *revoked, "个！"));

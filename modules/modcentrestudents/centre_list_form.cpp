@@ -258,7 +258,7 @@ bool CentreListForm::readScope()
 {
     return attempt("获取缓存失败！", [this] {
         context& values = *svr->getContext();
-        authority_ = values.getAttribute("login.gxjg_h").toInt();
+        authority_ = values.getInteger("login.gxjg_h");
         adminClass_ = values.getAttribute("login.zxgly_h");
         authorityRegion_ = svr->execQuery(authorityRegion(authority_)).first().integer("dq_h");
         dataCache& cache = *svr->getDataCache();

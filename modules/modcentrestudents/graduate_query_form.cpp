@@ -33,7 +33,7 @@ public:
     void FormCreate() override
     {
         if (!attempt("获取缓存失败，请重新打开窗口！", [this] {
-                authority_ = svr->getContext()->getAttribute("login.gxjg_h").toInt();
+                authority_ = svr->getContext()->getInteger("login.gxjg_h");
                 auto* cache = dynamic_cast<dataCacheForCenter*>(svr->getDataCache());
                 if (!cache)
                     throw Error("不是中心用户！");

@@ -362,6 +362,10 @@ void RecordDialog::submit()
         return;
     const EditReply read{reply->value(0).toInt(), reply->text(1).trimmed(),
                          reply->value(2).isValid() ? reply->value(2).toInt() : -1};
+    for (const int value : {0, 2}) {
+        if (const QString unread = reply->fault(value); !unread.isEmpty())
+            return showFailure(headline, unread);
+    }
     if (!reply->value(0).isValid())
         return showFailure(headline, "返回结果分析失败！");
     if (read.code < 0)

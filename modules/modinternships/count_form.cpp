@@ -13,12 +13,10 @@ class CountForm : public TbaseModuleForm
 {
 public:
     CountForm();
-    void FormCreate() override;
 
 private:
     void count();
 
-    int institution_ = 0;
     QComboBox* const type_ = named<QComboBox>("TeComboBox1");
     LineEdit* const employer_ = new LineEdit("AdvEdit1");
     LineEdit* const title_ = new LineEdit("AdvEdit2");
@@ -46,11 +44,6 @@ CountForm::CountForm()
     });
 }
 
-void CountForm::FormCreate()
-{
-    institution_ = svr->getContext()->getAttribute("login.yx_h").toInt();
-}
-
 void CountForm::count()
 {
     const QString employer = trim(employer_->text());
@@ -61,7 +54,8 @@ void CountForm::count()
         return showFailure("职务名称为空！");
     result_->setValue({});
     const std::optional<RowSet> counted = attempt("统计失败！", [&] {
-        return svr->execQuery(recordCount(institution_, type_->currentIndex() + 2, employer,
+        return svr->execQuery(recordCount(svr->getContext()->getInteger("login.yx_h"),
+                                          type_->currentIndex() + 2, employer,
                                           titleGroup_->isTicked() ? std::optional(title) : std::nullopt));
     });
     if (!counted)

@@ -168,7 +168,8 @@ RecordForm::RecordForm()
 
 void RecordForm::FormCreate()
 {
-    institution_ = svr->getContext()->getAttribute("login.yx_h").toInt();
+    if (!attempt("获取缓存失败！", [this] { institution_ = svr->getContext()->getInteger("login.yx_h"); }))
+        return;
     attempt("获取码表失败！", [this] {
         trade_->setChoices(choicesOf(svr->getDataCache()->cachedData("c_hy"), "hy_h", "hy_mc"));
     });

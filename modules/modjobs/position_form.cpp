@@ -197,8 +197,10 @@ PositionForm::PositionForm()
 
 void PositionForm::FormCreate()
 {
-    user_ = svr->getContext()->getAttribute("login.yx_uid").toInt();
-    if (!attempt("查询失败！", [this] { svr->execQuery(authorisingCompanies(user_), companies_); }))
+    if (!attempt("查询失败！", [this] {
+            user_ = svr->getContext()->getInteger("login.yx_uid");
+            svr->execQuery(authorisingCompanies(user_), companies_);
+        }))
         return;
     companyGrid_->fitColumns();
     if (!attempt("获取当前年份失败！", [this] { scope_ = Scope::current(); })

@@ -370,16 +370,16 @@ void StudentListForm::removeTicked()
         return showInfo("选择的记录（打勾的记录）数为0！");
     if (!confirm("确定要删除选中的学生吗？", "提示"))
         return;
-    QList<int> deleted;
+    QStringList deleted; // The keys as they came, which the rows are found by.
     for (const Row& row : chosen) {
         if (row.integer("dazt_h") >= kReviewPassed)
             continue;
         failureOf([&] { // Counted among the failures.
             if (perform(kDeleteStudent, {{"xsda_h", row.text("xsda_h")}}) > 0)
-                deleted.append(row.integer("xsda_h"));
+                deleted.append(row.text("xsda_h"));
         });
     }
-    rows_.removeWhere([&](const Row& row) { return deleted.contains(row.integer("xsda_h")); });
+    rows_.removeWhere([&](const Row& row) { return deleted.contains(row.text("xsda_h")); });
     showCount();
     const qsizetype failed = chosen.size() - deleted.size();
     if (failed == 0)

@@ -2,6 +2,7 @@
 
 #include "platform/data/error.h"
 #include "platform/data/gbk.h"
+#include "platform/data/numbers.h"
 #include "platform/data/text.h"
 
 #include <QLocale>
@@ -18,7 +19,6 @@ namespace {
 constexpr qsizetype kSlotSize = sizeof(quint32);
 constexpr int kEncodingBits = 2;
 constexpr quint32 kEncodingMask = (1 << kEncodingBits) - 1;
-constexpr double kLargestWhole = 9e18;
 
 quint32 slotAt(const char* packed, int index)
 {
@@ -173,17 +173,31 @@ void Row::prefetch() const
 qint64 Row::largeInteger(const FieldRef& field) const
 {
     const int index = field.indexIn(fields_);
-    const QByteArrayView bytes = cell(index).bytes;
-    qint64 whole = 0;
-    if (std::from_chars(bytes.begin(), bytes.end(), whole).ptr == bytes.end())
-        return whole;
-    const double real = number(index);
-    return std::abs(real) < kLargestWhole ? qint64(real) : 0;
+    if (const std::optional<qint64> whole = wholeNumber(cell(index).bytes))
+        return *whole;
+    throw Error(unreadable(index));
+}
+
+int Row::integer(const FieldRef& field) const
+{
+    const int index = field.indexIn(fields_);
+    if (const std::optional<qint64> whole = wholeNumber(cell(index).bytes);
+        whole && std::in_range<int>(*whole))
+        return int(*whole);
+    throw Error(unreadable(index));
 }
 
 double Row::number(const FieldRef& field) const
 {
-    return cell(field.indexIn(fields_)).bytes.toDouble();
+    const int index = field.indexIn(fields_);
+    if (const std::optional<double> real = realNumber(cell(index).bytes))
+        return *real;
+    throw Error(unreadable(index));
+}
+
+QString Row::unreadable(int index) const
+{
+    return unreadableNumber(concat("字段“", fields_[index].name, "”的值"), text(index));
 }
 
 QDateTime Row::dateTime(const FieldRef& field) const

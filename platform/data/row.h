@@ -29,6 +29,12 @@ using FieldValues = QList<FieldValue>;
 /// One record. A value, cheap to copy: changing a copy changes no table.
 ///
 /// Null is distinct from 0 and "" but reads as them. Naming a field that the row lacks is an Error.
+///
+/// A number is read whatever the field's type, so that a figure in a text field reads too; empty text
+/// reads as 0. A value that the reader's type cannot hold, or that is no number, is an Error that names
+/// the field and the value ("字段“xsda_h”的值“4294969309”超出范围或不是数字！"): it is never cut to fit
+/// or read as 0. A whole number written with a point or an exponent ("2013.0", "2.013E3") reads as that
+/// number, a fraction ("2013.5") does not: see wholeNumber() in numbers.h.
 class Row
 {
 public:
@@ -41,8 +47,11 @@ public:
     bool isNull(const FieldRef& field) const;
     /// A date-time at midnight reads as its date alone; a Boolean as "1" or "0".
     QString text(const FieldRef& field) const;
-    int integer(const FieldRef& field) const { return int(largeInteger(field)); }
+    /// A whole number of 32 bits, such as the key of a record, a code or a state.
+    int integer(const FieldRef& field) const;
+    /// A whole number of 64 bits, for figures that may add up, and keys of 64-bit fields.
     qint64 largeInteger(const FieldRef& field) const;
+    /// A finite number.
     double number(const FieldRef& field) const;
     QDateTime dateTime(const FieldRef& field) const;
     /// By the field's type a qint64, double, bool, QDate, QTime, QDateTime or QString; invalid for null.
@@ -68,6 +77,8 @@ private:
     };
 
     Cell cell(int index) const;
+    /// The message for a number in the cell that cannot be read.
+    QString unreadable(int index) const;
     void replaceCell(int index, Cell cell);
 
     Fields fields_;

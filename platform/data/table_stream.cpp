@@ -2,6 +2,7 @@
 
 #include "platform/data/error.h"
 #include "platform/data/gbk.h"
+#include "platform/data/numbers.h"
 #include "platform/data/text.h"
 
 #include <algorithm>
@@ -128,8 +129,9 @@ private:
         const Row line = readTexts(3);
         const auto* type =
             std::ranges::find_if(kTypeNames, [&](auto known) { return line.text(1) == known.second; });
-        require(type != std::end(kTypeNames) && line.integer(2) >= 0);
-        return {line.text(0), type->first, line.integer(2)};
+        const std::optional<qint64> size = wholeNumber(line.text(2).toLatin1());
+        require(type != std::end(kTypeNames) && size && *size >= 0 && std::in_range<int>(*size));
+        return {line.text(0), type->first, int(*size)};
     }
 
     const char* next_;

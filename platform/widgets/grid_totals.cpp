@@ -19,11 +19,11 @@ double decimalSum(const RowSet& rows, const QString& field)
     return total;
 }
 
-/// The sum of whole numbers, or why there is none: it is painted, and a paint event must not throw.
-QString wholeSum(const RowSet& rows, const QString& field)
+/// The sum, or why there is none: it is painted, and a paint event must not throw.
+QString sumText(const RowSet& rows, const QString& field, const char* format)
 {
     try {
-        return QString::number(rows.sum(field));
+        return format ? QString::asprintf(format, decimalSum(rows, field)) : QString::number(rows.sum(field));
     } catch (const Error& failure) {
         return failure.message();
     }
@@ -53,8 +53,7 @@ QStringList GridTotals::texts() const
         if (!grid_.table().isOpen() || !rows.fields().contains(column.field))
             texts.append(QString());
         else if (summedFields_.contains(column.field))
-            texts.append(numberFormat_ ? QString::asprintf(numberFormat_, decimalSum(rows, column.field))
-                                       : wholeSum(rows, column.field));
+            texts.append(sumText(rows, column.field, numberFormat_));
         else if (column.field == countField_)
             texts.append(QString::number(rows.size()));
         else

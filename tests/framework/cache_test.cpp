@@ -165,7 +165,8 @@ TEST_F(ClassCaches, ASiteListsTheTestsInEachStageAtItselfAndEveryInstitution)
     db().exec("update zg_bmd_kd set bmd_kd=9999999999 where zddm='420103'");
     logIn("site");
     cache = dynamic_cast<pub::dataCacheForKD*>(svr->getDataCache());
-    EXPECT_EQ(failureOf([&] { cache->getTestInJd(pub::jdKs); }), "login.bmd_kd的值“9999999999”不是整数！");
+    EXPECT_EQ(failureOf([&] { cache->getTestInJd(pub::jdKs); }),
+              "login.bmd_kd的值“9999999999”超出范围或不是数字！");
 }
 
 } // namespace

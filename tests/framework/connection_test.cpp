@@ -114,6 +114,16 @@ TEST_F(Connection, AnEmptyValueIsNoReturnCode)
         {"String=\r\n", "0: 返回结果分析失败！"},
         {"Integer=0\r\n", "0"},
         {"Integer=-30\r\nString=a%+b\r\n", "-30"},
+        // A number that came is told with what came, never taken for another one.
+        {"Integer=2147483647\r\n", "2147483647"},
+        {"Integer=4294967296\r\n", "0: 返回值“4294967296”超出范围或不是数字！"},
+        {"Integer=-2147483649\r\n", "0: 返回值“-2147483649”超出范围或不是数字！"},
+        {"Integer=1e30\r\n", "0: 返回值“1e30”超出范围或不是数字！"},
+        {"Integer=-\r\n", "0: 返回值“-”超出范围或不是数字！"},
+        {"Double=e\r\n", "0: 返回值“e”超出范围或不是数字！"},
+        {"Integer=2.0E1\r\n", "20"},
+        {"Double=4294967296\r\n", "0: 返回值“4294967296”超出范围或不是数字！"},
+        {"Double=2.5\r\n", "0: 返回值“2.5”超出范围或不是数字！"},
     };
     for (const auto& [reply, outcome] : replies) {
         wire.answerRequest(1, reply);

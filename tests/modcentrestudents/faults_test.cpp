@@ -27,6 +27,52 @@ TEST_F(CentreFaults, AChangeWhosePlanFailedKeepsTheRowsState)
     EXPECT_EQ(stored(key, "dazt_h").toInt(), 30);
 }
 
+TEST_F(CentreFaults, AReplyCodeBeyond32BitsIsToldAndABatchGoesOn)
+{
+    const int first = recordOf(0);
+    const int second = recordOf(0, concat("xsda_h>", first));
+    openList();
+    listKeys({first, second});
+    clickCell(*grid, 1, "选择");
+    clickCell(*grid, 2, "选择");
+    clickCell(*grid, 1, "民族");
+    onDialog("批量修改", [&](QWidget& dialog) {
+        pick(dialog, "TeDBLookupComboBox1", "回族");
+        wire.answerRequest(1, "Integer=4294967296\r\n");
+        click(dialog, "Button1");
+    });
+    QString report;
+    onDialog("信息", [&](QWidget& dialog) { report = textOf(dialog, "Memo1"); });
+    choose(openMenu(*grid, 1, "民族"), "批量修改民族");
+    EXPECT_TRUE(report.contains("失败原因：返回值“4294967296”超出范围或不是数字！")) << report.toStdString();
+    EXPECT_EQ(report.count("：修改信息成功！"), 1) << report.toStdString();
+    EXPECT_EQ(sent().size(), 2);
+    EXPECT_TRUE(grid->isEnabled());
+    EXPECT_TRUE(isEnabled(*form, "TeButton5"));
+
+    // So does the editor of one record.
+    onDialog("修改学生记录", [&](QWidget& dialog) {
+        wire.answerRequest(1, "Integer=4294967296\r\n");
+        click(dialog, "TeButton1");
+        EXPECT_EQ(told(), Texts{error("修改失败！", "返回值“4294967296”超出范围或不是数字！")});
+        click(dialog, "TeButton2");
+    });
+    doubleClickCell(*grid, 1, "姓名");
+}
+
+TEST_F(CentreFaults, AnAuthorityBeyond32BitsIsToldAndNoneIsTakenForIt)
+{
+    logIn("centrestaff");
+    pub::svr->getContext()->setAttribute("login.gxjg_h", "4294967397");
+    const QString told32 = "login.gxjg_h的值“4294967397”超出范围或不是数字！";
+    requests();
+    openForm("学生资料管理");
+    EXPECT_EQ(told(), Texts{error("获取缓存失败！", told32)});
+    openForm("毕业生查询");
+    EXPECT_EQ(told(), Texts{error("获取缓存失败，请重新打开窗口！", told32)});
+    EXPECT_TRUE(requests().isEmpty());
+}
+
 TEST_F(CentreFaults, AnAddedRowPrintsTheCertificateOfItsLevel)
 {
     openList();

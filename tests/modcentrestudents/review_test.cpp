@@ -30,6 +30,29 @@ TEST_F(CentreReview, RevokesTheReviewOfTheTickedReviewedRows)
     EXPECT_TRUE(sent().isEmpty());
 }
 
+TEST_F(CentreReview, AKeyBeyond32BitsRevokesNothingAndIsTold)
+{
+    // A record of another institution, and one of this list whose key the server holds 2^32 higher.
+    const int elsewhere = db().value("select min(xsda_h) from p_pq where yx_h1<>101 and dazt_h=10").toInt();
+    ASSERT_GT(elsewhere, 0);
+    const qint64 beyond = (qint64(1) << 32) + elsewhere;
+    const int second = recordOf(30);
+    db().exec("update p_pq set xsda_h=? where xsda_h=?", {beyond, recordOf(10)});
+    openList();
+    typed(concat("p.xsda_h in (", beyond, ",", second, ")"));
+    ASSERT_EQ(rows().recordCount(), 2);
+    for (int row = 1; row <= 2; ++row)
+        clickCell(*grid, row, "选择");
+    requests();
+    choose(openMenu(*grid, 1, "姓名"), "批量撤销审核状态");
+    EXPECT_EQ(told(),
+              Texts{error("提交失败！", concat("字段“xsda_h”的值“", beyond, "”超出范围或不是数字！"))});
+    EXPECT_TRUE(sent().isEmpty());
+    EXPECT_EQ(stored(elsewhere, "dazt_h").toInt(), 10);
+    EXPECT_EQ(stored(second, "dazt_h").toInt(), 30);
+    EXPECT_EQ(rows().rows().find("xsda_h", second)->integer("dazt_h"), 30);
+}
+
 TEST_F(CentreReview, ReleasesABindingOnlyOfABoundRecord)
 {
     const int bound = db().value("select min(p.xsda_h) from p_pq p join xs_xsda x on x.da_h=p.xsda_h"

@@ -90,6 +90,21 @@ TEST_F(MemberRecords, AnInternshipAddedForAMemberIsCountedForItsEmployer)
     EXPECT_EQ(told(), Texts{error("职务名称为空！")});
 }
 
+TEST_F(MemberRecords, AnInstitutionBeyond32BitsIsToldAndNoneIsTakenForIt)
+{
+    pub::svr->getContext()->setAttribute("login.yx_h", "4294967397");
+    const QString told32 = "login.yx_h的值“4294967397”超出范围或不是数字！";
+    QWidget& form = openForm("学生实习记录");
+    EXPECT_EQ(told(), Texts{error("获取缓存失败！", told32)});
+    closeForm(form);
+    QWidget& counts = openForm("实习记录统计");
+    type(counts, "AdvEdit1", "汉江科技有限公司");
+    requests();
+    click(counts, "TeButton1");
+    EXPECT_EQ(told(), Texts{error("统计失败！", told32)});
+    EXPECT_TRUE(requests().isEmpty());
+}
+
 TEST_F(MemberRecords, AChangeSendsOnlyWhatChangedAndEmptyTextsAsNone)
 {
     QWidget& form = memberForm();

@@ -277,6 +277,15 @@ TEST_F(Positions, ARefusedChangeKeepsTheEditorOpenAndCancelRestoresTheRow)
     EXPECT_EQ(textOf(form, "DBAdvEdit1"), "外贸业务员");
 }
 
+TEST_F(Positions, AUserBeyond32BitsIsToldAndListsNothing)
+{
+    pub::svr->getContext()->setAttribute("login.yx_uid", "4294967397");
+    requests();
+    openForm("招聘职位发布");
+    EXPECT_EQ(told(), Texts{error("查询失败！", "login.yx_uid的值“4294967397”超出范围或不是数字！")});
+    EXPECT_TRUE(requests().isEmpty());
+}
+
 TEST_F(Positions, WithoutCompaniesOrPositionsNothingStarts)
 {
     db().exec("delete from q_fbzwsq");

@@ -345,13 +345,18 @@ TEST_F(OptOut, ACountOfPicturesBeyondAnyNumberIsToldAndPagesNowhere)
     QWidget& form = openOptOut();
     query(form, "全部", "学生申请");
     clickCell(grid(form), rowOfStudent(form, application(1, 20, 0)), "姓名");
-    // The largest, and one below 0, which counts nothing.
-    for (const int count : {std::numeric_limits<int>::max(), -10}) {
+    // The largest, one below 0, which counts nothing, and one beyond 32 bits, which is no count.
+    const std::pair<qint64, QString> counts[]{
+        {std::numeric_limits<int>::max(), concat("图片数量超出范围：", std::numeric_limits<int>::max())},
+        {-10, "图片数量超出范围：-10"},
+        {4294967296, "返回值“4294967296”超出范围或不是数字！"},
+    };
+    for (const auto& [count, message] : counts) {
         SCOPED_TRACE(count);
         requests();
         wire.answerRequest(2, standin::Reply::values({count}).body);
         onDialog("查看图片", [&](QWidget& dialog) {
-            EXPECT_EQ(told(), Texts{error("图片下载错误！", concat("图片数量超出范围：", count))});
+            EXPECT_EQ(told(), Texts{error("图片下载错误！", message)});
             EXPECT_EQ(dynamic_cast<PictureViewer&>(dialog).total(), 0);
             EXPECT_FALSE(isEnabled(dialog, "Button2"));
         });

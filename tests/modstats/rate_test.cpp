@@ -1,3 +1,4 @@
+#include "platform/data/numbers.h"
 #include "platform/widgets/editors.h"
 #include "tests/modstats/stats_test.h"
 #include "tests/support/wizards.h"
@@ -139,7 +140,8 @@ public:
         t.waiting += takesPart && sq->text("yrdw_h").startsWith("902");
         t.notSeeking += takesPart && sq->text("yrdw_h").startsWith("903");
         t.matching += employed && sq->integer("zysfdk") == 1;
-        const double salary = sq->number("xc");
+        // A salary is a text that students and the site fill in: one that is no number is not counted.
+        const double salary = realNumber(sq->text("xc").toUtf8()).value_or(0);
         if (employed && salary > 500 && salary < 50000) {
             ++t.paid;
             t.salaries += salary;
@@ -481,6 +483,31 @@ TEST_F(RateStatistics, FiguresThatAddUpBeyondAnyNumberAreToldAndShowNoTotals)
     click(form, "TeButton7");
     EXPECT_EQ(told(), Texts{error("合计超出了可以计算的范围！")});
     EXPECT_EQ(find<Grid>(form, "DBAdvStringGrid4").table().recordCount(), 0);
+}
+
+TEST_F(RateStatistics, AFigureThatIsNoNumberIsToldRatherThanDroppingItsMajor)
+{
+    QWidget& form = run("学校专业");
+    const SeenRequest query = queryOf(requests(), "select z.yxzy_mc 专业,");
+    const Grid& grid = find<Grid>(form, "DBAdvStringGrid1");
+    const int shown = grid.table().recordCount();
+    ASSERT_GE(shown, 3);
+    constexpr qint64 kMarked = 987654321987;
+    for (const char* figure : {"99999999999999999999", "1e30", "-", "e"}) {
+        SCOPED_TRACE(figure);
+        wire.answerRequest(1, replySpelt(query,
+                                         [](int i, Row& row) {
+                                             if (i == 1)
+                                                 row.set("学生总数", kMarked);
+                                         },
+                                         {{kMarked, figure}}));
+        click(form, "TeButton7");
+        EXPECT_EQ(told(), Texts{error(concat("字段“学生总数”的值“", figure, "”超出范围或不是数字！"))});
+        EXPECT_EQ(grid.table().recordCount(), 0);
+    }
+    click(form, "TeButton7");
+    EXPECT_EQ(told(), Texts{});
+    EXPECT_EQ(grid.table().recordCount(), shown);
 }
 
 TEST_F(RateStatistics, RefusalsAndEmptyExports)

@@ -225,6 +225,29 @@ TEST_F(StudentList, AddsOnlyInTheStageOfDataPreparation)
     }
 }
 
+TEST_F(StudentList, ABatchDeleteSendsKeysAsTheyCameAndDropsTheRowsDeleted)
+{
+    const int kept = studentOf(0, "xsda_h not in (select da_h from xs_xsda)");
+    const int moved = studentOf(0, concat("xsda_h not in (select da_h from xs_xsda) and xsda_h>", kept));
+    const QString beyond = QString::number((qint64(1) << 32) + moved);
+    db().exec("update p_pq set xsda_h=? where xsda_h=?", {beyond.toLongLong(), moved});
+    openList();
+    doubleClickNode(*tree, "英语");
+    const int before = students().recordCount();
+    for (int row = 1; row <= before; ++row) {
+        if (QStringList{beyond, QString::number(kept)}.contains(students().record(row).text("xsda_h")))
+            clickCell(*grid, row, "选择");
+    }
+    willAnswer("确定要删除选中的学生吗？", Answer::Yes);
+    choose(*grid, "批量删除");
+    // The stand-in keeps its keys in 32 bits and refuses the longer one; the list drops the row deleted.
+    EXPECT_EQ(told(), Texts{info("成功删除1个学生,删除失败1个学生！")});
+    EXPECT_EQ(sent(), QList<Texts>({{"xszl/deletepqxs", concat("xsda_h=", kept)},
+                                    {"xszl/deletepqxs", "xsda_h=" + beyond}}));
+    EXPECT_EQ(students().recordCount(), before - 1);
+    EXPECT_EQ(students().rows().where("xsda_h", beyond).size(), 1);
+}
+
 TEST_F(StudentList, DeletesWhatTheReviewAndTheBindingLeaveOpen)
 {
     openList();

@@ -1,3 +1,4 @@
+#include "platform/data/table_stream.h"
 #include "platform/widgets/binding.h"
 #include "platform/widgets/commands.h"
 #include "platform/widgets/grid_totals.h"
@@ -229,6 +230,25 @@ TEST_F(Widgets, AGridFooterBeyondAnyNumberSaysSoInItsCell)
     showWindow(layout::Column{&grid, &footer});
     EXPECT_EQ(footer.texts(), Texts({"总计", "合计超出了可以计算的范围！"}));
     EXPECT_FALSE(footer.grab().isNull()); // Painted, not thrown out of the paint event.
+
+    // A figure that no number can hold, or that is none, is told in the cell, never left out of the sum;
+    // so for a footer of fractions too.
+    for (const char* figure : {"99999999999999999999", "1e30", "-", "e"}) {
+        const QByteArray stream = QByteArray("\"@@FILE VERSION@@\",\"1\"\r\n\"@@FIELDS@@\",\"2\"\r\n")
+                                  + "\"yxzy_mc\",\"String\",\"10\"\r\n\"hj\",\"LargeInt\",\"0\"\r\n"
+                                  + "\"@@ROWS@@\",\"2\"\r\n\"ying\",\"1\"\r\n\"kuai\",\"" + figure + "\"\r\n";
+        counts.load(readTableStream(stream));
+        const QString told = concat("字段“hj”的值“", figure, "”超出范围或不是数字！");
+        const bool fits =
+            QByteArrayView(figure) == "1e30" || QByteArrayView(figure) == "99999999999999999999";
+        footer.setNumberFormat(nullptr);
+        EXPECT_EQ(footer.texts(), Texts({"总计", told})) << figure;
+        footer.setNumberFormat("%.f");
+        EXPECT_EQ(footer.texts().last(),
+                  fits ? QString::asprintf("%.f", 1 + QByteArray(figure).toDouble()) : told)
+            << figure;
+        EXPECT_FALSE(footer.grab().isNull()) << figure;
+    }
 }
 
 TEST_F(Widgets, GridRowsCopyingAndHiddenTicks)

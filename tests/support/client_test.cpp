@@ -1,6 +1,7 @@
 #include "tests/support/client_test.h"
 
 #include "platform/data/files.h"
+#include "platform/data/table_stream.h"
 #include "standin/action.h"
 #include "tests/support/folders.h"
 #include "tests/support/query_log.h"
@@ -130,6 +131,20 @@ SeenRequest ClientTest::queryOf(const QList<SeenRequest>& seen, const QString& s
 
 QByteArray ClientTest::replyChanged(const SeenRequest& query, const std::function<void(int, Row&)>& change)
 {
+    return standin::Reply::table(rowsChanged(query, change)).body;
+}
+
+QByteArray ClientTest::replySpelt(const SeenRequest& query, const std::function<void(int, Row&)>& change,
+                                  const QHash<qint64, QByteArray>& spellings)
+{
+    QByteArray stream = writeTableStream(rowsChanged(query, change));
+    for (auto spelling = spellings.begin(); spelling != spellings.end(); ++spelling)
+        stream.replace(concat("\"", spelling.key(), "\"").toLatin1(), "\"" + spelling.value() + "\"");
+    return stream;
+}
+
+RowSet ClientTest::rowsChanged(const SeenRequest& query, const std::function<void(int, Row&)>& change)
+{
     const RowSet rows = db().select(query.sql(), paramsOf(query));
     QList<Field> fields(rows.fields().begin(), rows.fields().end());
     for (Field& field : fields) {
@@ -150,7 +165,7 @@ QByteArray ClientTest::replyChanged(const SeenRequest& query, const std::functio
         change(i, row);
         changed.append(row);
     }
-    return standin::Reply::table(changed).body;
+    return changed;
 }
 
 QByteArray ClientTest::replyWithout(const SeenRequest& query, const QString& field)

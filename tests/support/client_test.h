@@ -49,10 +49,18 @@ public:
     /// The reply that the server gives to `query`, its whole numbers of 64 bits, with each of its rows, from
     /// 0, changed by `change`: a reply that brings figures which no stored data adds up to.
     QByteArray replyChanged(const SeenRequest& query, const std::function<void(int, Row&)>& change);
+    /// replyChanged(), with each cell that `change` set to a number among the keys of `spellings` spelt as
+    /// its value: a number beyond 64 bits, or one that is no number, which the table stream lets through in
+    /// a field of numbers as long as it has only digits, signs, points and exponents.
+    QByteArray replySpelt(const SeenRequest& query, const std::function<void(int, Row&)>& change,
+                          const QHash<qint64, QByteArray>& spellings);
 
     standin::Server server;
     Wiretap wire;
     std::unique_ptr<Shell> shell;
+
+private:
+    RowSet rowsChanged(const SeenRequest& query, const std::function<void(int, Row&)>& change);
 };
 
 } // namespace kovra::test

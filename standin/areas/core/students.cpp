@@ -83,7 +83,7 @@ void addStudent(Database& db, const Row& major, Dice& dice)
         "insert into p_pq(dazt_h,xm,xb,sfz_h,dq_syd,yx_h1,yxzy_h1,yxzy_nf1,rxsj,mobile) values(?,?,?,?,?,?,?,?,?,?)",
         {state, name, sex, identityNumber(origin, birth, dice.below(499) * 2 + sex), origin,
          major.value("yx_h"), major.value("yxzy_h"), year,
-         concat(year - major.integer("xz"), "-09-01 00:00:00"), "1990" + dice.digits(7)});
+         concat(year - int(major.number("xz")), "-09-01 00:00:00"), "1990" + dice.digits(7)});
 }
 
 } // namespace
