@@ -1,14 +1,10 @@
 #!/usr/bin/env bash
-# Starts `./dev demo` without a display, waits for the client that the updater starts, closes it, and checks
-# that the demo then ends and leaves none of its programs running: the client, the updater and the stand-in.
+# Usage: demo_exit.sh SOURCE_DIR BUILD_DIR. Starts `./dev demo` without a display, on the programs of the build,
+# waits for the client that the updater starts, closes it, and checks that the demo then ends and leaves none of
+# its programs running: the client, the updater and the stand-in.
 set -euo pipefail
-root=$1
-bin=$root/build/release/bin
-if [[ ! -x $bin/fendrel-standin ]]; then
-    echo "SKIP: the demo runs the optimised build, and there is none ('./dev release' makes it)."
-    exit 77
-fi
-programs=("$root/build/demo/desk/fendrel" "$root/build/demo/desk/Dorvel" "$(realpath "$bin/fendrel-standin")")
+root=$1 build=$2
+programs=("$build/demo/desk/fendrel" "$build/demo/desk/Dorvel" "$(realpath "$build/bin/fendrel-standin")")
 
 running() { # PROGRAM: the processes that run the program file
     local proc
@@ -18,7 +14,7 @@ running() { # PROGRAM: the processes that run the program file
 }
 
 log=$(mktemp)
-QT_QPA_PLATFORM=offscreen "$root/dev" demo >"$log" 2>&1 &
+FENDREL_DEMO_BUILD=$build QT_QPA_PLATFORM=offscreen "$root/dev" demo >"$log" 2>&1 &
 demo=$!
 trap 'kill "$demo" 2>/dev/null || true; rm -f "$log"' EXIT
 
