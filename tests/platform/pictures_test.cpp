@@ -1,4 +1,5 @@
 #include "platform/data/files.h"
+#include "platform/data/text.h"
 #include "platform/widgets/containers.h"
 #include "platform/widgets/entry_boxes.h"
 #include "platform/widgets/key_tree.h"
@@ -177,13 +178,24 @@ TEST_F(Pictures, APhotographIsTakenUpToTheBoundOfPixelsAndOneBeyondItIsToldTooLa
         {{10001, 5000}, "“a.jpg”的图片过大（10001×5000像素），不能上传！"},
         {{65501, 8}, "“a.jpg”的图片过大（65501×8像素），不能上传！"}, // longer than the decoder goes
     };
+    // Some cameras write the Huffman tables before the frame header.
+    const auto tablesFirst = [](QByteArray jpeg) {
+        const qsizetype tables = jpeg.indexOf("\xFF\xC4");
+        const QByteArray segment =
+            jpeg.sliced(tables, 2 + (uchar(jpeg[tables + 2]) << 8 | uchar(jpeg[tables + 3])));
+        return jpeg.remove(tables, segment.size()).insert(jpeg.indexOf("\xFF\xC0"), segment);
+    };
     for (const auto& [size, failure] : cases) {
-        SCOPED_TRACE(size.width());
-        writeFile(path("a.jpg"), greyJpeg(size));
-        QByteArray taken;
-        EXPECT_EQ(failureOf([&] { taken = wholeJpegFile(path("a.jpg")); }),
-                  failure.isEmpty() ? "no error" : failure);
-        EXPECT_TRUE(failure.isEmpty() == (taken == readFile(path("a.jpg"))));
+        for (const bool huffmanFirst : {false, true}) {
+            SCOPED_TRACE(concat(size.width(), huffmanFirst ? ", Huffman tables first" : ""));
+            const QByteArray jpeg = huffmanFirst ? tablesFirst(greyJpeg(size)) : greyJpeg(size);
+            ASSERT_EQ(jpeg.size(), greyJpeg(size).size());
+            writeFile(path("a.jpg"), jpeg);
+            QByteArray taken;
+            EXPECT_EQ(failureOf([&] { taken = wholeJpegFile(path("a.jpg")); }),
+                      failure.isEmpty() ? "no error" : failure);
+            EXPECT_TRUE(failure.isEmpty() == (taken == jpeg));
+        }
     }
     // The box shows what it could not hold whole, smaller.
     PictureBox box("Image1");
