@@ -12,6 +12,8 @@
 #include <QImage>
 #include <QScreen>
 
+#include <map>
+
 namespace kovra::test {
 namespace {
 
@@ -202,6 +204,28 @@ TEST_F(Pictures, APhotographIsTakenUpToTheBoundOfPixelsAndOneBeyondItIsToldTooLa
     box.showJpeg(greyJpeg({4960, 7016}));
     EXPECT_LT(box.pixmap().width(), 4960);
     EXPECT_EQ(box.bytes(), greyJpeg({4960, 7016}));
+}
+
+TEST_F(Pictures, ThePicturesThatTheDecoderMakesUpOrCannotReadAreRefused)
+{
+    // What the decoder itself says of each: that the coded data ended before the last row, or that it does
+    // not read the kind. Whole pictures of the sizes that the first claims and holds go.
+    const std::map<QString, QString> refusals{
+        {"残缺.jpg", "“残缺.jpg”不是完整的JPEG图片，不能上传！"},
+        {"12位.jpg", "“12位.jpg”是不能读取的JPEG图片（每个样本12位），不能上传！"},
+        {"无损.jpg", "“无损.jpg”是不能读取的JPEG图片（编码方式SOF3），不能上传！"},
+    };
+    for (const auto& [name, bytes] : brokenJpegs()) {
+        if (!refusals.contains(name))
+            continue;
+        SCOPED_TRACE(name);
+        writeFile(path(name), bytes);
+        EXPECT_EQ(failureOf([&] { wholeJpegFile(path(name)); }), refusals.at(name));
+    }
+    for (const QByteArray& whole : {jpegOf({8, 8}, Qt::darkGreen), jpegOf({4000, 3000}, Qt::darkGreen)}) {
+        writeFile(path("a.jpg"), whole);
+        EXPECT_EQ(wholeJpegFile(path("a.jpg")), whole);
+    }
 }
 
 TEST_F(Pictures, AScanActsThenLeavesItsTextSelectedForTheNext)
