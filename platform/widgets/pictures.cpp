@@ -134,7 +134,8 @@ struct Decoding
     int errorValue = 0;
 };
 
-/// The decoder's error manager: it counts and tells each warning, and leaves by a long jump on an error.
+/// The decoder's error manager: it counts the warnings, notes one that the coded data ran out, and leaves by
+/// a long jump on an error.
 struct DecoderErrors
 {
     jpeg_error_mgr manager; // first, so that the decoder's pointer to it is a pointer to the whole
