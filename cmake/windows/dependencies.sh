@@ -38,7 +38,7 @@ fi
 # falls back to the release's own.
 sources=(icu qt6-base expat curl libzip libxlsxwriter googletest sqlite3 cpp-httplib)
 # Libraries that nothing else here is built against: a new version is built again into the same prefix.
-leaves=(zint)
+leaves=(zint libjpeg-turbo)
 mkdir -p "$cache/sources"
 declare -A version
 for source in "${sources[@]}" "${leaves[@]}"; do
@@ -155,6 +155,15 @@ build_zint() {
     # The library alone, without PNG: the client draws the symbols itself.
     cross_cmake "$tree" "$work/zint-build" -DZINT_FRONTEND=OFF -DZINT_QT=OFF -DZINT_USE_PNG=OFF -DZINT_USE_QT=OFF \
         -DZINT_STATIC=OFF -DZINT_TEST=OFF
+}
+
+build_libjpeg-turbo() {
+    local tree
+    tree=$(unpack libjpeg-turbo)
+    # The decoder alone, linked into the library that checks pictures: Qt keeps its own. Without the SIMD
+    # code, which needs an assembler that the build does not have.
+    cross_cmake "$tree" "$work/libjpeg-turbo-build" -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_TURBOJPEG=OFF \
+        -DWITH_SIMD=OFF -DCMAKE_POSITION_INDEPENDENT_CODE=ON
 }
 
 # The tests' own: the stand-in server's and the test framework.

@@ -16,6 +16,12 @@
 #include <QScrollArea>
 
 #include <algorithm>
+#include <csetjmp>
+#include <cstdio>
+#include <vector>
+
+#include <jerror.h>
+#include <jpeglib.h>
 
 namespace kovra {
 namespace {
@@ -118,15 +124,96 @@ JpegLayout layoutOf(QByteArrayView bytes)
 /// The most pixels that the decoder takes on a side.
 constexpr int kLongestJpegSide = 65500;
 
-/// Whether the whole JPEG picture decodes. It is decoded at an eighth of its size, which reads all of its
-/// coded data as the whole size does, but holds only a sixty-fourth of its pixels.
-bool decodes(const QByteArray& picture, QSize size)
+/// What the decoder made of a JPEG picture read to its last row.
+struct Decoding
 {
-    QBuffer buffer;
-    buffer.setData(picture);
-    QImageReader reader(&buffer, "jpeg");
-    reader.setScaledSize(QSize(std::max(1, size.width() / 8), std::max(1, size.height() / 8)));
-    return !reader.read().isNull();
+    /// The coded data ended before the last row: the decoder made up the rest and warned.
+    bool endedEarly = false;
+    /// The error that stopped it, 0 for none, and the value that the error names.
+    int error = 0;
+    int errorValue = 0;
+};
+
+/// The decoder's error manager: it counts the warnings, notes one that the coded data ran out, and leaves by
+/// a long jump on an error.
+struct DecoderErrors
+{
+    jpeg_error_mgr manager; // first, so that the decoder's pointer to it is a pointer to the whole
+    std::jmp_buf failed;
+    Decoding* decoding;
+};
+
+[[noreturn]] void leaveDecoding(j_common_ptr info)
+{
+    auto* errors = reinterpret_cast<DecoderErrors*>(info->err);
+    errors->decoding->error = info->err->msg_code;
+    errors->decoding->errorValue = info->err->msg_parm.i[0];
+    std::longjmp(errors->failed, 1);
+}
+
+void noteMessage(j_common_ptr info, int level)
+{
+    if (level >= 0) // a trace
+        return;
+    auto* errors = reinterpret_cast<DecoderErrors*>(info->err);
+    ++info->err->num_warnings;
+    // It ran out of coded data, either at a marker or at the end of the bytes.
+    if (info->err->msg_code == JWRN_HIT_MARKER || info->err->msg_code == JWRN_JPEG_EOF)
+        errors->decoding->endedEarly = true;
+}
+
+/// Decodes the picture to its last row, one row at a time, at an eighth of its size: that reads all of its
+/// coded data as the whole size does, but holds a row of an eighth of its width. Nothing here may have a
+/// destructor, since an error jumps out past it.
+void decodeRows(jpeg_decompress_struct& info, DecoderErrors& errors, const QByteArray& picture,
+                std::vector<JSAMPLE>& row)
+{
+    if (setjmp(errors.failed))
+        return;
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(picture.constData()), ulong(picture.size()));
+    jpeg_read_header(&info, TRUE);
+    info.scale_num = 1;
+    info.scale_denom = 8;
+    info.dct_method = JDCT_IFAST;
+    info.do_fancy_upsampling = FALSE;
+    info.do_block_smoothing = FALSE;
+    jpeg_calc_output_dimensions(&info);
+    row.resize(size_t(info.output_width) * size_t(info.out_color_components));
+    jpeg_start_decompress(&info);
+    JSAMPROW rows[1] = {row.data()};
+    while (info.output_scanline < info.output_height)
+        jpeg_read_scanlines(&info, rows, 1);
+    jpeg_finish_decompress(&info);
+}
+
+/// What the decoder says of the whole JPEG picture.
+Decoding decode(const QByteArray& picture)
+{
+    Decoding decoding;
+    jpeg_decompress_struct info{};
+    DecoderErrors errors{};
+    errors.decoding = &decoding;
+    info.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = leaveDecoding;
+    errors.manager.emit_message = noteMessage;
+    std::vector<JSAMPLE> row;
+    decodeRows(info, errors, picture, row);
+    jpeg_destroy_decompress(&info);
+    return decoding;
+}
+
+/// Why the decoder could not read a picture of a kind that it does not know, or empty when that was not why.
+QString unreadableKind(const Decoding& decoding)
+{
+    switch (decoding.error) {
+    case JERR_BAD_PRECISION:
+        return concat("每个样本", decoding.errorValue, "位");
+    case JERR_SOF_UNSUPPORTED:
+        return concat("编码方式SOF", decoding.errorValue - 0xC0);
+    default:
+        return {};
+    }
 }
 
 } // namespace
@@ -146,7 +233,12 @@ QByteArray wholeJpegFile(const QString& path)
         throw Error(
             concat("“", name, "”的图片过大（", size.width(), "×", size.height(), "像素），不能上传！"));
     const QByteArray picture = bytes.first(layout.end);
-    if (size.isEmpty() || layout.end == 0 || !decodes(picture, size))
+    if (size.isEmpty() || layout.end == 0)
+        throw Error(concat("“", name, "”不是完整的JPEG图片，不能上传！"));
+    const Decoding decoding = decode(picture);
+    if (const QString kind = unreadableKind(decoding); !kind.isEmpty())
+        throw Error(concat("“", name, "”是不能读取的JPEG图片（", kind, "），不能上传！"));
+    if (decoding.error || decoding.endedEarly)
         throw Error(concat("“", name, "”不是完整的JPEG图片，不能上传！"));
     return picture;
 }

@@ -63,9 +63,11 @@ private:
 inline constexpr qint64 kLargestPicturePixels = 50'000'000;
 
 /// The bytes of the JPEG picture in the file `path`, up to its end marker, once they have proved to be a
-/// whole JPEG picture: they decode, as a JPEG file they end, and they hold at most kLargestPicturePixels
-/// pixels, which is known before any is decoded. What a camera wrote behind the picture stays behind. Throws
-/// an Error that names the file otherwise, and one that says so for a picture too large.
+/// whole JPEG picture: they decode without the decoder's warning that the coded data ended before the last
+/// row, as a JPEG file they end, and they hold at most kLargestPicturePixels pixels, which is known before
+/// any is decoded. What a camera wrote behind the picture stays behind. Throws an Error that names the file
+/// otherwise, one that names the kind of a JPEG picture that the decoder does not read, and one that says so
+/// for a picture too large.
 QByteArray wholeJpegFile(const QString& path);
 
 /// Shows a picture file, decoded by its extension: .jpg and .jpeg, .png, .bmp and .ico. At its own

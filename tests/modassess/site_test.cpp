@@ -121,8 +121,10 @@ TEST_F(AssessSite, OnlyAWholeJpegPictureIsTakenAndSent)
     for (const auto& [name, refusal] :
          {std::pair("logo.png", "不是JPEG图片"), std::pair("logo.bmp", "不是JPEG图片"),
           std::pair("截断.jpg", "不是完整的JPEG图片"), std::pair("无数据.jpg", "不是完整的JPEG图片"),
-          std::pair("杂乱.jpg", "不是完整的JPEG图片"),
-          std::pair("巨幅.jpg", "的图片过大（60000×60000像素）")}) {
+          std::pair("杂乱.jpg", "不是完整的JPEG图片"), std::pair("巨幅.jpg", "的图片过大（60000×60000像素）"),
+          std::pair("残缺.jpg", "不是完整的JPEG图片"),
+          std::pair("12位.jpg", "是不能读取的JPEG图片（每个样本12位）"),
+          std::pair("无损.jpg", "是不能读取的JPEG图片（编码方式SOF3）")}) {
         SCOPED_TRACE(name);
         willChoose(path(name));
         doubleClick(form, "Image1");

@@ -337,7 +337,8 @@ TEST_F(RedispatchReview, ADownloadBoundThatIsNoPositiveNumberIsTheDefaultAndALen
     };
     onDialog("学生就业方案", [&](QWidget& dialog) {
         find<QListWidget>(dialog, "ListBox1").setCurrentRow(0);
-        for (const char* bound : {"0", "-1", "-4096", "many"}) {
+        // 2^44 MB would be 2^64 bytes, beyond any file and any count of bytes.
+        for (const char* bound : {"0", "-1", "-4096", "many", "17592186044416"}) {
             SCOPED_TRACE(bound);
             setBound(bound);
             wire.answerRaw(1, "HTTP/1.1 200 OK\r\nContent-Length: 104857601\r\n\r\n");
@@ -345,12 +346,16 @@ TEST_F(RedispatchReview, ADownloadBoundThatIsNoPositiveNumberIsTheDefaultAndALen
             EXPECT_EQ(told(), Texts{error("无法下载“..\\..\\解约证明.jpg”：返回的数据超过100MB，无法接收")});
         }
         setBound("1");
-        // The library hands on only the lengths that it reads, and keeps the others' values to itself.
-        const std::pair<const char*, const char*> lengths[]{
-            {"-1", "返回的数据长度无效"}, {"", "返回的数据长度无效"}, {"12x", "返回的数据长度“12x”无效"}};
-        for (const auto& [length, reason] : lengths) {
-            SCOPED_TRACE(length);
-            wire.answerRaw(1, concat("HTTP/1.1 200 OK\r\nContent-Length: ", length, "\r\n\r\n").toLatin1());
+        // The library hands on only the lengths that it reads, and keeps the others' values to itself. A
+        // header line without its colon is no length at all.
+        const std::pair<const char*, const char*> headers[]{
+            {"Content-Length: -1", "返回的数据长度无效"},
+            {"Content-Length: ", "返回的数据长度无效"},
+            {"Content-Length: 12x", "返回的数据长度“12x”无效"},
+            {"Content-Length 12", "服务器的回复无法识别"}};
+        for (const auto& [header, reason] : headers) {
+            SCOPED_TRACE(header);
+            wire.answerRaw(1, concat("HTTP/1.1 200 OK\r\n", header, "\r\n\r\n").toLatin1());
             click(dialog, "TeButton3");
             EXPECT_EQ(told(), Texts{error(concat("无法下载“..\\..\\解约证明.jpg”：", reason))});
         }

@@ -151,7 +151,12 @@ TEST_F(LabelPrinting, APortNeverLeavesTheProgramFolderThroughALink)
     ASSERT_TRUE(QFile::link(away.filePath("taken.txt"), path("taken.txt")));
     ASSERT_TRUE(QFile::link(away.filePath("new.txt"), path("new.txt"))); // its target is yet to be made
     ASSERT_TRUE(QFile::link("link/deeper", path("chain")));
-    for (const char* outward : {"link/x.txt", "link/sub/x.txt", "taken.txt", "new.txt", "chain/x.txt"}) {
+    // A relative target that climbs out of the folder with "..".
+    const QString climbing = QDir(path(".")).relativeFilePath(away.path());
+    ASSERT_TRUE(climbing.startsWith("../"));
+    ASSERT_TRUE(QFile::link(climbing, path("up")));
+    for (const char* outward :
+         {"link/x.txt", "link/sub/x.txt", "taken.txt", "new.txt", "chain/x.txt", "up/x.txt"}) {
         SCOPED_TRACE(outward);
         setPort(outward);
         EXPECT_EQ(PrinterPort("LPT1").path(), "");

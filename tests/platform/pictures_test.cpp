@@ -1,4 +1,5 @@
 #include "platform/data/files.h"
+#include "platform/data/text.h"
 #include "platform/widgets/containers.h"
 #include "platform/widgets/entry_boxes.h"
 #include "platform/widgets/key_tree.h"
@@ -10,6 +11,8 @@
 #include <QBuffer>
 #include <QImage>
 #include <QScreen>
+
+#include <map>
 
 namespace kovra::test {
 namespace {
@@ -177,19 +180,52 @@ TEST_F(Pictures, APhotographIsTakenUpToTheBoundOfPixelsAndOneBeyondItIsToldTooLa
         {{10001, 5000}, "“a.jpg”的图片过大（10001×5000像素），不能上传！"},
         {{65501, 8}, "“a.jpg”的图片过大（65501×8像素），不能上传！"}, // longer than the decoder goes
     };
+    // Some cameras write the Huffman tables before the frame header.
+    const auto tablesFirst = [](QByteArray jpeg) {
+        const qsizetype tables = jpeg.indexOf("\xFF\xC4");
+        const QByteArray segment =
+            jpeg.sliced(tables, 2 + (uchar(jpeg[tables + 2]) << 8 | uchar(jpeg[tables + 3])));
+        return jpeg.remove(tables, segment.size()).insert(jpeg.indexOf("\xFF\xC0"), segment);
+    };
     for (const auto& [size, failure] : cases) {
-        SCOPED_TRACE(size.width());
-        writeFile(path("a.jpg"), greyJpeg(size));
-        QByteArray taken;
-        EXPECT_EQ(failureOf([&] { taken = wholeJpegFile(path("a.jpg")); }),
-                  failure.isEmpty() ? "no error" : failure);
-        EXPECT_TRUE(failure.isEmpty() == (taken == readFile(path("a.jpg"))));
+        for (const bool huffmanFirst : {false, true}) {
+            SCOPED_TRACE(concat(size.width(), huffmanFirst ? ", Huffman tables first" : ""));
+            const QByteArray jpeg = huffmanFirst ? tablesFirst(greyJpeg(size)) : greyJpeg(size);
+            ASSERT_EQ(jpeg.size(), greyJpeg(size).size());
+            writeFile(path("a.jpg"), jpeg);
+            QByteArray taken;
+            EXPECT_EQ(failureOf([&] { taken = wholeJpegFile(path("a.jpg")); }),
+                      failure.isEmpty() ? "no error" : failure);
+            EXPECT_TRUE(failure.isEmpty() == (taken == jpeg));
+        }
     }
     // The box shows what it could not hold whole, smaller.
     PictureBox box("Image1");
     box.showJpeg(greyJpeg({4960, 7016}));
     EXPECT_LT(box.pixmap().width(), 4960);
     EXPECT_EQ(box.bytes(), greyJpeg({4960, 7016}));
+}
+
+TEST_F(Pictures, ThePicturesThatTheDecoderMakesUpOrCannotReadAreRefused)
+{
+    // What the decoder itself says of each: that the coded data ended before the last row, or that it does
+    // not read the kind. Whole pictures of the sizes that the first claims and holds go.
+    const std::map<QString, QString> refusals{
+        {"残缺.jpg", "“残缺.jpg”不是完整的JPEG图片，不能上传！"},
+        {"12位.jpg", "“12位.jpg”是不能读取的JPEG图片（每个样本12位），不能上传！"},
+        {"无损.jpg", "“无损.jpg”是不能读取的JPEG图片（编码方式SOF3），不能上传！"},
+    };
+    for (const auto& [name, bytes] : brokenJpegs()) {
+        if (!refusals.contains(name))
+            continue;
+        SCOPED_TRACE(name);
+        writeFile(path(name), bytes);
+        EXPECT_EQ(failureOf([&] { wholeJpegFile(path(name)); }), refusals.at(name));
+    }
+    for (const QByteArray& whole : {jpegOf({8, 8}, Qt::darkGreen), jpegOf({4000, 3000}, Qt::darkGreen)}) {
+        writeFile(path("a.jpg"), whole);
+        EXPECT_EQ(wholeJpegFile(path("a.jpg")), whole);
+    }
 }
 
 TEST_F(Pictures, AScanActsThenLeavesItsTextSelectedForTheNext)

@@ -24,8 +24,9 @@ inline QByteArray jpegOf(QSize size, Qt::GlobalColor colour)
 
 /// A colour JPEG picture of one grey, of any size up to the format's, written without an image of its pixels:
 /// it has one code for each coefficient's kind, so that each block of 8×8 pixels takes two bits of coded
-/// data, and a photograph of tens of millions of pixels takes a few hundred kilobytes.
-inline QByteArray greyJpeg(QSize size)
+/// data, and a photograph of tens of millions of pixels takes a few hundred kilobytes. With a `precision` of
+/// 12 its frame is an extended one, of 12 bits a sample.
+inline QByteArray greyJpeg(QSize size, int precision = 8)
 {
     const auto word = [](int value) {
         const char bytes[] = {char(value >> 8), char(value & 0xFF)};
@@ -33,7 +34,8 @@ inline QByteArray greyJpeg(QSize size)
     };
     QByteArray jpeg("\xFF\xD8", 2);
     jpeg += QByteArray("\xFF\xDB\x00\x43\x00", 5) + QByteArray(64, 1); // all quantisers 1
-    jpeg += QByteArray("\xFF\xC0\x00\x11\x08", 5) + word(size.height()) + word(size.width());
+    jpeg += QByteArray(precision == 8 ? "\xFF\xC0\x00\x11" : "\xFF\xC1\x00\x11", 4) + char(precision);
+    jpeg += word(size.height()) + word(size.width());
     jpeg += QByteArray("\x03\x01\x11\x00\x02\x11\x00\x03\x11\x00", 10); // three components, 1×1
     // A DC table and an AC table, each with one code of one bit: a difference of 0, and the end of the block.
     jpeg += QByteArray("\xFF\xC4\x00\x26", 4);
@@ -47,8 +49,30 @@ inline QByteArray greyJpeg(QSize size)
     return jpeg + QByteArray("\xFF\xD9", 2);
 }
 
+/// A lossless JPEG picture of one grey and one component: each sample is coded as no difference from the one
+/// before it, in one bit.
+inline QByteArray losslessJpeg(QSize size)
+{
+    const auto word = [](int value) {
+        const char bytes[] = {char(value >> 8), char(value & 0xFF)};
+        return QByteArray(bytes, 2);
+    };
+    QByteArray jpeg("\xFF\xD8", 2);
+    jpeg += QByteArray("\xFF\xC3\x00\x0B\x08", 5) + word(size.height()) + word(size.width());
+    jpeg += QByteArray("\x01\x01\x11\x00", 4);
+    jpeg += QByteArray("\xFF\xC4\x00\x14\x00\x01", 6) + QByteArray(15, 0) + QByteArray(1, 0);
+    jpeg += QByteArray("\xFF\xDA\x00\x08\x01\x01\x00\x01\x00\x00", 10); // the first predictor
+    const qint64 samples = qint64(size.width()) * size.height();
+    jpeg += QByteArray((samples + 7) / 8, 0);
+    if (const int spare = int(-samples & 7))
+        jpeg.back() = char((1 << spare) - 1);
+    return jpeg + QByteArray("\xFF\xD9", 2);
+}
+
 /// What a JPEG file must not be taken for, by name: cut short, cut right after its scan's header, junk behind
-/// a JPEG file's first header, and a frame header that claims 60000×60000 pixels.
+/// a JPEG file's first header, a frame header that claims 60000×60000 pixels, one that claims 4000×3000
+/// pixels before the coded data of 8×8, and two kinds that the decoder does not read: 12 bits a sample, and
+/// lossless.
 inline QList<std::pair<QString, QByteArray>> brokenJpegs()
 {
     const QByteArray whole = jpegOf({400, 300}, Qt::darkGreen);
@@ -59,11 +83,19 @@ inline QList<std::pair<QString, QByteArray>> brokenJpegs()
     const qsizetype frame = huge.indexOf("\xFF\xC0");
     for (const qsizetype at : {frame + 5, frame + 7})
         huge.replace(at, 2, QByteArray::fromHex("ea60")); // 60000
+    QByteArray claiming = jpegOf({8, 8}, Qt::darkGreen);
+    const qsizetype small = claiming.indexOf("\xFF\xC0");
+    claiming.replace(small + 5, 4, QByteArray::fromHex("0bb80fa0")); // 3000 rows of 4000
     const qsizetype scan = whole.indexOf("\xFF\xDA");
     const QByteArray headersOnly =
         whole.first(scan + 2 + (uchar(whole[scan + 2]) << 8 | uchar(whole[scan + 3])));
-    return {
-        {"截断.jpg", whole.chopped(12)}, {"无数据.jpg", headersOnly}, {"杂乱.jpg", junk}, {"巨幅.jpg", huge}};
+    return {{"截断.jpg", whole.chopped(12)},
+            {"无数据.jpg", headersOnly},
+            {"杂乱.jpg", junk},
+            {"巨幅.jpg", huge},
+            {"残缺.jpg", claiming},
+            {"12位.jpg", greyJpeg({40, 30}, 12)},
+            {"无损.jpg", losslessJpeg({40, 30})}};
 }
 
 } // namespace kovra::test
