@@ -122,6 +122,26 @@ TEST_F(CentreFaults, AKeyBeyond32BitsFindsItsRowAfterTheServerActed)
     EXPECT_TRUE(isEnabled(*form, "TeButton5"));
 }
 
+TEST_F(CentreFaults, TheEditorTellsAKeyBeyond32BitsAndGivesTheRowItsKeyBack)
+{
+    const int key = recordOf(30);
+    ASSERT_GT(key, 0);
+    const qint64 beyond = (qint64(1) << 32) + key;
+    db().exec("update p_pq set xsda_h=? where xsda_h=?", {beyond, key});
+    openList();
+    typed(concat("p.xsda_h=", beyond));
+    ASSERT_EQ(rows().recordCount(), 1);
+    onDialog("修改学生记录", [&](QWidget& dialog) {
+        // The plan of a reviewed record is shown by its key, which is not read as another one.
+        EXPECT_EQ(told(), Texts{error(concat("字段“xsda_h”的值“", beyond, "”超出范围或不是数字！"))});
+        wire.answerRequest(1, "Integer=1\r\n");
+        click(dialog, "TeButton1");
+        EXPECT_EQ(told().size(), 1);
+    });
+    doubleClickCell(*grid, 1, "姓名");
+    EXPECT_EQ(rows().record(1).text("xsda_h"), QString::number(beyond));
+}
+
 TEST_F(CentreFaults, AnAddedRowPrintsTheCertificateOfItsLevel)
 {
     openList();
