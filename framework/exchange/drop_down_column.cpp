@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QStyledItemDelegate>
 
+#include <optional>
+
 namespace kovra::pub {
 namespace {
 
@@ -27,13 +29,19 @@ private:
         arrow_.paint(painter, mark);
     }
 
+    /// Qt calls it, from a key as well as from a click: what the choices throw is shown here, and the cell
+    /// gets no editor.
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
                           const QModelIndex& index) const override
     {
+        const int recNo = index.row() + 1;
+        std::optional<QStringList> offered;
+        guarded([&] { offered = choices(recNo); });
+        if (!offered)
+            return nullptr;
         auto* list = new QComboBox(parent);
         list->setMaxVisibleItems(16);
-        const int recNo = index.row() + 1;
-        list->addItems(choices(recNo));
+        list->addItems(*offered);
         on(list, &QComboBox::activated, list, [self = const_cast<DropDownDelegate*>(this), list, recNo] {
             self->chosen(recNo, list->currentText());
             emit self->closeEditor(list);

@@ -275,8 +275,11 @@ private:
                 MessagesDialog messages(this, reply.text().split('|'));
                 runModal(messages);
                 return;
-            } else if (const int code = reply.value().toInt(); code < 0) {
-                return showFailure("提交失败：" + tools::rvToString(code));
+            } else if (const std::optional<int> code = attempt("提交失败！", [&] { return reply.code(); });
+                       !code) {
+                return;
+            } else if (*code < 0) {
+                return showFailure("提交失败：" + tools::rvToString(*code));
             }
             numberTicked();
             preview(handOverReport_, {{"cnt", QString::number(rows_.recordCount())}});

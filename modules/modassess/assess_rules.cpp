@@ -7,6 +7,8 @@ namespace kovra::assess {
 
 pub::ValueList textsOrCode(pub::ValueList reply)
 {
+    if (const QString unread = reply.fault(0); !unread.isEmpty())
+        throw Error(unread);
     const int type = reply.value(0).typeId();
     if (type != QMetaType::QString && type != QMetaType::Int)
         throw Error("返回结果分析失败！");

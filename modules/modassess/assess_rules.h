@@ -11,7 +11,7 @@ using pub::RequestFields;
 using pub::Sql;
 
 /// A reply of texts, or of a return code in their place. Anything else is no reply of the action's, and an
-/// Error.
+/// Error, which names a number that came and could not be read.
 pub::ValueList textsOrCode(pub::ValueList reply);
 
 /// Why a project's name and description cannot be sent; nothing when they can.

@@ -92,8 +92,8 @@ void moveBinding(ListRows& list)
     if (!done(reply, kMoveRefusals))
         return;
     showInfo("转移成功！");
-    list.updateWhere("xsda_h", source.integer("xsda_h"), {{"bdzt", 0}});
-    list.updateWhere("xsda_h", target.integer("xsda_h"), {{"bdzt", 1}});
+    list.updateWhere("xsda_h", source.text("xsda_h"), {{"bdzt", 0}});
+    list.updateWhere("xsda_h", target.text("xsda_h"), {{"bdzt", 1}});
 }
 
 void cancelBinding(ListRows& list)
@@ -109,7 +109,7 @@ void cancelBinding(ListRows& list)
     if (!done(reply, kCancelRefusals))
         return;
     showInfo("取消绑定成功！");
-    list.updateWhere("xsda_h", row.integer("xsda_h"), {{"bdzt", 0}});
+    list.updateWhere("xsda_h", row.text("xsda_h"), {{"bdzt", 0}});
 }
 
 } // namespace kovra::centre

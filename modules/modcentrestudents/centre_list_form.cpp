@@ -471,7 +471,7 @@ void CentreListForm::modifyTicked()
         const BatchOutcome outcome = modifyOne(row, *value);
         report += outcome.lines;
         if (outcome.changed)
-            rows_.updateWhere(fieldEquals("xsda_h", row.integer("xsda_h")), outcome.row);
+            rows_.updateWhere(fieldEquals("xsda_h", row.text("xsda_h")), outcome.row); // The key as it came.
     }
     ++listChange_;
     showReport(this, report);

@@ -6,12 +6,22 @@
 #include "modules/modcentrestudents/centre_queries.h"
 #include "modules/modcentrestudents/plan_frames.h"
 #include "modules/modcentrestudents/record_rules.h"
+#include "platform/data/numbers.h"
 #include "platform/widgets/binding.h"
 
 #include <QCheckBox>
 
 namespace kovra::centre {
 namespace {
+
+/// The record's key as the plan and the certificate take it; an Error for one that is no key of 32 bits.
+int keyNumber(const QString& key)
+{
+    const std::optional<qint64> whole = kovra::wholeNumber(QByteArrayView(key.toLatin1()));
+    if (!whole || !std::in_range<int>(*whole))
+        throw Error(unreadableNumber("字段“xsda_h”的值", key));
+    return int(*whole);
+}
 
 constexpr int kReviewPassed = 10;
 constexpr int kPlanAgreed = 32;
@@ -317,7 +327,7 @@ void RecordDialog::load(const Row& row)
     tabs_->setTabVisible(3, planShown);
     if (planShown) {
         if (const std::optional<QString> failure =
-                failureOf([&] { planFrame_->showStudent(recordKey_.toInt(), planIdentifier_); }))
+                failureOf([&] { planFrame_->showStudent(keyNumber(recordKey_), planIdentifier_); }))
             showFailure(*failure);
     }
 }
@@ -387,7 +397,7 @@ StoredRecord RecordDialog::stored(const Entries& entries, const InstructionBoxes
 {
     const Instructions done{
         .reviewed = boxes.review, .planAsked = boxes.plan, .planCreated = boxes.plan && reply.plan == 0};
-    FieldValues row{{"xsda_h", recordKey_.toInt()}, {"dazt_h", stateAfterEdit(recordState_, addMode_, done)}};
+    FieldValues row{{"xsda_h", recordKey_}, {"dazt_h", stateAfterEdit(recordState_, addMode_, done)}};
     if (boxes.certificate && !reply.certificate.isEmpty())
         row.append({"bdz_h", reply.certificate});
     const bool noLanguage = entries.value("wyyz_h").isEmpty();
@@ -432,7 +442,7 @@ void RecordDialog::planSubmitted()
     if (!timeDialog_->ask())
         return;
     if (const std::optional<QString> failure =
-            failureOf([&] { printForLevel(timeDialog_->frame(), recordKey_.toInt(), recordLevel_); }))
+            failureOf([&] { printForLevel(timeDialog_->frame(), keyNumber(recordKey_), recordLevel_); }))
         showFailure(*failure);
 }
 

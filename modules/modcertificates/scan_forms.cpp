@@ -168,7 +168,10 @@ private:
             return refuse("此报到证号无效！");
         const Row student = found_.record(1);
         std::optional<QVariant> reply = attempt("提交失败！", [&] {
-            return svr->execServlet(profile_.action, {{"bdz_h", student.text("bdz_h")}}).value(0);
+            const ValueList values = svr->execServlet(profile_.action, {{"bdz_h", student.text("bdz_h")}});
+            if (values.value(0).typeId() != QMetaType::QString)
+                values.code(); // A code that is missing, or no number of 32 bits, is told.
+            return values.value(0);
         });
         if (!reply)
             return ScannerEdit::refuse();

@@ -1,6 +1,9 @@
+#include "framework/exchange/drop_down_column.h"
 #include "framework/exchange/export_dialog.h"
 #include "framework/exchange/field_types.h"
 #include "tests/exchange/wizard_test.h"
+
+#include <QComboBox>
 
 using namespace kovra;
 using namespace kovra::test;
@@ -264,6 +267,34 @@ TEST(TypeWords, TextsBecomeMemosAtEachTargetsOwnLimit)
     EXPECT_EQ((Texts{fileWord(23, 254), fileWord(1, 255), fileWord(37, 0), fileWord(36, 0), fileWord(30, 0)}),
               (Texts{"character(254)", "memo", "memo", "date", "TEXT"}));
     EXPECT_EQ((Texts{name(-1), name(25), name(37), name(38)}), (Texts{"", "大整型", "大十进制数", ""}));
+}
+
+using DropDownColumn = DesktopTest;
+
+TEST_F(DropDownColumn, ChoicesThatFailWhenAKeyOpensTheListAreToldAndOpenNothing)
+{
+    MemTable types("types");
+    types.load(RowSet({{"type_mc", FieldType::String, 20}}, {{"字符串"}}));
+    Grid grid("dgDataItems", types, {editableColumn("type_mc", "导出类型")});
+    bool fails = true;
+    pub::makeDropDown(
+        grid, 0,
+        [&](int) {
+            if (fails)
+                throw Error("类型表已损坏！");
+            return QStringList{"字符串", "宽字符串"};
+        },
+        [](int, const QString&) {});
+    grid.setCurrentIndex(grid.model()->index(0, 0));
+    press(grid, Qt::Key_F2);
+    EXPECT_EQ(told(), Texts{error("类型表已损坏！")});
+    EXPECT_EQ(grid.indexWidget(grid.currentIndex()), nullptr);
+
+    fails = false;
+    press(grid, Qt::Key_F2);
+    const auto* list = qobject_cast<QComboBox*>(grid.indexWidget(grid.currentIndex()));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->count(), 2);
 }
 
 TEST_F(ExportWizard, AccessChecksItsSettingsAndNamesTheMissingDriver)

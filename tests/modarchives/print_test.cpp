@@ -229,6 +229,19 @@ TEST_F(ArchivePrints, ARefusedHandOverListsTheServersMessagesAndPrintsNothing)
     EXPECT_FALSE(grid.table().isFiltered());
 }
 
+TEST_F(ArchivePrints, AReplyCodeBeyond32BitsIsToldAndPrintsNothing)
+{
+    QWidget& form = openPrints();
+    click(form, "TeButton1");
+    Grid& grid = find<Grid>(form, "DBAdvStringGrid1");
+    clickCell(grid, 1, "选择");
+    requests();
+    wire.answerRequest(1, "Integer=4294967296\r\n");
+    click(form, "Button4"); // A preview that opened would be a dialog nobody announced.
+    EXPECT_EQ(told(), Texts{error("提交失败！", "返回值“4294967296”超出范围或不是数字！")});
+    EXPECT_EQ(requests().size(), 1);
+}
+
 TEST_F(ArchivePrints, TheDesignerSavesAHandOverListThatTheNextPrintUses)
 {
     IniFile before(settingsPath());

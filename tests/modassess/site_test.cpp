@@ -178,9 +178,20 @@ TEST_F(AssessSite, ContentsThatAreNoListOfTextsAreRefused)
     const QList<SeenRequest> opening = requests();
     const auto contents = std::ranges::find(opening, QString("cpzx/getzdszclob"), &SeenRequest::action);
     ASSERT_NE(contents, opening.end());
-    wire.answerRequest(int(contents - opening.begin()) + 1, "Double=1.5\r\n");
-    openForm("站点设置");
-    EXPECT_EQ(told(), Texts{error("下载数据失败！", "返回结果分析失败！")});
+    const struct
+    {
+        QByteArray reply;
+        QString reason;
+    } cases[]{
+        {"Double=1.5\r\n", "返回结果分析失败！"},
+        {"Integer=4294967296\r\n", "返回值“4294967296”超出范围或不是数字！"},
+    };
+    for (const auto& [reply, reason] : cases) {
+        SCOPED_TRACE(reply.toStdString());
+        wire.answerRequest(int(contents - opening.begin()) + 1, reply);
+        closeForm(openForm("站点设置"));
+        EXPECT_EQ(told(), Texts{error("下载数据失败！", reason)});
+    }
 }
 
 TEST_F(AssessSite, AFreshSiteShowsTheDefaultsAndSendsThemAllWithItsPictures)

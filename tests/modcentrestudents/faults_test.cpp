@@ -73,6 +73,75 @@ TEST_F(CentreFaults, AnAuthorityBeyond32BitsIsToldAndNoneIsTakenForIt)
     EXPECT_TRUE(requests().isEmpty());
 }
 
+TEST_F(CentreFaults, AKeyBeyond32BitsFindsItsRowAfterTheServerActed)
+{
+    // The stand-in keeps its keys in 32 bits; a server that holds a longer one answers in its place.
+    const int bound = db().value("select min(p.xsda_h) from p_pq p join xs_xsda x on x.da_h=p.xsda_h"
+                                 " where p.yx_h1=101 and p.yxzy_h1=133 and x.xshy_h is not null")
+                          .toInt();
+    const int other = recordOf(0, "xsda_h not in (select da_h from xs_xsda where xshy_h is not null)");
+    ASSERT_GT(bound, 0);
+    ASSERT_GT(other, 0);
+    const qint64 beyond = (qint64(1) << 32) + bound;
+    db().exec("update p_pq set xsda_h=? where xsda_h=?", {beyond, bound});
+    db().exec("update xs_xsda set da_h=? where da_h=?", {beyond, bound});
+    openList();
+    typed(concat("p.xsda_h in (", beyond, ",", other, ")"));
+    ASSERT_EQ(rows().recordCount(), 2);
+    const int row = rows().record(1).text("xsda_h") == QString::number(beyond) ? 1 : 2;
+    clickCell(*grid, 1, "选择");
+    clickCell(*grid, 2, "选择");
+    const auto binding = [&] {
+        return QStringList{cellText(*grid, row, "绑定状态"), cellText(*grid, 3 - row, "绑定状态")};
+    };
+
+    for (const bool back : {false, true}) {
+        SCOPED_TRACE(back ? "moved back" : "moved");
+        wire.answerRequest(1, "Integer=0\r\n");
+        choose(openMenu(*grid, 1, "姓名"), "转移绑定关系");
+        EXPECT_EQ(told(), Texts{info("转移成功！")});
+        EXPECT_EQ(binding(), back ? Texts({"已绑定", "未绑定"}) : Texts({"未绑定", "已绑定"}));
+    }
+    wire.answerRequest(1, "Integer=0\r\n");
+    choose(openMenu(*grid, row, "姓名"), "取消绑定");
+    EXPECT_EQ(told(), Texts{info("取消绑定成功！")});
+    EXPECT_EQ(binding(), Texts({"未绑定", "未绑定"}));
+
+    clickCell(*grid, 1, "民族");
+    onDialog("批量修改", [&](QWidget& dialog) {
+        pick(dialog, "TeDBLookupComboBox1", "回族");
+        wire.answerRequest(row, "Integer=1\r\n");
+        click(dialog, "Button1");
+    });
+    QString report;
+    onDialog("信息", [&](QWidget& dialog) { report = textOf(dialog, "Memo1"); });
+    choose(openMenu(*grid, 1, "民族"), "批量修改民族");
+    EXPECT_EQ(report.count("：修改信息成功！"), 2) << report.toStdString();
+    EXPECT_EQ(columnTexts(*grid, "民族"), QStringList({"回族", "回族"}));
+    EXPECT_TRUE(grid->isEnabled());
+    EXPECT_TRUE(isEnabled(*form, "TeButton5"));
+}
+
+TEST_F(CentreFaults, TheEditorTellsAKeyBeyond32BitsAndGivesTheRowItsKeyBack)
+{
+    const int key = recordOf(30);
+    ASSERT_GT(key, 0);
+    const qint64 beyond = (qint64(1) << 32) + key;
+    db().exec("update p_pq set xsda_h=? where xsda_h=?", {beyond, key});
+    openList();
+    typed(concat("p.xsda_h=", beyond));
+    ASSERT_EQ(rows().recordCount(), 1);
+    onDialog("修改学生记录", [&](QWidget& dialog) {
+        // The plan of a reviewed record is shown by its key, which is not read as another one.
+        EXPECT_EQ(told(), Texts{error(concat("字段“xsda_h”的值“", beyond, "”超出范围或不是数字！"))});
+        wire.answerRequest(1, "Integer=1\r\n");
+        click(dialog, "TeButton1");
+        EXPECT_EQ(told().size(), 1);
+    });
+    doubleClickCell(*grid, 1, "姓名");
+    EXPECT_EQ(rows().record(1).text("xsda_h"), QString::number(beyond));
+}
+
 TEST_F(CentreFaults, AnAddedRowPrintsTheCertificateOfItsLevel)
 {
     openList();

@@ -93,5 +93,19 @@ TEST_F(CertificateScan, RefusalsBeepAndLeaveTheListAlone)
     EXPECT_EQ(textOf(issue, "rs_lab"), "人数：1");
 }
 
+TEST_F(CertificateScan, AReplyCodeBeyond32BitsIsToldAndListsNothing)
+{
+    const QString number = certificateAtTheCentre().text("bdz_h");
+    logIn();
+    QWidget& receipt = openForm("确认收到报到证");
+    const QString count = textOf(receipt, "rs_lab");
+    requests();
+    wire.answerRequest(2, "Integer=4294967296\r\n"); // The look-up goes first.
+    scan(receipt, number);
+    EXPECT_EQ(told(), Texts{error("提交失败！", "返回值“4294967296”超出范围或不是数字！")});
+    EXPECT_EQ(textOf(receipt, "rs_lab"), count);
+    EXPECT_EQ(requests().size(), 2);
+}
+
 } // namespace
 } // namespace kovra::test
