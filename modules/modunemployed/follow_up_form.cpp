@@ -128,16 +128,16 @@ private:
         }
         if (isBlank(memo_->text()))
             return showFailure("请输入上报信息！");
-        const std::optional<QVariant> reply = attempt("提交失败！", [this] {
-            return svr->execServlet("xszl/wjygzxx", followUpRequest(student_, memo_->text(), reason()))
-                .value();
+        const std::optional<pub::ValueList> reply = attempt("提交失败！", [this] {
+            return svr->execServlet("xszl/wjygzxx", followUpRequest(student_, memo_->text(), reason()));
         });
         if (!reply)
             return;
-        if (reply->typeId() != QMetaType::Int)
-            return showFailure("设置失败：", reply->toString());
-        if (reply->toInt() != 0)
-            return showFailure("设置失败：", tools::rvToString(reply->toInt()));
+        const QVariant code = reply->value();
+        if (code.typeId() != QMetaType::Int) // A number that did not convert is named.
+            return showFailure("设置失败：", reply->fault().isEmpty() ? code.toString() : reply->fault());
+        if (code.toInt() != 0)
+            return showFailure("设置失败：", tools::rvToString(code.toInt()));
         showInfo("设置成功！");
         accept();
     }

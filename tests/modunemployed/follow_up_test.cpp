@@ -84,6 +84,28 @@ TEST_F(FollowUp, TheTreeCountsByLevelAndAReportMovesOneOnRefresh)
     EXPECT_NE(node(*tree, "软件工程").text(0), before);
 }
 
+TEST_F(FollowUp, AReplyCodeBeyond32BitsIsNamedAndTheStudentStaysUnreported)
+{
+    openFollowUp();
+    doubleClickNode(*tree, "软件工程");
+    const int row = rowOf(*grid, "上报状态", "可上报");
+    ASSERT_GT(row, 0);
+    const QString student =
+        db().value("select xsda_h from p_pq where yxzy_h1=132 and yxzy_nf1=2026 and gzzt=10 and xm=?",
+                   {cellText(*grid, row, "姓名")})
+            .toString();
+    onDialog("上报未就业学生跟踪信息", [&](QWidget& dialog) {
+        pick(dialog, "KvAdvTreeCombo1", "准备升学");
+        type(dialog, "Memo1", "报考本校研究生");
+        wire.answerRequest(1, "Integer=4294967296\r\n");
+        click(dialog, "TeButton1");
+        EXPECT_EQ(told(), Texts{error("设置失败：", "返回值“4294967296”超出范围或不是数字！")});
+    });
+    doubleClickCell(*grid, row, "姓名");
+    EXPECT_EQ(cellText(*grid, row, "上报状态"), "可上报");
+    EXPECT_EQ(db().value("select gzzt from p_pq where xsda_h=?", {student}).toInt(), 10);
+}
+
 // Also under the leak checker, which fails the test program at its end when a widget was lost.
 TEST_F(FollowUp, AReportDialogThatFailsWhileOpeningLeavesNothingBehind)
 {
