@@ -3,8 +3,10 @@
 #include "platform/data/error.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QToolTip>
 
 namespace kovra {
 namespace {
@@ -62,17 +64,44 @@ QStringList GridTotals::texts() const
     return texts;
 }
 
+QRect GridTotals::cellRect(int column) const
+{
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
+    const int left = grid_.viewport()->x() + grid_.columnViewportPosition(column) + margin;
+    // The last column's text may run on to the end of the line, where nothing else stands.
+    const bool isLast = column == grid_.horizontalHeader()->count() - 1;
+    return {left, 0, isLast ? width() - left : grid_.columnWidth(column) - margin, height()};
+}
+
 void GridTotals::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Window).darker(106));
-    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
     const QStringList cells = texts();
     for (int column = 0; column < cells.size(); ++column) {
-        const int left = grid_.viewport()->x() + grid_.columnViewportPosition(column) + margin;
-        painter.drawText(QRect(left, 0, grid_.columnWidth(column) - margin, height()), Qt::AlignVCenter,
-                         cells[column]);
+        const QRect cell = cellRect(column);
+        painter.drawText(cell, Qt::AlignVCenter,
+                         fontMetrics().elidedText(cells[column], Qt::ElideRight, cell.width()));
     }
+}
+
+bool GridTotals::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    // A cell too narrow for its text, such as a message that tells why there is no sum, shows it whole.
+    const auto& help = static_cast<const QHelpEvent&>(*event);
+    const QStringList cells = texts();
+    for (int column = 0; column < cells.size(); ++column) {
+        const QRect cell = cellRect(column);
+        if (cell.contains(help.pos()) && fontMetrics().horizontalAdvance(cells[column]) > cell.width()) {
+            QToolTip::showText(help.globalPos(), cells[column], this, cell);
+            return true;
+        }
+    }
+    QToolTip::hideText();
+    event->ignore();
+    return true;
 }
 
 } // namespace kovra

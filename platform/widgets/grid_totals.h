@@ -24,9 +24,13 @@ public:
     QStringList texts() const;
 
 protected:
+    /// A text too long for its cell is cut short with "…", and shown whole as the cell's tool tip.
     void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
+    QRect cellRect(int column) const;
+
     Grid& grid_;
     QString captionField_;
     QString caption_ = "总计";

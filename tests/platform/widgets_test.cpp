@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
@@ -18,6 +19,7 @@
 #include <QSplitter>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolTip>
 #include <QTreeWidget>
 
 #include <limits>
@@ -249,6 +251,17 @@ TEST_F(Widgets, AGridFooterBeyondAnyNumberSaysSoInItsCell)
             << figure;
         EXPECT_FALSE(footer.grab().isNull()) << figure;
     }
+
+    // A message wider than its cell, here in a narrow window, is shown whole when the mouse rests on the
+    // cell.
+    footer.window()->resize(grid.columnViewportPosition(1) + grid.columnWidth(1) + 40,
+                            footer.window()->height());
+    QCoreApplication::processEvents();
+    const QPoint inSum(grid.columnViewportPosition(1) + grid.viewport()->x() + 8, footer.height() / 2);
+    QHelpEvent rest(QEvent::ToolTip, inSum, footer.mapToGlobal(inSum));
+    QApplication::sendEvent(&footer, &rest);
+    EXPECT_EQ(QToolTip::text(), footer.texts().last());
+    EXPECT_GT(footer.fontMetrics().horizontalAdvance(QToolTip::text()), footer.width());
 }
 
 TEST_F(Widgets, GridRowsCopyingAndHiddenTicks)
