@@ -10,6 +10,22 @@ namespace {
 constexpr Setting kScrambleTable{"server", "scrambleTable",
                                  "abcdefghijklmnopqrstuvwxyz ,.=()0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"};
 constexpr qsizetype kScrambleTableSize = 68;
+/// The most expressions that the server takes in one list.
+constexpr qsizetype kLongestList = 1000;
+
+Sql splitList(const QString& field, const QStringList& values, const char* test, const char* joint)
+{
+    QList<Sql> lists;
+    for (qsizetype from = 0; from == 0 || from < values.size(); from += kLongestList) {
+        const QStringList part = values.mid(from, kLongestList);
+        Sql list(concat(field, test, "(", QStringList(part.size(), "?").join(','), ")"));
+        list.params = part;
+        lists.append(std::move(list));
+    }
+    if (lists.size() == 1)
+        return lists.first();
+    return Sql("(") + Sql::join(lists, joint) + ")";
+}
 
 } // namespace
 
@@ -67,11 +83,14 @@ Sql::Sql(QString text, std::initializer_list<Text> params)
         this->params.append(param.toString());
 }
 
-Sql Sql::list(const QStringList& values)
+Sql Sql::in(const QString& field, const QStringList& values)
 {
-    Sql result(QStringList(values.size(), "?").join(','));
-    result.params = values;
-    return result;
+    return splitList(field, values, " in ", " or ");
+}
+
+Sql Sql::notIn(const QString& field, const QStringList& values)
+{
+    return splitList(field, values, " not in ", " and ");
 }
 
 Sql Sql::join(const QList<Sql>& pieces, const QString& separator)

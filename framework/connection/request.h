@@ -50,8 +50,13 @@ struct Sql
     Sql(const char* text);
     Sql(QString text, std::initializer_list<Text> params = {});
 
-    /// "?,?,?" for an "in" list.
-    static Sql list(const QStringList& values);
+    /// "field in (?,?,?)", the values as its parameters. The server takes at most 1,000 expressions in a
+    /// list, so a longer one is written as lists of 1,000 joined by "or" in one bracket, which keeps the
+    /// same rows: "(field in (?,…) or field in (?,…))".
+    static Sql in(const QString& field, const QStringList& values);
+    /// "field not in (?,?,?)", a longer list split as in() splits it and joined by "and". A null value or a
+    /// null field keeps no row, as in a single list.
+    static Sql notIn(const QString& field, const QStringList& values);
     static Sql join(const QList<Sql>& pieces, const QString& separator);
 
     bool isEmpty() const { return text.isEmpty(); }

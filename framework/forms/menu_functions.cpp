@@ -28,8 +28,8 @@ Sql functionsQuery(const FunctionTables& t, const QStringList& roles)
 {
     return Sql(concat("select distinct f.url,f.namespace,f.", t.caption, " funcmc,f.funclx,f.mlevel,f.",
                       t.key, ",", t.stage, " workjd from ", t.functions, " f join ", t.grants, " jf on jf.",
-                      t.key, "=f.", t.key, " where jf.", t.role, " in ("))
-           + Sql::list(roles) + concat(") order by f.", t.key);
+                      t.key, "=f.", t.key, " where "))
+           + Sql::in(concat("jf.", t.role), roles) + concat(" order by f.", t.key);
 }
 
 MenuFunction functionOf(const Row& row, int stage)

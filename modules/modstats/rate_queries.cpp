@@ -21,19 +21,14 @@ constexpr CodeTable kCodeTables[]{
     {"c_zylx", "zylx_h", "zylx_mc", "zylx_h", "职业类型"},
 };
 
-Sql inList(const QString& field, const QStringList& codes)
-{
-    return Sql(field + " in (") + Sql::list(codes) + Sql(")");
-}
-
 Sql takesPart(const RateTerms& terms)
 {
-    return Sql("sq.pqsq_h is not null and ") + inList("sq.dwxz_h", terms.takingPart);
+    return Sql("sq.pqsq_h is not null and ") + Sql::in("sq.dwxz_h", terms.takingPart);
 }
 
 Sql isEmployed(const RateTerms& terms)
 {
-    return takesPart(terms) + Sql(" and ") + inList("sq.yrdw_h", terms.employed);
+    return takesPart(terms) + Sql(" and ") + Sql::in("sq.yrdw_h", terms.employed);
 }
 
 /// The salary, a text that students and the site fill in ("面议", "3000-5000"), as a number where it is
@@ -52,8 +47,9 @@ Sql counted(const Sql& condition, const QString& alias)
 
 Sql waiting(const RateTerms& terms, const QString& prefix, const QString& alias)
 {
-    return counted(
-        inList("sq.dwxz_h", terms.takingPart) + Sql(" and to_char(sq.yrdw_h) like '" + prefix + "%'"), alias);
+    return counted(Sql::in("sq.dwxz_h", terms.takingPart)
+                       + Sql(" and to_char(sq.yrdw_h) like '" + prefix + "%'"),
+                   alias);
 }
 
 /// The salaries averaged: their total `zxc` and their number `rs`.
@@ -176,9 +172,9 @@ Sql studentsNotCounted(const RateTerms& terms)
                " join y_yxzy y on y.yx_h=p.yx_h1 and y.yxzy_h=p.yxzy_h1 and y.yxzy_nf=p.yxzy_nf1"
                " join y_user_zy u on u.yx_h=p.yx_h1 and u.yxzy_h=p.yxzy_h1 and u.yxzy_nf=p.yxzy_nf1"
                " left join c_yrdw d on d.yrdw_h=p.yrdw_h"
-               " where p.yx_h1=? and p.yxzy_nf1=? and p.dazt_h>=10 and u.yx_uid=? and (p.yrdw_h is null or not ",
+               " where p.yx_h1=? and p.yxzy_nf1=? and p.dazt_h>=10 and u.yx_uid=? and (p.yrdw_h is null or ",
                {scope.institution, scope.year, scope.user})
-           + inList("p.yrdw_h", terms.employed) + Sql(") and ") + inList("p.dwxz_h", terms.takingPart)
+           + Sql::notIn("p.yrdw_h", terms.employed) + Sql(") and ") + Sql::in("p.dwxz_h", terms.takingPart)
            + Sql(" order by y.xq_x,y.x,y.yxzy_mc,p.xh,p.xm");
 }
 

@@ -53,16 +53,16 @@ Sql ownMajors(const QString& user, const QString& year, bool withDepartment)
 Sql roleMembers(const QStringList& users)
 {
     return Sql("select jy.yxjs_h,js.yxjs_mc,jy.yx_uid,u.login from y_js_yh jy join y_yxuser u on u.yx_uid=jy.yx_uid"
-               " join y_yxjs js on js.yxjs_h=jy.yxjs_h where jy.yx_uid in (")
-           + Sql::list(users) + ") order by jy.yxjs_h";
+               " join y_yxjs js on js.yxjs_h=jy.yxjs_h where ")
+           + Sql::in("jy.yx_uid", users) + " order by jy.yxjs_h";
 }
 
 Sql majorMembers(const QStringList& users, const QString& year)
 {
     return Sql("select uz.yx_uid,uz.yxzy_h,u.login,z.yxzy_mc from y_user_zy uz join y_yxuser u on u.yx_uid=uz.yx_uid"
                " join y_yxzy z on uz.yx_h=z.yx_h and uz.yxzy_h=z.yxzy_h and uz.yxzy_nf=z.yxzy_nf"
-               " where uz.yx_uid in (")
-           + Sql::list(users) + Sql(") and uz.yxzy_nf=?", {year});
+               " where ")
+           + Sql::in("uz.yx_uid", users) + Sql(" and uz.yxzy_nf=?", {year});
 }
 
 Sql roleFunctions()

@@ -225,7 +225,7 @@ void ReportTab::searchBatch(const QString& field, const QString& values)
         return showWarning("内容为空！");
     QStringList lines = splitLines(values);
     lines.removeAll(QString());
-    search(Sql(concat(" and ", field, " in (")) + Sql::list(lines) + ")");
+    search(Sql(" and ") + Sql::in(field, lines));
 }
 
 void ReportTab::editIfAlone()

@@ -28,8 +28,12 @@ QString fromOracle(const QString& sql);
 
 /// What the server refuses in the client's statement before it reads its names, as its message; none
 /// for a statement that it reads on: "[", "]" or "`" outside literals and quoted names, a text that is
-/// not closed, a trailing "rownum < n" that is no condition.
+/// not closed, a trailing "rownum < n" that is no condition, an overlongList().
 std::optional<QString> serverSyntaxFault(const QString& sql);
+
+/// The server's message for an "in (…)" list of more than 1,000 expressions, which it refuses; none when
+/// every list is shorter.
+std::optional<QString> overlongList(const QString& sql);
 
 /// `sql` with each closed q'…' and nq'…' text (any case, any delimiter) written as an ordinary text, its
 /// quotes doubled: the server reads the one as the other.

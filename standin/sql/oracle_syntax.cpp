@@ -253,6 +253,8 @@ std::optional<QString> serverSyntaxFault(const QString& sql)
         if (token.kind == SqlTokenKind::Text && !token.closed)
             return concat("quoted string not properly terminated: ", token.text);
     }
+    if (std::optional<QString> fault = overlongList(sql))
+        return fault;
     try {
         trailingRowLimit(sql);
     } catch (const SqlError& refused) {

@@ -138,6 +138,28 @@ TEST_F(Connection, AnEmptyValueIsNoReturnCode)
     EXPECT_EQ(svr->execServlet("xszl/none", {}, 2).text(1), "a=b");
 }
 
+TEST_F(Connection, AListOfValuesLongerThanTheServerTakesKeepsItsRows)
+{
+    db().script(
+        "delete from y_yx; insert into y_yx(yx_h,yx_mc) values(101,'甲'),(102,'乙'),(103,'丙'),(104,'丁');");
+    // Keys of nobody, and two institutions' keys in the second and the third list of 1,000.
+    QStringList keys;
+    for (int n = 1; n <= 2500; ++n)
+        keys.append(QString::number(-n));
+    keys[1500] = "102";
+    keys[2499] = "104";
+    // The lists stand in one bracket: the condition before them holds for each.
+    const auto keysWhere = [](const pub::Sql& condition) {
+        return svr
+            ->execQuery(pub::Sql("select yx_h from y_yx where yx_h<>? and ", {"102"}) + condition
+                        + " order by yx_h")
+            .texts("yx_h");
+    };
+    EXPECT_EQ(keysWhere(pub::Sql::in("yx_h", keys)), Texts{"104"});
+    EXPECT_EQ(keysWhere(pub::Sql::notIn("yx_h", keys)), (Texts{"101", "103"}));
+    EXPECT_EQ(keysWhere(pub::Sql::in("yx_h", keys.first(1000))), Texts{});
+}
+
 TEST_F(Connection, ACharacterOutsideGbkStopsTheRequest)
 {
     const QString message = raised([] { svr->execServlet("xszl/none", {{"xm", "张\U0001F600"}}); });

@@ -126,6 +126,30 @@ TEST_F(Office, CountsByStateAndFindsByNumber)
     EXPECT_EQ(agreed.where("姓名", "白露").texts("单位类型"), Texts{"民营企业"});
 }
 
+TEST_F(Office, ABatchQueryTakesMoreLinesThanTheServerTakesInOneList)
+{
+    // The identity numbers of some students among those of nobody, across the lists of 1,000 that the
+    // query is split into: 杜衡 has not been through the review, and is not listed.
+    QStringList lines;
+    for (int n = 1; n <= 2500; ++n)
+        lines.append(QString("11010119900101%1").arg(n, 4, 10, QChar('0')));
+    for (const auto& [line, student] :
+         {std::pair{1, 1}, {1000, 2}, {1001, 3}, {1500, 4}, {2001, 5}, {2500, 8}})
+        lines[line - 1] = concat("42010620040101002", student);
+    QWidget& form = openAs("office", "上报就业方案");
+    click(form, "TeButton_bl");
+    QWidget& batch = find(form, "Panel6");
+    click(batch, "RadioButton2");
+    type(batch, "Memo1", lines.join("\r\n"));
+    click(batch, "TeButton_pl");
+    Texts names = columnTexts(students(form), "姓名");
+    Texts expected{"安然", "白露", "常青", "方舟", "黎明"};
+    names.sort();
+    expected.sort();
+    EXPECT_EQ(names, expected);
+    EXPECT_EQ(textOf(form, "Label2"), "人数：5");
+}
+
 TEST_F(Office, DecidesOnTheDepartmentsApplications)
 {
     QWidget& form = openAs("office", "上报就业方案");

@@ -457,6 +457,15 @@ bool isValuesOfRows(const Tokens& tokens, qsizetype i)
     return at(tokens, i + 1).is(u"(") && at(tokens, closing(tokens, i + 1) + 1).is(u",");
 }
 
+/// The number of expressions in the list of the `in` at `i`; 0 where no list of values follows it.
+qsizetype listLengthAt(const Tokens& tokens, qsizetype i)
+{
+    if (!tokens[i].is(u"in") || !at(tokens, i + 1).is(u"(") || at(tokens, i + 2).is(u"select")
+        || at(tokens, i + 2).is(u"with"))
+        return 0;
+    return itemsBetween(tokens, i + 2, closing(tokens, i + 1)).size();
+}
+
 } // namespace
 
 QList<Finding> findingsOf(const QString& sql)
@@ -552,6 +561,11 @@ QList<Finding> findingsOf(const QString& sql)
                     findings.append({"group by alias", where(tokens, first, sql)});
             }
         }
+
+        // The server takes at most 1,000 (ORA-01795).
+        if (const qsizetype length = listLengthAt(tokens, i); length > 1000)
+            findings.append(
+                {"long list", concat("a list of ", length, " expressions ", where(tokens, i, sql))});
 
         if (token.is(u"case"))
             if (const std::optional<QString> mixed = mixedCase(tokens, i))

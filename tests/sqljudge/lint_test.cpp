@@ -150,6 +150,21 @@ TEST(SqlLint, AComparisonWithTheEmptyTextIsFound)
     // clang-format on
 }
 
+TEST(SqlLint, AListOfMoreThanAThousandExpressionsIsFound)
+{
+    const auto list = [](int count) { return QStringList(count, "?").join(','); };
+    // clang-format off
+    expectFound({
+        {"select xm from t where h in (" + list(1001) + ")", {"long list"}, "a list of 1001 expressions"},
+        {"select xm from t where h not in (" + list(2500) + ") and n=?", {"long list"}},
+        {"select xm from t where n in (select h from u) or h in (" + list(1000) + ",(?))", {"long list"}},
+        {"select xm from t where (h in (" + list(1000) + ") or h in (" + list(1000) + ") or h in (?))", {}},
+        {"select xm from t where h in ((?,?)," + list(999) + ")", {}},
+        {"select xm from t where h in (select 1" + QString(",2").repeated(1000) + " from dual)", {}},
+    });
+    // clang-format on
+}
+
 TEST(SqlLint, WhatTheServerTakesIsNotFound)
 {
     for (

@@ -214,6 +214,9 @@ TEST_F(StrictDatabaseTest, NoRuleLetsThroughWhatTheServerRefuses)
         {"select case xb when '1' then 'a' end from p_pq", "operator does not exist: integer pg_catalog.= text"},
         {"select nullif(byqx,0) from p_pq", "operator does not exist: character varying pg_catalog.= integer"},
         {"select xb from p_pq union select '1' from y_yx", "UNION types integer and text cannot be matched"},
+        {"select xb from p_pq union select '1' x from y_yx", "UNION types integer and text cannot be matched"},
+        {"select xsda_h from p_pq where xb in (select xb from p_pq union select '1' from y_yx)",
+         "UNION types integer and text cannot be matched"},
         {"select yx_mc from y_yx minus (select 'a' from y_yx union select 2 from y_yx)", "UNION types text and integer cannot be matched"},
         // A rule fires only where the server reads the text as the rule does.
         {"select xsda_h from p_pq where xb=1 order by xsda_h and rownum < 5",

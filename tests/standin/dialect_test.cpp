@@ -227,6 +227,34 @@ TEST_F(Dialect, AQuotedTextOfTheServersOtherFormsIsOneText)
     }
 }
 
+TEST_F(Dialect, AListOfMoreThanAThousandExpressionsIsRefusedWithTheServersMessage)
+{
+    // The numbers from `first`, `count` of them.
+    const auto numbers = [](int first, int count) {
+        QStringList list;
+        for (int n = first; n < first + count; ++n)
+            list.append(QString::number(n));
+        return list.join(',');
+    };
+    const QString refused = "ORA-01795: maximum number of expressions in a list is 1000";
+    EXPECT_EQ(results("select count(*) from r where k in (" + numbers(1, 1001) + ")"), refused);
+    EXPECT_EQ(results("select count(*) from r where k not in (" + numbers(1, 1001) + ") or k in (1)"),
+              refused);
+    EXPECT_EQ(results("select count(*) from r where v in (?" + QString(",?").repeated(1000) + ")",
+                      QVariantList(1001, "a")),
+              refused);
+    // What the client writes instead: lists of 1,000 in one bracket, the same rows.
+    EXPECT_EQ(results("select k from r where (k in (" + numbers(10, 1000) + ") or k in ("
+                      + numbers(1010, 1000) + ") or k in (" + numbers(2010, 500) + ",4,2))"),
+              "2; 4");
+    EXPECT_EQ(results("select k from r where (k not in (" + numbers(1, 1000) + ") and k not in ("
+                      + numbers(2000, 1000) + "))"),
+              "");
+    // A bracket, a call or a text inside the list is one expression.
+    EXPECT_EQ(results("select count(*) from r where k in (" + numbers(1, 998) + ",(1),nvl(2,3))"), "5");
+    EXPECT_EQ(results("select count(*) from r where v in ('" + QString("a,").repeated(1200) + "')"), "0");
+}
+
 TEST_F(Dialect, ALoopInTheTreeEndsItsBranch)
 {
     db.exec("update y_yxuser set owner=6 where yx_uid=2");
