@@ -42,9 +42,8 @@ int ValueList::code(int index) const
     if (const QString unread = fault(index); !unread.isEmpty())
         throw KovraException(unread, elInfo);
     const QString found = text(index);
-    if (const std::optional<qint64> whole = isBlank(found) ? std::nullopt : wholeNumber(found.toLatin1());
-        whole && std::in_range<int>(*whole))
-        return int(*whole);
+    if (const std::optional<int> whole = isBlank(found) ? std::nullopt : integerNumber(found.toLatin1()))
+        return *whole;
     if (value(index).typeId() == QMetaType::Double)
         throw KovraException(unreadableNumber("返回值", received_.value(index)), elInfo);
     throw KovraException("返回结果分析失败！", elInfo);
@@ -83,8 +82,8 @@ QVariant parseLine(const QString& type, const QString& text)
             const std::optional<double> real = realNumber(spelt);
             return real ? QVariant(*real) : QVariant();
         }
-        const std::optional<qint64> whole = wholeNumber(spelt);
-        return whole && std::in_range<int>(*whole) ? QVariant(int(*whole)) : QVariant();
+        const std::optional<int> whole = integerNumber(spelt);
+        return whole ? QVariant(*whole) : QVariant();
     } else if (type == "Date") {
         value = parseDateTime(text);
         ok = value.toDateTime().isValid();

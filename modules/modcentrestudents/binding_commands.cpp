@@ -34,14 +34,12 @@ void revokeReview(ListRows& list)
 {
     if (!list.hasRows())
         return;
-    // The keys go back as they came; one that is no key of a record stops the whole request.
-    const std::optional<QStringList> keys = attempt("提交失败！", [&] {
-        QStringList passed;
+    // Every key is read before anything is sent: one that is no key of a record stops the whole request.
+    const std::optional<QList<int>> keys = attempt("提交失败！", [&] {
+        QList<int> passed;
         for (const Row& row : list.ticked()) {
-            if (row.integer("dazt_h") < kReviewPassed)
-                continue;
-            row.integer("xsda_h"); // Throws for a key that is no number of 32 bits.
-            passed.append(row.text("xsda_h"));
+            if (row.integer("dazt_h") >= kReviewPassed)
+                passed.append(row.integer("xsda_h"));
         }
         return passed;
     });
@@ -61,7 +59,7 @@ void revokeReview(ListRows& list)
         return showFailure("操作失败！", tools::rvToString(*revoked));
     // Only when the server took back as many as were sent does the list know which.
     if (*revoked == keys->size()) {
-        for (const QString& key : *keys)
+        for (const int key : *keys)
             list.updateWhere("xsda_h", key, {{"dazt_h", kRevoked}});
     }
     showInfo(concat("操作成功 ", *revoked, "个！"));

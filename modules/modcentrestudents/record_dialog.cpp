@@ -17,10 +17,9 @@ namespace {
 /// The record's key as the plan and the certificate take it; an Error for one that is no key of 32 bits.
 int keyNumber(const QString& key)
 {
-    const std::optional<qint64> whole = kovra::wholeNumber(QByteArrayView(key.toLatin1()));
-    if (!whole || !std::in_range<int>(*whole))
-        throw Error(unreadableNumber("字段“xsda_h”的值", key));
-    return int(*whole);
+    if (const std::optional<int> number = integerNumber(key.toLatin1()))
+        return *number;
+    throw Error(unreadableField("xsda_h", key));
 }
 
 constexpr int kReviewPassed = 10;

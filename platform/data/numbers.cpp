@@ -89,6 +89,12 @@ std::optional<qint64> wholeNumber(QByteArrayView text)
     return exactWhole(text);
 }
 
+std::optional<int> integerNumber(QByteArrayView text)
+{
+    const std::optional<qint64> whole = wholeNumber(text);
+    return whole && std::in_range<int>(*whole) ? std::optional(int(*whole)) : std::nullopt;
+}
+
 std::optional<double> realNumber(QByteArrayView text)
 {
     text = text.trimmed();
@@ -107,6 +113,11 @@ std::optional<double> realNumber(QByteArrayView text)
 QString unreadableNumber(const QString& what, const QString& text)
 {
     return concat(what, "“", text, "”超出范围或不是数字！");
+}
+
+QString unreadableField(const QString& field, const QString& text)
+{
+    return unreadableNumber(concat("字段“", field, "”的值"), text);
 }
 
 } // namespace kovra

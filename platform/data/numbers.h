@@ -15,11 +15,15 @@ namespace kovra {
 /// ("2013.0", "2.013E3"): a server writes whole figures so from a column of fractions. Nothing for a
 /// fraction ("2013.5"), a number beyond 64 bits, or anything else.
 std::optional<qint64> wholeNumber(QByteArrayView text);
+/// wholeNumber() where it fits in 32 bits: the key of a record, a code, a state or a width.
+std::optional<int> integerNumber(QByteArrayView text);
 /// A finite number in decimal, with an optional point and exponent; empty text is 0.
 std::optional<double> realNumber(QByteArrayView text);
 
 /// What a number that could not be read is told as: `what`, the text that came, and the reason, as in
 /// "字段“xsda_h”的值“4294969309”超出范围或不是数字！".
 QString unreadableNumber(const QString& what, const QString& text);
+/// unreadableNumber() of a field's value: "字段“xsda_h”的值“4294969309”超出范围或不是数字！".
+QString unreadableField(const QString& field, const QString& text);
 
 } // namespace kovra

@@ -181,9 +181,8 @@ qint64 Row::largeInteger(const FieldRef& field) const
 int Row::integer(const FieldRef& field) const
 {
     const int index = field.indexIn(fields_);
-    if (const std::optional<qint64> whole = wholeNumber(cell(index).bytes);
-        whole && std::in_range<int>(*whole))
-        return int(*whole);
+    if (const std::optional<int> whole = integerNumber(cell(index).bytes))
+        return *whole;
     throw Error(unreadable(index));
 }
 
@@ -197,7 +196,7 @@ double Row::number(const FieldRef& field) const
 
 QString Row::unreadable(int index) const
 {
-    return unreadableNumber(concat("字段“", fields_[index].name, "”的值"), text(index));
+    return unreadableField(fields_[index].name, text(index));
 }
 
 QDateTime Row::dateTime(const FieldRef& field) const

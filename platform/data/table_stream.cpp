@@ -129,9 +129,9 @@ private:
         const Row line = readTexts(3);
         const auto* type =
             std::ranges::find_if(kTypeNames, [&](auto known) { return line.text(1) == known.second; });
-        const std::optional<qint64> size = wholeNumber(line.text(2).toLatin1());
-        require(type != std::end(kTypeNames) && size && *size >= 0 && std::in_range<int>(*size));
-        return {line.text(0), type->first, int(*size)};
+        const std::optional<int> size = integerNumber(line.text(2).toLatin1());
+        require(type != std::end(kTypeNames) && size && *size >= 0);
+        return {line.text(0), type->first, *size};
     }
 
     const char* next_;
