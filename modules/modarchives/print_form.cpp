@@ -143,8 +143,9 @@ public:
         using namespace layout;
         Column{
             Line{"管辖专业", sized(majors_, 30), "档案去向", sized(destination_, 16), search_, "姓名",
-                 sized(name_, 10), unprinted_, count_, Stretch()},
+                 sized(name_, 10), unprinted_, Stretch()},
             grow(grid_),
+            count_, // Under the grid, as in the other lists, so that no count can crowd the search row.
             Buttons{button("Button1", "打印设定", [this] { editSettings(); }), exportButton_, transfer_,
                     handOver_, envelope_, button("Button8", "编辑交寄单", [this] { designHandOver(); }),
                     button("Button9", "编辑信封", [this] { envelopeReport_.showDesigner(); })},

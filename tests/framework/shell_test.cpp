@@ -5,10 +5,13 @@
 
 #include "platform/widgets/tool_panel.h"
 
+#include <QAbstractButton>
+#include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTest>
+#include <QTreeWidget>
 
 namespace kovra::test {
 namespace {
@@ -166,18 +169,25 @@ TEST_F(ShellTest, LoginDialogMakesTheChosenServerCurrent)
     EXPECT_FALSE(QFile::exists(path("Dorvel.cfg")));
 }
 
-class WholeMenu : public ShellTest, public testing::WithParamInterface<std::tuple<const char*, Fault>>
-{};
-
-TEST_P(WholeMenu, SurvivesEachBrokenRequestOfAnOpening)
+/// Opens each entry of the menu in turn, with what the forms keep for the whole login forgotten, so that each
+/// opening asks the same: the cache, the assessment forms' centre and the job forms' language table.
+class WholeMenuTest : public ShellTest
 {
-    const auto [login, fault] = GetParam();
-    tolerateSurprises();
-    logIn(login);
-    const auto openAndClose = [this](QAction& entry) {
+protected:
+    void forEachEntry(const std::function<void(QAction&)>& visit)
+    {
+        for (const QAction* menu : window().menuBar()->actions()) {
+            for (QAction* entry : menu->menu()->actions()) {
+                if (entry->isSeparator())
+                    continue;
+                SCOPED_TRACE(entry->text());
+                visit(*entry);
+            }
+        }
+    }
+    QWidget* openEntry(QAction& entry)
+    {
         pub::svr->getDataCache()->ClearAllCache();
-        // What forms keep for the whole login is built again too, so that each opening asks the same: the
-        // assessment forms' centre and the job forms' language table.
         pub::context& context = *pub::svr->getContext();
         context.removeAttribute("cp_yx");
         if (QObject* languages = context.getObject("_qmtWysp")) {
@@ -185,25 +195,34 @@ TEST_P(WholeMenu, SurvivesEachBrokenRequestOfAnOpening)
             delete languages;
         }
         entry.trigger();
-        if (QWidget* form = window().activeForm())
-            closeForm(*form);
-    };
-    for (const QAction* menu : window().menuBar()->actions()) {
-        for (QAction* entry : menu->menu()->actions()) {
-            if (entry->isSeparator())
-                continue;
-            SCOPED_TRACE(entry->text());
-            openAndClose(*entry);
-            EXPECT_EQ(told().filter("error: "),
-                      entry->text().contains("以后") ? Texts{error("无法得到模块窗口的元信息！")} : Texts());
-            for (int n = 1, count = int(requests().size()); n <= count; ++n) {
-                wire.breakRequest(n, fault);
-                openAndClose(*entry);
-                EXPECT_FALSE(told().isEmpty()) << "request " << n << " failed in silence";
-            }
-            requests();
-        }
+        return window().activeForm();
     }
+    void openAndClose(QAction& entry)
+    {
+        if (QWidget* form = openEntry(entry))
+            closeForm(*form);
+    }
+};
+
+class WholeMenu : public WholeMenuTest, public testing::WithParamInterface<std::tuple<const char*, Fault>>
+{};
+
+TEST_P(WholeMenu, SurvivesEachBrokenRequestOfAnOpening)
+{
+    const auto [login, fault] = GetParam();
+    tolerateSurprises();
+    logIn(login);
+    forEachEntry([&](QAction& entry) {
+        openAndClose(entry);
+        EXPECT_EQ(told().filter("error: "),
+                  entry.text().contains("以后") ? Texts{error("无法得到模块窗口的元信息！")} : Texts());
+        for (int n = 1, count = int(requests().size()); n <= count; ++n) {
+            wire.breakRequest(n, fault);
+            openAndClose(entry);
+            EXPECT_FALSE(told().isEmpty()) << "request " << n << " failed in silence";
+        }
+        requests();
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Demo, WholeMenu,
@@ -211,6 +230,96 @@ INSTANTIATE_TEST_SUITE_P(Demo, WholeMenu,
                          [](const auto& info) {
                              return std::get<0>(info.param) + std::to_string(int(std::get<1>(info.param)));
                          });
+
+/// A control as a message names it: by its object name, or by its kind and text.
+QString nameOf(const QWidget& widget)
+{
+    if (!widget.objectName().isEmpty())
+        return widget.objectName();
+    QString text;
+    if (const auto* label = qobject_cast<const QLabel*>(&widget))
+        text = label->text();
+    else if (const auto* button = qobject_cast<const QAbstractButton*>(&widget))
+        text = button->text();
+    return concat(widget.metaObject()->className(), "“", text, "”");
+}
+
+/// Each two visible controls of `form` side by side in one parent that cover each other, with their places.
+Texts crowdedControls(const QWidget& form)
+{
+    Texts crowded;
+    QList<const QWidget*> parents{&form};
+    for (const QWidget* parent : form.findChildren<QWidget*>())
+        parents.append(parent);
+    for (const QWidget* parent : parents) {
+        if (!parent->isVisible())
+            continue;
+        QList<const QWidget*> shown;
+        for (const QObject* child : parent->children()) {
+            const auto* widget = qobject_cast<const QWidget*>(child);
+            if (widget && !widget->isWindow() && widget->isVisible())
+                shown.append(widget);
+        }
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            for (qsizetype j = i + 1; j < shown.size(); ++j) {
+                const QRect a = shown[i]->geometry();
+                const QRect b = shown[j]->geometry();
+                if (a.intersects(b))
+                    crowded.append(concat(nameOf(*shown[i]), " (", a.left(), "-", a.right(), ") / ",
+                                          nameOf(*shown[j]), " (", b.left(), "-", b.right(), ")"));
+            }
+        }
+    }
+    return crowded;
+}
+
+/// Runs a screen's first query where it has one: through its button that queries, or with a double click on
+/// the first leaf of its tree, as a major is opened. Says what it did, or nothing.
+QString runFirstQuery(QWidget& form)
+{
+    for (QAbstractButton* button : form.findChildren<QAbstractButton*>()) {
+        const QString caption = QString(button->text()).remove("(&S)").remove('&').remove(' ');
+        if (button->isVisible() && button->isEnabled()
+            && QStringList{"查询", "搜索", "统计", "过滤"}.contains(caption)) {
+            button->click();
+            return button->text();
+        }
+    }
+    for (QTreeWidget* tree : form.findChildren<QTreeWidget*>()) {
+        TreeNode* node = tree->isVisible() ? tree->topLevelItem(0) : nullptr;
+        while (node && node->childCount() > 0)
+            node = node->child(0);
+        if (node) {
+            doubleClickNode(*node);
+            return node->text(0);
+        }
+    }
+    return {};
+}
+
+class WholeMenuLayout : public WholeMenuTest, public testing::WithParamInterface<const char*>
+{};
+
+TEST_P(WholeMenuLayout, NoTwoControlsCoverEachOtherBeforeOrAfterTheFirstQuery)
+{
+    tolerateSurprises();
+    logIn(GetParam());
+    forEachEntry([&](QAction& entry) {
+        if (QWidget* form = openEntry(entry)) {
+            settle();
+            EXPECT_EQ(crowdedControls(*form), Texts()) << "as it opens";
+            if (const QString query = runFirstQuery(*form); !query.isEmpty()) {
+                settle();
+                EXPECT_EQ(crowdedControls(*form), Texts()) << "after " << query;
+            }
+            closeForm(*form);
+        }
+        told();
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, WholeMenuLayout, testing::Values("office", "dept", "centre", "centrestaff"),
+                         [](const auto& info) { return std::string(info.param); });
 
 } // namespace
 } // namespace kovra::test
