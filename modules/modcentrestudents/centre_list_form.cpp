@@ -91,7 +91,7 @@ private:
     MemTable rows_{"kbmMemTable1"};
     MemTable majors_{"kbmMemTable3"};
     RowSet levels_;
-    RowSet ethnicities_, politics_, trainings_;
+    RowSet ethnicities_, politics_, trainings_, graduations_;
     Grid* const grid_;
     LineEdit* const year_;
     LineEdit* const limit_;
@@ -268,6 +268,7 @@ bool CentreListForm::readScope()
         ethnicities_ = cache.cachedData("c_mz");
         politics_ = cache.cachedData("c_zzmm");
         trainings_ = cache.cachedData("c_pyfs");
+        graduations_ = cache.cachedData("c_byzk");
         svr->execQuery(emptyList(), rows_);
         band_ = bandOf(values.getAttribute("login.zxjs_id"));
         const QString year = values.getAttribute("zx_xszl_setnf");
@@ -303,7 +304,8 @@ TitleChoices CentreListForm::offeredFor(const QString& title) const
     return choicesOf(title, band_, states,
                      {{"民族", ethnicities_.texts("mz_mc")},
                       {"政治面貌", politics_.texts("zzmm_mc")},
-                      {"培养方式", trainings_.texts("pyfs_mc")}});
+                      {"培养方式", trainings_.texts("pyfs_mc")},
+                      {"毕业状况", graduations_.texts("byzk_mc")}});
 }
 
 void CentreListForm::apply()

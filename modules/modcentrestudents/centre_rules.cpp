@@ -252,14 +252,15 @@ TitleChoices choicesOf(const QString& title, LevelBand band, const QStringList& 
         QStringList levels;
         if (band == LevelBand::Postgraduate || band == LevelBand::Both)
             levels += QStringList{"博士研究生", "硕士研究生", "研班"};
+        // 高职 (1161) lies in the vocational band, which neither of these scopes lists.
         if (band == LevelBand::Undergraduate || band == LevelBand::Both)
-            levels += QStringList{"双学位", "本科生", "专科生", "高职"};
+            levels += QStringList{"双学位", "本科生", "专科生"};
         return {{"=", "<>"}, 0, levels, true};
     }
     if (title == "绑定状态")
         return {{"="}, 0, {"未绑定", "已绑定"}, true};
     if (title == "毕业状况")
-        return {{"="}, 0, {"毕业", "结业", "肆业"}, true};
+        return {{"="}, 0, codeNames.value(title), true};
     if (title == "学制")
         return {{"=", "<>", ">", "<"}, 0, {}, false};
     if (title == "性别")

@@ -52,7 +52,8 @@ struct TitleChoices
     QStringList values;
     bool isList = false;
 };
-/// `values` are the code tables' names for 民族, 政治面貌 and 培养方式, by title.
+/// `values` are the code tables' names for 民族, 政治面貌, 培养方式 and 毕业状况, by title, so that a chosen
+/// name is spelt as the server holds it.
 TitleChoices choicesOf(const QString& title, LevelBand band, const QStringList& stateNames,
                        const QHash<QString, QStringList>& codeNames);
 

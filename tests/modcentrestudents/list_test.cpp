@@ -195,6 +195,58 @@ TEST_F(CentreList, TheConditionRowAsksForWhatIsMissingAndNarrowsWithAnd)
     EXPECT_FALSE(isEnabled(*form, "RadioButton3"));
 }
 
+TEST_F(CentreList, EachOfferedWordFindsTheStudentsOfItsKind)
+{
+    // The condition row names two levels otherwise than the code table does.
+    const QHash<QString, int> levelOf{{"博士研究生", 1101}, {"硕士研究生", 1111}, {"研班", 1121},
+                                      {"双学位", 1125},     {"本科生", 1131},     {"专科生", 1141},
+                                      {"高职", 1161}};
+    constexpr char kOfLevel[] = "select count(*) from p_pq p join y_yx y on y.yx_h=p.yx_h1 join y_yxzy z on"
+                                " z.yx_h=p.yx_h1 and z.yxzy_h=p.yxzy_h1 and z.yxzy_nf=p.yxzy_nf1"
+                                " where y.gxjg_h=1 and p.yxzy_nf1=2026 and z.bxcc_h=?";
+    const auto offered = [this](const QString& title) {
+        pick(*form, "ComboBox1", title);
+        QStringList values;
+        const auto& box = find<QComboBox>(*form, "ComboBox3");
+        for (int i = 0; i < box.count(); ++i)
+            values.append(box.itemText(i));
+        return values;
+    };
+    for (const char* role : {"xszl,", "xszl_yjs"}) {
+        SCOPED_TRACE(role);
+        db().exec("update x_zxjs set zxjs_id=? where zxjs_h=2", {role});
+        openList();
+        const QStringList levels = offered("学历");
+        ASSERT_FALSE(levels.isEmpty());
+        for (const QString& level : levels) {
+            ASSERT_TRUE(levelOf.contains(level)) << level;
+            condition("学历", "=", level);
+            const int students = db().value(kOfLevel, {levelOf.value(level)}).toInt();
+            EXPECT_GT(students, 0) << level;
+            EXPECT_EQ(rows().recordCount(), students) << level;
+        }
+    }
+
+    // The clerk picks the status as the server spells it, whichever spelling that is.
+    db().exec("update x_zxjs set zxjs_id='xszl,' where zxjs_h=2");
+    db().exec("update p_pq set byzk_h=2 where xsda_h in (?,?)", {recordOf(0), recordOf(10)});
+    db().exec("update p_pq set byzk_h=3 where xsda_h in (?,?)", {recordOf(20), recordOf(30)});
+    openList();
+    const QStringList names = db().select("select byzk_mc from c_byzk order by byzk_h").texts("byzk_mc");
+    EXPECT_EQ(offered("毕业状况"), names);
+    for (const QString& name : names) {
+        condition("毕业状况", "=", name);
+        const int students =
+            db().value(QString(kScope)
+                           + "p.yxzy_nf1=2026 and p.byzk_h=(select byzk_h from c_byzk where byzk_mc=?)",
+                       {name})
+                .toInt();
+        EXPECT_GT(students, 0) << name;
+        EXPECT_EQ(rows().recordCount(), students) << name;
+        EXPECT_THAT(columnTexts(*grid, "毕业状况"), testing::Each(name));
+    }
+}
+
 TEST_F(CentreList, APlanAgreedAndACertificatePrinted)
 {
     const int key = recordOf(10);
