@@ -28,11 +28,11 @@ QString whoIsLoggedIn()
 MainWindow::MainWindow()
     : toolPanel_(named<ToolPanel>("toolPanel"))
     , pages_(new QStackedWidget)
+    , welcome_(note("请从菜单或左侧选择要办理的业务", "welcome"))
 {
     setWindowTitle("Fendrel 毕业生就业管理");
-    QLabel* welcome = note("请从菜单或左侧选择要办理的业务", "welcome");
-    welcome->setAlignment(Qt::AlignCenter);
-    pages_->addWidget(welcome);
+    welcome_->setAlignment(Qt::AlignCenter);
+    pages_->addWidget(welcome_);
     pages_->addWidget(takeCentralWidget());
 
     auto* splitter = static_cast<QSplitter*>(layout::Splitter{toolPanel_, layout::grow(pages_)}.toWidget());
@@ -49,6 +49,9 @@ MainWindow::MainWindow()
 void MainWindow::buildMenu()
 {
     MakeMenu(menuBar(), toolPanel_);
+    // A user whose functions no package serves, or whose menu could not be read, has nothing to choose.
+    if (menuBar()->actions().isEmpty())
+        welcome_->setText("菜单中没有可以办理的业务");
 }
 
 void MainWindow::OnOpenFirstForm()

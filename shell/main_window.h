@@ -2,6 +2,7 @@
 
 #include "framework/forms/main_window.h"
 
+class QLabel;
 class QStackedWidget;
 
 namespace kovra {
@@ -20,6 +21,7 @@ private:
 
     ToolPanel* const toolPanel_;
     QStackedWidget* const pages_;
+    QLabel* const welcome_;
 };
 
 } // namespace kovra

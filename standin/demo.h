@@ -17,7 +17,9 @@ inline constexpr std::pair<const char*, const char*> kLogins[]{
     {"centre", "the provincial centre (choose the centre's server)"},
     {"centrestaff",
      "the centre's records clerk, who keeps the students of every institution (the centre's server)"},
-    {"site", "a registration point and examination site of the centre's examinations (the sites' server)"},
+    {"site",
+     "a registration point and examination site of the centre's examinations (the sites' server): no package"
+     " of this client serves sites, so its menu is empty"},
 };
 
 inline constexpr int kAuthority = 1;

@@ -95,6 +95,16 @@ TEST_F(ShellTest, FromLoginToExit)
     EXPECT_EQ(sent(), QList<Texts>{{"logout"}});
 }
 
+TEST_F(ShellTest, TheWelcomeLineAsksForAChoiceOnlyWhereTheMenuHasOne)
+{
+    logIn("site"); // No package serves the sites: their function table is empty.
+    EXPECT_TRUE(window().menuBar()->actions().isEmpty());
+    EXPECT_EQ(textOf(window(), "welcome"), "菜单中没有可以办理的业务");
+    shot(window(), "main-window-empty-menu");
+    logIn();
+    EXPECT_EQ(textOf(window(), "welcome"), "请从菜单或左侧选择要办理的业务");
+}
+
 TEST_F(ShellTest, TheToolPanelOpensWhatTheMenuOpens)
 {
     db().exec("update x_gsgxjg set cfg_workjd=1");
