@@ -87,6 +87,9 @@ TEST_F(UserManagement, TheTreeComesFromTheHierarchicalQueryDepthFirst)
     EXPECT_EQ(columnTexts(*grid, "父用户"), Texts({"", "周敏", "何志远", "孙丽", "周敏", "周敏", "周敏"}));
     EXPECT_EQ(cellText(*grid, 7, "是否活动"), "否");
     EXPECT_EQ(cellText(*grid, 1, "登录次数"), "1"); // This login.
+    for (int row = 1; row <= 7; ++row)              // Whoever has logged in shows when they last did.
+        EXPECT_EQ(cellText(*grid, row, "登录次数") != "0", !cellText(*grid, row, "最后登录时间").isEmpty())
+            << row;
     EXPECT_EQ(textOf(*form, "TeLabel1"), "当前记录：1/7");
     click(*form, "CheckBox1");
     EXPECT_EQ(textOf(*form, "TeLabel1"), "当前记录：1/6");

@@ -22,6 +22,11 @@ void createUsers(Database& db)
                   {{5, "sunli", passwordHash(), "孙丽", kInstitution, kDepartmentUser, 1, 3},
                    {6, "qianjin", passwordHash(), "钱进", kInstitution, 5, 1, 0},
                    {7, "zhaolei", passwordHash(), "赵磊", kInstitution, kOfficeUser, 0, 12}});
+    // Those who have logged in show when they last did.
+    db.exec("update y_yxuser set zhdlsj=datetime(sysdate,'start of day','-3 days','+16 hours','+42 minutes')"
+            " where yx_uid=5");
+    db.exec("update y_yxuser set zhdlsj=datetime(sysdate,'start of day','-41 days','+9 hours','+8 minutes')"
+            " where yx_uid=7");
     db.insertRows("y_js_yh", "yxjs_h,yx_uid",
                   {{UserManagement, 5}, {RecordClerk, 5}, {RecordClerk, 6}, {BindingClerk, 7}});
     db.insertRows("y_user_zy", "yx_h,yxzy_nf,yxzy_h,yx_uid",
