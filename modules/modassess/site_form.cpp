@@ -270,7 +270,7 @@ private:
         contents_ = {loaded_.contents[0], loaded_.contents[1], loaded_.contents[2]};
         loaded_.footer = site.text("copyright");
         footer_->setPlainText(loaded_.footer.isEmpty() ? "版权信息" : shownFooter(loaded_.footer));
-        loaded_.style = site.integer("style_h");
+        loaded_.style = site.largeInteger("style_h");
         style_->setValue(loaded_.style);
     }
 
@@ -331,7 +331,7 @@ private:
 
     SiteValues shown() const
     {
-        SiteValues values{.footer = storedFooter(footer_->toPlainText()), .style = style_->value().toInt()};
+        SiteValues values{.footer = storedFooter(footer_->toPlainText()), .style = style_->key().value_or(0)};
         for (int i = 0; i < 3; ++i) {
             values.titles[i] = columns_[i]->text();
             values.contents[i] = contents_[i];

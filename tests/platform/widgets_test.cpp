@@ -115,7 +115,7 @@ TEST_F(Widgets, BoundEditorsShareTheEditBuffer)
     table.setRecNo(3);
     EXPECT_EQ(textOf(window, "xm"), "赵三");
     EXPECT_EQ(textOf(window, "xb"), "");
-    EXPECT_EQ(sex->value().toInt(), 9);
+    EXPECT_EQ(sex->key(), 9);
 
     type(window, "st", "12");
     press(find(window, "st"), Qt::Key_X);
@@ -126,6 +126,30 @@ TEST_F(Widgets, BoundEditorsShareTheEditBuffer)
     EXPECT_TRUE(table.current().isNull("xb"));
     table.cancel();
     EXPECT_EQ(textOf(window, "st"), "0");
+}
+
+TEST_F(Widgets, ADropDownHandsOutItsKeyWhole)
+{
+    const qint64 beyond = (qint64(1) << 32) + 1;
+    LookupCombo list("list", {{beyond, "越界"}, {"abc", "文字"}, {"", "空"}});
+    TreeCombo tree("tree");
+    addNode(tree.GetTreeNodes(), "越界", beyond);
+    const std::pair<QVariant, std::optional<qint64>> keys[] = {{beyond, beyond},
+                                                               {QString::number(beyond), beyond},
+                                                               {"2.0E0", 2},
+                                                               {"", std::nullopt},
+                                                               {{}, std::nullopt}};
+    for (const auto& [key, whole] : keys) {
+        list.setValue(key);
+        EXPECT_EQ(list.key(), whole) << key.toString().toStdString();
+    }
+    list.setValue("abc");
+    EXPECT_EQ(list.keyText(), "abc");
+    EXPECT_EQ(failureOf([&] { (void)list.key(); }), "所选项的值“abc”超出范围或不是数字！");
+    EXPECT_EQ(tree.key(), std::nullopt);
+    tree.setValue(beyond);
+    EXPECT_EQ(tree.key(), beyond);
+    EXPECT_EQ(static_cast<FieldEditor&>(tree).value(), QVariant(beyond)); // What a binding sends.
 }
 
 TEST_F(Widgets, AFormOutlivesTheHandlerThatClosedIt)
