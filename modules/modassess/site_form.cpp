@@ -366,8 +366,10 @@ private:
         // Only an upload that the site took clears the marks, so that a retry sends the pictures again.
         logoMarked_ = pictureMarked_ = false;
         loaded_ = values;
+        // The style is compared with loaded_ alone: a key that the row's field cannot hold is no failure of
+        // the change that the site took.
         if (site_.isOpen() && !site_.isEmpty())
-            site_.update({{"style_h", values.style}, {"copyright", values.footer}});
+            site_.update({{"copyright", values.footer}});
     }
 
     void openSite()
