@@ -326,8 +326,10 @@ void RecordDialog::load(const Row& row)
     tabs_->setTabVisible(3, planShown);
     if (planShown) {
         if (const std::optional<QString> failure =
-                failureOf([&] { planFrame_->showStudent(keyNumber(recordKey_), planIdentifier_); }))
+                failureOf([&] { planFrame_->showStudent(keyNumber(recordKey_), planIdentifier_); })) {
+            planFrame_->clear(); // Nor the plan of the record shown before.
             showFailure(*failure);
+        }
     }
 }
 
