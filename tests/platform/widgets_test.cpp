@@ -288,6 +288,57 @@ TEST_F(Widgets, AGridFooterBeyondAnyNumberSaysSoInItsCell)
     EXPECT_GT(footer.fontMetrics().horizontalAdvance(QToolTip::text()), footer.width());
 }
 
+TEST_F(Widgets, AGridFooterOfFractionsBeyondAnyNumberSaysSo)
+{
+    MemTable rates;
+    auto& grid = *new Grid("grid", rates, {{"yxzy_mc", "专业名称"}, {"rate", "合计"}});
+    auto& footer = *new GridTotals("footer", grid, "yxzy_mc", {"rate"});
+    footer.setNumberFormat("%.f");
+    showWindow(layout::Column{&grid, &footer});
+    for (const double figure : {1e308, -1e308}) {
+        rates.load(RowSet({{"yxzy_mc"}, {"rate", FieldType::Float}}, {{"会计学", figure}, {"英语", figure}}));
+        EXPECT_EQ(footer.texts(), Texts({"总计", "合计超出了可以计算的范围！"})) << figure; // Not "inf".
+    }
+}
+
+TEST_F(Widgets, AGridFootersTextIsCutAndTippedOnlyWhereItDoesNotFit)
+{
+    MemTable counts;
+    counts.load(RowSet({{"yxzy_mc"}, {"hj", FieldType::LargeInt}, {"rs", FieldType::LargeInt}},
+                       {{"会计学", std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::max()},
+                        {"英语", 1, 1}}));
+    auto& grid = *new Grid("grid", counts, {{"yxzy_mc", "专业名称"}, {"hj", "合计"}, {"rs", "人数"}});
+    auto& footer = *new GridTotals("footer", grid, "yxzy_mc", {"hj", "rs"});
+    showWindow(layout::Column{&grid, &footer});
+    const QString told = "合计超出了可以计算的范围！";
+    const int wide = footer.fontMetrics().horizontalAdvance(told);
+    for (int column = 0; column < 3; ++column)
+        grid.setColumnWidth(column, wide / 3);
+    footer.window()->resize(grid.viewport()->x() + wide * 3, footer.window()->height());
+    QCoreApplication::processEvents();
+    const auto tipAt = [&](int column) {
+        const QPoint in(grid.columnViewportPosition(column) + grid.viewport()->x() + 4, footer.height() / 2);
+        QHelpEvent rest(QEvent::ToolTip, in, footer.mapToGlobal(in));
+        QApplication::sendEvent(&footer, &rest);
+        return rest.isAccepted() ? QToolTip::text() : QString(); // A cell without a tip leaves the event.
+    };
+
+    // The middle column's message is cut and tipped; the last runs on to the end of the line whole; the
+    // caption fits and has no tip.
+    const QStringList shown = footer.shownTexts();
+    EXPECT_EQ(shown.value(0), "总计");
+    EXPECT_TRUE(shown.value(1).endsWith("…")) << shown.value(1).toStdString();
+    EXPECT_EQ(shown.value(2), told);
+    EXPECT_EQ(tipAt(0), "");
+    EXPECT_EQ(tipAt(1), told);
+    EXPECT_EQ(tipAt(2), "");
+
+    // Where the line ends within the message, the last column's is cut and tipped too.
+    footer.window()->resize(grid.viewport()->x() + wide, footer.window()->height());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(footer.shownTexts().value(2).endsWith("…"));
+}
+
 TEST_F(Widgets, GridRowsCopyingAndHiddenTicks)
 {
     auto& grid = *new Grid("grid", table, {tickColumn("st", "选择"), {"xm", "姓名"}, {"xb", "性别"}});
