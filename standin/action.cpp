@@ -59,6 +59,15 @@ int Request::integer(const QString& name) const
     return value;
 }
 
+qint64 Request::key(const QString& name) const
+{
+    bool ok = false;
+    const qint64 value = bytes(name).toLongLong(&ok);
+    if (!ok)
+        throw Refusal{InvalidParameters};
+    return value;
+}
+
 Reply Reply::values(const QVariantList& values)
 {
     QString lines;

@@ -57,6 +57,8 @@ public:
     QString text(const QString& name) const;
     /// Refuses the request when it is absent or no integer.
     int integer(const QString& name) const;
+    /// The key of a record, which the server holds in up to 64 bits; refused like integer().
+    qint64 key(const QString& name) const;
 
     // Lists: "xsda_hCnt", and "xsda_h0" onwards. An element may be absent.
     int count(const QString& list) const { return integer(list + "Cnt"); }

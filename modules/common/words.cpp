@@ -26,11 +26,11 @@ Choices cachedCodes(const QString& name)
     return choicesOf(pub::svr->getDataCache()->cachedData("c_" + name), name + "_h", name + "_mc");
 }
 
-Choices languageLevels(const RowSet& levels, const QVariant& language)
+Choices languageLevels(const RowSet& levels, std::optional<qint64> language)
 {
-    const bool chosen = language.toInt() > 0;
+    const bool chosen = language.value_or(0) > 0;
     return choicesOf(levels.where([&](const Row& row) {
-        return chosen ? row.integer("wyyz_h") == language.toInt() : row.isNull("wyyz_h");
+        return chosen ? row.largeInteger("wyyz_h") == *language : row.isNull("wyyz_h");
     }),
                      "wysp_h", "wysp_mc");
 }

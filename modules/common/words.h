@@ -12,7 +12,7 @@ QString archiveStateName(const QString& dazt_h);
 /// The cached code table `c_<name>`, keyed by `<name>_h` and named by `<name>_mc`.
 Choices cachedCodes(const QString& name);
 /// The foreign-language levels of `c_wysp` that belong to a language; for none, those of no language.
-Choices languageLevels(const RowSet& levels, const QVariant& language);
+Choices languageLevels(const RowSet& levels, std::optional<qint64> language);
 
 inline const Choices kSexes{{1, "男"}, {2, "女"}};
 inline const Choices kNoYes{{0, "否"}, {1, "是"}};

@@ -41,7 +41,7 @@ public:
             .attachTo(this);
     }
 
-    QString major() const { return majors_->value().toString(); }
+    QString major() const { return majors_->keyText(); }
 
 private:
     void choose()

@@ -33,7 +33,7 @@ struct MemberFilter
     int sex = 0;          ///< 0 for any, 1 male, 2 female.
     qint64 category = -1; ///< The chosen node's key, -1 for none.
     QString categoryText; ///< What the category box shows.
-    int level = 0;
+    qint64 level = 0;     ///< The chosen level's key, 0 for none.
     QString year;
 };
 
@@ -62,7 +62,7 @@ struct SiteValues
     QString footer; ///< As stored.
     QString titles[3];
     QString contents[3];
-    int style = 0;
+    qint64 style = 0;
 };
 /// The changed values, in the order the site takes them, then "a=1".
 RequestFields siteFields(const SiteValues& shown, const SiteValues& loaded);

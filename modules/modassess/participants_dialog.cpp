@@ -113,7 +113,7 @@ private:
                                                               .sex = sex_->currentIndex(),
                                                               .category = category_->GetKeyInTreeCombo(),
                                                               .categoryText = category_->text(),
-                                                              .level = level_->value().toInt(),
+                                                              .level = level_->key().value_or(0),
                                                               .year = year_->text()});
         if (conditions.refusal)
             return showFailure(*conditions.refusal);

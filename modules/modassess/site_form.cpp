@@ -270,7 +270,7 @@ private:
         contents_ = {loaded_.contents[0], loaded_.contents[1], loaded_.contents[2]};
         loaded_.footer = site.text("copyright");
         footer_->setPlainText(loaded_.footer.isEmpty() ? "版权信息" : shownFooter(loaded_.footer));
-        loaded_.style = site.integer("style_h");
+        loaded_.style = site.largeInteger("style_h");
         style_->setValue(loaded_.style);
     }
 
@@ -331,7 +331,7 @@ private:
 
     SiteValues shown() const
     {
-        SiteValues values{.footer = storedFooter(footer_->toPlainText()), .style = style_->value().toInt()};
+        SiteValues values{.footer = storedFooter(footer_->toPlainText()), .style = style_->key().value_or(0)};
         for (int i = 0; i < 3; ++i) {
             values.titles[i] = columns_[i]->text();
             values.contents[i] = contents_[i];
@@ -366,8 +366,10 @@ private:
         // Only an upload that the site took clears the marks, so that a retry sends the pictures again.
         logoMarked_ = pictureMarked_ = false;
         loaded_ = values;
+        // The style is compared with loaded_ alone: a key that the row's field cannot hold is no failure of
+        // the change that the site took.
         if (site_.isOpen() && !site_.isEmpty())
-            site_.update({{"style_h", values.style}, {"copyright", values.footer}});
+            site_.update({{"copyright", values.footer}});
     }
 
     void openSite()

@@ -92,10 +92,10 @@ private:
                                                               .sex = sex_->currentIndex(),
                                                               .category = category_->GetKeyInTreeCombo(),
                                                               .categoryText = category_->text(),
-                                                              .level = level_->value().toInt(),
+                                                              .level = level_->key().value_or(0),
                                                               .year = year_->text(),
-                                                              .project = project_->value().toInt(),
-                                                              .module = module_->value().toInt(),
+                                                              .project = project_->key().value_or(0),
+                                                              .module = module_->key().value_or(0),
                                                               .state = state_->currentIndex()});
         if (conditions.refusal)
             return showFailure(*conditions.refusal);

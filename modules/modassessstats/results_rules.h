@@ -17,10 +17,10 @@ struct ResultFilter
     int sex = 0;          ///< The combo's index: 1 male, 2 female, else any.
     qint64 category = -1; ///< The chosen node's key, -1 for none.
     QString categoryText;
-    int level = 0;
+    qint64 level = 0; ///< The keys of the chosen entries, 0 for none.
     QString year;
-    int project = 0;
-    int module = 0;
+    qint64 project = 0;
+    qint64 module = 0;
     int state = 0; ///< The combo's index: 1 unfinished, 2 finished, else all.
 };
 

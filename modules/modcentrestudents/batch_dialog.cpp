@@ -69,7 +69,7 @@ BatchDialog::BatchDialog(QWidget* owner, const BatchColumn& column, int count, i
     resize(300, 296);
     on(codes_, &LookupCombo::edited, this, [this] {
         if (levels_->isVisible()) {
-            levels_->setChoices(languageLevels(levelRows_, codes_->value()));
+            levels_->setChoices(languageLevels(levelRows_, codes_->key()));
             levels_->setValue(0);
         }
     });
@@ -122,12 +122,12 @@ void BatchDialog::confirm()
     switch (column_.input) {
     case BatchInput::Codes:
     case BatchInput::Language:
-        entry = {codes_->currentText(), codes_->hasChoice() ? codes_->value() : QVariant(),
-                 levels_->currentText(), levels_->hasChoice() ? levels_->value() : QVariant()};
+        entry = {codes_->currentText(), codes_->hasChoice() ? keyValue(codes_->key()) : QVariant(),
+                 levels_->currentText(), levels_->hasChoice() ? keyValue(levels_->key()) : QVariant()};
         break;
     case BatchInput::Region:
         entry.text = regions_->text();
-        entry.key = regions_->selectedNode() ? regions_->value() : QVariant();
+        entry.key = keyValue(regions_->key());
         break;
     case BatchInput::Choice:
         entry.position = list_->currentIndex();

@@ -49,9 +49,9 @@ private:
     {
         if (!search_->isEnabled())
             return;
-        const QVariant key = institution_->selectedNode() ? institution_->value() : QVariant();
+        const std::optional<qint64> key = institution_->key();
         const GraduateSearch search{trim(name_->text()),
-                                    !trim(institution_->text()).isEmpty() && key.isValid() ? key.toInt() : 0,
+                                    !trim(institution_->text()).isEmpty() && key ? *key : 0,
                                     trim(major_->text()), year_->text()};
         const std::variant<GraduateFault, Sql> built = graduateQuery(search, authority_);
         if (const GraduateFault* fault = std::get_if<GraduateFault>(&built)) {

@@ -9,10 +9,10 @@ namespace kovra::centre {
 
 struct GraduateSearch
 {
-    QString name;        ///< Trimmed.
-    int institution = 0; ///< 0 for none.
-    QString major;       ///< Trimmed.
-    QString year;        ///< As typed.
+    QString name;           ///< Trimmed.
+    qint64 institution = 0; ///< 0 for none.
+    QString major;          ///< Trimmed.
+    QString year;           ///< As typed.
 };
 
 /// What the search says is wrong, with the box to fix ("year"), or the query.

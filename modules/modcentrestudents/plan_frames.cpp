@@ -25,18 +25,19 @@ public:
 PlanFrame::PlanFrame(QWidget* owner)
     : QWidget(owner)
     , editors_(std::make_unique<Editors>())
+    , student_(label({}, "StudentLabel"))
+    , submit_(button("PlanSubmit", "提交", [this] { submit(); }))
 {
     setObjectName("FMjyfa");
-    auto* student = label({}, "StudentLabel");
     using namespace layout;
     QList<QList<Item>> lines;
     for (const RecordField& field : planFields())
         lines.append(editors_->line({field.editor}));
     Column{
-        student,
+        student_,
         Group("上报就业方案详细信息", Form(lines)),
         stretch,
-        Buttons{button("PlanSubmit", "提交", [this] { submit(); })},
+        Buttons{submit_},
     }
         .fill(this);
     // As in the institution's plan dialogs, an emptied region names none.
@@ -45,8 +46,17 @@ PlanFrame::PlanFrame(QWidget* owner)
 
 PlanFrame::~PlanFrame() = default;
 
+void PlanFrame::clear()
+{
+    key_.reset();
+    submit_->setEnabled(false);
+    editors_->load(Row());
+    student_->clear();
+}
+
 void PlanFrame::showStudent(int key, const QString& identifier)
 {
+    clear(); // The student shown before must not stay for this one.
     const RowSet found = svr->execQuery(
         {"select xm,sfz_h,jtdwmc,dwxz_h,pqhy_h,dq_dwszd,zgdw_h,pqxz_h,bdz_comm from p_pq where xsda_h=?",
          {key}});
@@ -68,21 +78,23 @@ void PlanFrame::showStudent(int key, const QString& identifier)
                 list->setChoices(cachedCodes(field.choices));
         }
     }
+    editors_->load(found[0]);
+    student_->setText(concat("学生：", found[0].text("xm"), "  身份证：", found[0].text("sfz_h")));
     key_ = key;
     identifier_ = identifier;
-    editors_->load(found[0]);
-    findChild<QLabel*>("StudentLabel")
-        ->setText(concat("学生：", found[0].text("xm"), "  身份证：", found[0].text("sfz_h")));
+    submit_->setEnabled(true);
 }
 
 void PlanFrame::submit()
 {
+    if (!key_)
+        return;
     const Entries entries = editors_->entries();
     if (const std::optional<FieldFault> fault = firstFault(planFields(), entries)) {
         showWarning(fault->message);
         return editors_->reveal(fault->field);
     }
-    RequestFields fields{{"xsda_h", key_}, {"sbh", identifier_}};
+    RequestFields fields{{"xsda_h", *key_}, {"sbh", identifier_}};
     for (const auto& [name, value] : requestOf(planFields(), entries))
         fields.add(name, value.toString());
     const std::optional<int> reply =

@@ -15,8 +15,10 @@ public:
     explicit PlanFrame(QWidget* owner);
     ~PlanFrame() override;
 
-    /// Loads the student's plan. Throws an Error that says why it cannot.
+    /// Loads the student's plan. Throws an Error that says why it cannot, and then shows none.
     void showStudent(int key, const QString& identifier);
+    /// Shows no student, and submits nothing until one is shown.
+    void clear();
     /// Of the last submission: 0 done, negative a shared code, positive a refusal that callers do not word.
     int submitResult() const { return submitResult_; }
     /// Runs after each submission.
@@ -27,7 +29,9 @@ private:
     void submit();
 
     std::unique_ptr<Editors> editors_;
-    int key_ = 0;
+    QLabel* student_;
+    QPushButton* submit_;
+    std::optional<int> key_; ///< Of the student shown.
     QString identifier_;
     int submitResult_ = 0;
 };

@@ -39,7 +39,7 @@ private:
     void loadChoices();
     void takeMajors();
     /// Both major trees from the majors of the institution.
-    bool buildMajorTrees(int institution);
+    bool buildMajorTrees(qint64 institution);
     void resetForAdd();
     void load(const Row& row);
     void setInstructions(int state, bool hasCertificate);
@@ -76,9 +76,9 @@ private:
     QString planIdentifier_;
     int recordState_ = 0;
     int recordLevel_ = 0;
-    int institutionKey_ = 0;
+    qint64 institutionKey_ = 0;
     QString loadedYear_;
-    int loadedInstitution_ = 0;
+    qint64 loadedInstitution_ = 0;
     QStringList heldTexts_; ///< Of the texts that a change leaves out when empty, those the record holds.
     std::optional<StoredRecord> outcome_;
 };
@@ -141,21 +141,21 @@ RecordDialog::RecordDialog(QWidget* owner, const RowSet& levels)
     });
     auto* language = editors_.editor<LookupCombo>("wyyz_h");
     on(language, &LookupCombo::edited, this, [this, language] {
-        if (language->value().toInt() > 0) {
+        if (language->key().value_or(0) > 0) {
             editors_.editor<LookupCombo>("wysp_h")->setChoices(
-                languageLevels(languageLevels_, language->value()));
+                languageLevels(languageLevels_, language->key()));
             editors_["wysp_h"].setValue(0);
         }
     });
     auto* institution = editors_.editor<TreeCombo>("yx_h1");
     const auto institutionChosen = [this, institution] {
-        const QVariant key = institution->value();
-        if (!key.isValid() || key.toInt() < 0 || key.toInt() == institutionKey_)
+        const std::optional<qint64> key = institution->key();
+        if (!key || *key < 0 || *key == institutionKey_)
             return;
         editors_["yxzy_h1"].setValue(QVariant());
         editors_["yxzy_h2"].setValue(QVariant());
-        if (buildMajorTrees(key.toInt()))
-            institutionKey_ = key.toInt();
+        if (buildMajorTrees(*key))
+            institutionKey_ = *key;
     };
     on(institution, &TreeCombo::exited, this, institutionChosen);
     // A pick from the tree chooses as well, so that the majors are there before the focus moves on.
@@ -218,12 +218,12 @@ void RecordDialog::takeMajors()
     loadedInstitution_ = -1; // The trees must be built again.
 }
 
-bool RecordDialog::buildMajorTrees(int institution)
+bool RecordDialog::buildMajorTrees(qint64 institution)
 {
     return attempt("构建专业树结构失败！", [&] {
         RowSet ofInstitution(majors_.fields());
         for (const Row& major : majors_) {
-            if (major.integer("yx_h") == institution)
+            if (major.largeInteger("yx_h") == institution)
                 ofInstitution.append(major);
         }
         for (const QString& field : QStringList{"yxzy_h1", "yxzy_h2"}) {
@@ -303,7 +303,7 @@ std::optional<StoredRecord> RecordDialog::modify(const Row& row, bool reload, co
 void RecordDialog::load(const Row& row)
 {
     takeMajors();
-    institutionKey_ = row.integer("yx_h1");
+    institutionKey_ = row.largeInteger("yx_h1");
     if (loadedInstitution_ != institutionKey_)
         buildMajorTrees(institutionKey_);
     editors_.load(row);
@@ -319,15 +319,17 @@ void RecordDialog::load(const Row& row)
         tree->setCursorPosition(0);
     }
     auto* levels = editors_.editor<LookupCombo>("wysp_h");
-    levels->setChoices(languageLevels(languageLevels_, editors_["wyyz_h"].value()));
+    levels->setChoices(languageLevels(languageLevels_, editors_.editor<LookupCombo>("wyyz_h")->key()));
     editors_["wysp_h"].setValue(row.value("wysp_h"));
     editors_["yx_h1"].widget()->setFocus();
     const bool planShown = recordState_ >= kReviewPassed;
     tabs_->setTabVisible(3, planShown);
     if (planShown) {
         if (const std::optional<QString> failure =
-                failureOf([&] { planFrame_->showStudent(keyNumber(recordKey_), planIdentifier_); }))
+                failureOf([&] { planFrame_->showStudent(keyNumber(recordKey_), planIdentifier_); })) {
+            planFrame_->clear(); // Nor the plan of the record shown before.
             showFailure(*failure);
+        }
     }
 }
 
@@ -408,7 +410,7 @@ StoredRecord RecordDialog::stored(const Entries& entries, const InstructionBoxes
     }
     const auto majorOf = [&](const QVariant& key) {
         for (const Row& major : majors_) {
-            if (major.integer("yx_h") == entries.value("yx_h1").value.toInt()
+            if (major.largeInteger("yx_h") == entries.value("yx_h1").value.toLongLong()
                 && major.largeInteger("yxzy_h") == key.toLongLong())
                 return major;
         }

@@ -221,7 +221,7 @@ void RecordForm::showDates()
 
 void RecordForm::showEvaluation()
 {
-    evaluationPanel_->setVisible(type_->value().toInt() != PartTime);
+    evaluationPanel_->setVisible(type_->key() != PartTime);
 }
 
 void RecordForm::setPanels(bool record, bool evaluation)
@@ -232,13 +232,13 @@ void RecordForm::setPanels(bool record, bool evaluation)
 
 RecordEntries RecordForm::entries() const
 {
-    return {.type = type_->value().toInt(),
+    return {.type = type_->key().value_or(0),
             .employer = employer_->text(),
             .title = title_->text(),
             .description = description_->text(),
             .start = QDateTime(start_->date(), {}),
             .end = QDateTime(end_->date(), {}),
-            .trade = trade_->value(),
+            .trade = keyValue(trade_->key()),
             .employerGrade = employerGrade_->text(),
             .studentGrade = studentGrade_->text(),
             .employerReview = employerReview_->text(),

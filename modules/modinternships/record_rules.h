@@ -15,7 +15,7 @@ enum RecordType { PartTime = 2, Internship = 3 };
 /// A record as its editor holds it.
 struct RecordEntries
 {
-    int type = 0;                         ///< 0 while none is chosen.
+    qint64 type = 0;                      ///< 0 while none is chosen.
     QString employer, title, description; ///< dwmc, zwmc, comm
     QDateTime start, end;
     QVariant trade;                        ///< hy_h; invalid while none is chosen.

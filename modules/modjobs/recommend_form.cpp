@@ -146,9 +146,9 @@ RecommendForm::RecommendForm()
 
 void RecommendForm::FormCreate()
 {
-    scope_.institution = svr->getContext()->getAttribute("login.yx_h").toInt();
     if (!attempt("获取当前年份失败！", [this] {
             const Scope current = Scope::current();
+            scope_.institution = current.institution;
             scope_.year = current.year;
             scope_.user = current.user;
             majors_.load(univCache().getGxZyList());

@@ -151,7 +151,7 @@ void InstitutionForm::takeRegion()
 {
     // The tree may lack the stored region, which then stays until another is picked.
     if (region_->selectedNode()) {
-        record_.set("dq_h", region_->value());
+        record_.set("dq_h", *region_->key());
         record_.set("dq_mc", region_->text());
     }
 }

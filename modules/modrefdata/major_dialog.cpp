@@ -111,7 +111,7 @@ std::optional<FieldValues> MajorDialog::edit(const Row& major)
         {"xz", stored.length},
         {"zylb_h", stored.category.key},
         {"zylb_mc", stored.category.text},
-        {"bxcc_h", level_->value()},
+        {"bxcc_h", level_->keyText()},
         {"bxcc_mc", level_->shownText()},
         {"zygbm", standardCode(stored.standard.key)},
         {"zygbmc", stored.standard.text},
@@ -176,9 +176,9 @@ void MajorDialog::submit()
     accept();
 }
 
-std::optional<int> MajorDialog::level() const
+std::optional<qint64> MajorDialog::level() const
 {
-    return level_->hasChoice() ? std::optional(level_->value().toInt()) : std::nullopt;
+    return level_->hasChoice() ? level_->key() : std::nullopt;
 }
 
 const MajorDialog::CodePair* MajorDialog::pair() const

@@ -37,7 +37,7 @@ private:
     void MatchCodesByName();
     void submit();
 
-    std::optional<int> level() const;
+    std::optional<qint64> level() const;
     /// Null while there is no level.
     const CodePair* pair() const;
     Major entered() const;

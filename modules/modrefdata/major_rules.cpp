@@ -4,7 +4,7 @@
 
 namespace kovra::refdata {
 
-Band bandOf(int level)
+Band bandOf(qint64 level)
 {
     return level < 1125 ? Postgraduate : level < 1140 ? Undergraduate : College;
 }

@@ -16,7 +16,7 @@ inline const QString kNotOrganised = "未整理";
 
 /// The education levels that share a range of category and national-standard codes.
 enum Band { Undergraduate, Postgraduate, College };
-Band bandOf(int level);
+Band bandOf(qint64 level);
 
 /// Whether the code names a whole class of majors, which no major may be given.
 bool isClassKey(qint64 key);
@@ -40,7 +40,7 @@ struct Major
 
     QString name;
     QString length;
-    std::optional<int> level;
+    std::optional<qint64> level;
     Code category;
     Code standard;
     QString campus;

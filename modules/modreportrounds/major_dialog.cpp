@@ -100,7 +100,7 @@ MajorDialog::MajorDialog(const Reporter& who, const Round& round, const RowSet& 
     errors_->setReadOnly(true);
     errorPanel_->hide();
 
-    on(majorBox_, &LookupCombo::edited, this, [this] { chooseMajor(majorBox_->value()); });
+    on(majorBox_, &LookupCombo::edited, this, [this] { chooseMajor(majorBox_->keyText()); });
     on(grid_, &Grid::rowActivated, this, [this] { chooseMajor(rows_.current().value("yxzy_h")); });
     on(unreportedOnly, &QCheckBox::toggled, this, [this](bool on) { listMajors(on); });
     rows_.load(rows);

@@ -49,7 +49,8 @@ void StudentChoices::fill(const FieldEditors& editors, const RecordField& field)
 
 void StudentChoices::showLevels(const FieldEditors& editors, const RecordField& level) const
 {
-    editors.editor<LookupCombo>(level.name)->setChoices(languageLevels(levels_, editors[level.with].value()));
+    editors.editor<LookupCombo>(level.name)
+        ->setChoices(languageLevels(levels_, editors.editor<LookupCombo>(level.with)->key()));
 }
 
 void StudentChoices::nameMajors(const RecordFields& fields, const Entries& entries, FieldValues& row) const

@@ -51,7 +51,7 @@ StudentDialog::StudentDialog(QWidget* owner, int homeProvince)
             continue;
         auto* language = editors_.editor<LookupCombo>(field.with);
         on(language, &LookupCombo::edited, this, [this, language, &field] {
-            if (language->value().toInt() > 0 && choices_) {
+            if (language->key().value_or(0) > 0 && choices_) {
                 choices_->showLevels(editors_, field);
                 editors_[field.name].setValue(0);
             }

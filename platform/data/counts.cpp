@@ -43,6 +43,14 @@ qint64 sumPlus(qint64 sum, qint64 more)
     return result;
 }
 
+double sumPlus(double sum, double more)
+{
+    const double result = sum + more;
+    if (!std::isfinite(result))
+        throw Error(kSumOutOfRange);
+    return result;
+}
+
 qint64 roundedTimes(double figure, qint64 count, const QString& what)
 {
     // 2^63 is the first double beyond the range; the rounding of a smaller one stays inside it.

@@ -16,6 +16,8 @@ int countOf(qint64 count, const QString& what);
 
 /// `sum` + `more`.
 qint64 sumPlus(qint64 sum, qint64 more);
+/// `sum` + `more` of figures with fractions, where a result beyond any number is an Error as sumPlus()'s.
+double sumPlus(double sum, double more);
 
 /// `figure`, rounded to a whole number, times `count`. The Error names both:
 /// "薪酬合计超出范围：10000000000×2147483647".

@@ -1,5 +1,6 @@
 #include "platform/widgets/grid_totals.h"
 
+#include "platform/data/counts.h"
 #include "platform/data/error.h"
 
 #include <QHeaderView>
@@ -17,7 +18,7 @@ double decimalSum(const RowSet& rows, const QString& field)
     const FieldRef column = rows.fields().indexOf(field);
     double total = 0;
     for (int i = 0; i < rows.size(); ++i)
-        total += rows[i].isNull(column) ? 0 : rows[i].number(column);
+        total = sumPlus(total, rows[i].isNull(column) ? 0 : rows[i].number(column));
     return total;
 }
 
@@ -73,16 +74,21 @@ QRect GridTotals::cellRect(int column) const
     return {left, 0, isLast ? width() - left : grid_.columnWidth(column) - margin, height()};
 }
 
+QStringList GridTotals::shownTexts() const
+{
+    QStringList cells = texts();
+    for (int column = 0; column < cells.size(); ++column)
+        cells[column] = fontMetrics().elidedText(cells[column], Qt::ElideRight, cellRect(column).width());
+    return cells;
+}
+
 void GridTotals::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Window).darker(106));
-    const QStringList cells = texts();
-    for (int column = 0; column < cells.size(); ++column) {
-        const QRect cell = cellRect(column);
-        painter.drawText(cell, Qt::AlignVCenter,
-                         fontMetrics().elidedText(cells[column], Qt::ElideRight, cell.width()));
-    }
+    const QStringList cells = shownTexts();
+    for (int column = 0; column < cells.size(); ++column)
+        painter.drawText(cellRect(column), Qt::AlignVCenter, cells[column]);
 }
 
 bool GridTotals::event(QEvent* event)
@@ -92,9 +98,10 @@ bool GridTotals::event(QEvent* event)
     // A cell too narrow for its text, such as a message that tells why there is no sum, shows it whole.
     const auto& help = static_cast<const QHelpEvent&>(*event);
     const QStringList cells = texts();
+    const QStringList shown = shownTexts();
     for (int column = 0; column < cells.size(); ++column) {
         const QRect cell = cellRect(column);
-        if (cell.contains(help.pos()) && fontMetrics().horizontalAdvance(cells[column]) > cell.width()) {
+        if (cell.contains(help.pos()) && shown[column] != cells[column]) {
             QToolTip::showText(help.globalPos(), cells[column], this, cell);
             return true;
         }

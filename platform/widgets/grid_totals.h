@@ -22,9 +22,12 @@ public:
 
     /// One for each column of the grid; all empty while the table is closed.
     QStringList texts() const;
+    /// texts() as the cells show them: a text too long for its cell cut short with "…". The last column's
+    /// cell runs on to the end of the line.
+    QStringList shownTexts() const;
 
 protected:
-    /// A text too long for its cell is cut short with "…", and shown whole as the cell's tool tip.
+    /// A text that shownTexts() cuts short is shown whole as the cell's tool tip.
     void paintEvent(QPaintEvent* event) override;
     bool event(QEvent* event) override;
 

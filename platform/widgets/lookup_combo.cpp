@@ -1,5 +1,10 @@
 #include "platform/widgets/lookup_combo.h"
 
+#include "platform/data/error.h"
+#include "platform/data/numbers.h"
+#include "platform/data/row.h"
+#include "platform/data/text.h"
+
 #include <QAbstractItemView>
 #include <QKeyEvent>
 
@@ -40,6 +45,25 @@ void LookupCombo::allowClearing()
         insertItem(0, {});
         setValue(key_);
     }
+}
+
+std::optional<qint64> LookupCombo::key() const
+{
+    if (!key_.isValid())
+        return std::nullopt;
+    if (key_.typeId() == QMetaType::LongLong || key_.typeId() == QMetaType::Int)
+        return key_.toLongLong();
+    const QString text = toText(key_);
+    if (isBlank(text))
+        return std::nullopt;
+    if (const std::optional<qint64> whole = wholeNumber(text.toLatin1()))
+        return whole;
+    throw Error(unreadableNumber("所选项的值", text));
+}
+
+QString LookupCombo::keyText() const
+{
+    return key_.isValid() ? toText(key_) : QString();
 }
 
 void LookupCombo::setValue(const QVariant& key)

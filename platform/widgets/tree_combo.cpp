@@ -42,9 +42,15 @@ void TreeCombo::showNode(TreeNode* node)
     setCursorPosition(0);
 }
 
+std::optional<qint64> TreeCombo::key() const
+{
+    return selectedNode() ? std::optional(nodeKey(selectedNode())) : std::nullopt;
+}
+
 QVariant TreeCombo::value() const
 {
-    return selectedNode() ? QVariant(nodeKey(selectedNode())) : QVariant();
+    const std::optional<qint64> chosen = key();
+    return chosen ? QVariant(*chosen) : QVariant();
 }
 
 void TreeCombo::setValue(const QVariant& key)

@@ -29,9 +29,11 @@ public:
     void forbidTyping();
     void dropDown();
 
+    /// The key of the selected node, whole; nothing when no node is selected. A screen reads the key so, and
+    /// the value() that a binding reads is only for FieldEditor.
+    std::optional<qint64> key() const;
+
     QWidget* widget() override { return this; }
-    /// The key of the selected node.
-    QVariant value() const override;
     /// showNode() for the node of that key.
     void setValue(const QVariant& key) override;
     QString shownText() const override { return text(); }
@@ -53,6 +55,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    /// key(), for a binding.
+    QVariant value() const override;
     void pick();
 
     TreeView* tree_;

@@ -359,6 +359,14 @@ TEST_F(Pictures, AnotherInstitutionsApplicationTakesAndShowsNone)
         EXPECT_EQ(furtherCount(key), 0) << key;
     }
     EXPECT_EQ(raised([] { svr->uploadPictures("pqzh/cgsq/uploadimage", {}, nullptr); }), "1: 必须提供图片");
+
+    // A reply code that is no code of 32 bits is told with what came, not as a type that nobody knows.
+    pub::server::Pictures one{{"sqtp", jpegOf({30, 20}, 3)}};
+    wire.answerRequest(1, "Integer=4294967296\r\n");
+    EXPECT_EQ(raised([&] {
+                  svr->uploadPictures("pqzh/cgsq/uploadimage", {{"cgsq_h", other}}, &one);
+              }),
+              "0: 返回值“4294967296”超出范围或不是数字！");
 }
 
 using Scrambling = DesktopTest;

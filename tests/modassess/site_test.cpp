@@ -90,6 +90,24 @@ TEST_F(AssessSite, AChangedTitleAndLogoGoToTheSiteAndComeBackByteForByte)
     EXPECT_EQ(opened(), Texts{"http://cp.demo.edu.cn/examcenter"});
 }
 
+TEST_F(AssessSite, AStyleBeyond32BitsGoesAsItCame)
+{
+    const qint64 beyond = (qint64(1) << 32) + 3; // 2^32 above the demo's 商务灰.
+    db().exec("insert into c_pagestyle values(?,'越界样式','examcenter')", {beyond});
+    logIn();
+    QWidget& form = openForm("站点设置");
+    pick(form, "TeDBLookupComboBox1", "越界样式");
+    requests();
+    click(form, "TeButton1");
+    EXPECT_EQ(told(), Texts{info("更新成功")});
+    const QList<Texts> went = sent();
+    ASSERT_EQ(went.size(), 1);
+    EXPECT_TRUE(went[0].contains(concat("style_h=", beyond))) << went[0].join(' ').toStdString();
+    EXPECT_EQ(db().value("select style_h from cp_yxcpzx").toLongLong(), beyond);
+    click(form, "TeButton1"); // What went is what the screen now holds.
+    EXPECT_TRUE(sent().isEmpty());
+}
+
 TEST_F(AssessSite, APictureThatFailedToGoIsSentAgainOnRetry)
 {
     logIn();

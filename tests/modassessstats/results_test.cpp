@@ -45,6 +45,32 @@ TEST_F(AssessResults, PagesOfFiftyLoseNoRowOfAMemberWhoseRowsStraddleTheirBounda
     EXPECT_EQ(assessments(grid), all.mid(0, 50));
 }
 
+TEST_F(AssessResults, AModuleOrProjectBeyond32BitsIsSearchedAsItCame)
+{
+    // A module and a project of the centre 2^32 above the demo's module 1 and project 2, with no results.
+    const qint64 module = (qint64(1) << 32) + 1;
+    const qint64 project = (qint64(1) << 32) + 2;
+    db().exec("insert into cp_module(m_h,title) values(?,'越界模块')", {module});
+    db().exec("insert into cp_yxmodule(yx_h,m_h) values(101,?)", {module});
+    db().exec("insert into cp_item(item_h,item_mc,yx_h) values(?,'越界项目',101)", {project});
+    logIn();
+    QWidget& form = openForm("查看测评结果");
+    const Grid& grid = find<Grid>(form, "DBAdvStringGrid1");
+    for (const auto& [box, name, key] : {std::tuple{"TeDBLookupComboBox3", "越界模块", module},
+                                         std::tuple{"TeDBLookupComboBox2", "越界项目", project}}) {
+        SCOPED_TRACE(name);
+        pick(form, box, name);
+        requests();
+        click(form, "TeButton1");
+        const QList<SeenRequest> seen = requests();
+        ASSERT_FALSE(seen.isEmpty());
+        EXPECT_TRUE(seen.last().params().contains(QString::number(key)))
+            << seen.last().params().join(',').toStdString();
+        EXPECT_EQ(grid.table().recordCount(), 0); // Not the rows of module 1.
+        pick(form, box, "－－－－");
+    }
+}
+
 TEST_F(AssessResults, FiltersNarrowTheSearchAndAFinishedRowOpensItsPage)
 {
     logIn();

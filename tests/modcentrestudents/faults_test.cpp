@@ -142,6 +142,37 @@ TEST_F(CentreFaults, TheEditorTellsAKeyBeyond32BitsAndGivesTheRowItsKeyBack)
     EXPECT_EQ(rows().record(1).text("xsda_h"), QString::number(beyond));
 }
 
+TEST_F(CentreFaults, TheEditorShowsAndSendsNoPlanOfARecordWhoseKeyItCannotRead)
+{
+    const int shown = recordOf(30);
+    const int key = recordOf(30, concat("xsda_h>", shown));
+    ASSERT_GT(shown, 0);
+    ASSERT_GT(key, 0);
+    const qint64 beyond = (qint64(1) << 32) + key;
+    db().exec("update p_pq set xsda_h=? where xsda_h=?", {beyond, key});
+    openList();
+    typed(concat("p.xsda_h in (", shown, ",", beyond, ")"));
+    ASSERT_EQ(rows().recordCount(), 2);
+    const int row = rows().record(1).text("xsda_h") == QString::number(shown) ? 1 : 2;
+    QString student;
+    onDialog("修改学生记录", [&](QWidget& dialog) {
+        student = textOf(dialog, "StudentLabel");
+        click(dialog, "TeButton2");
+    });
+    doubleClickCell(*grid, row, "姓名");
+    ASSERT_TRUE(student.startsWith("学生：")) << student.toStdString();
+
+    sent();
+    onDialog("修改学生记录", [&](QWidget& dialog) {
+        EXPECT_EQ(told(), Texts{error(concat("字段“xsda_h”的值“", beyond, "”超出范围或不是数字！"))});
+        EXPECT_EQ(textOf(dialog, "StudentLabel"), ""); // Not the record shown before.
+        EXPECT_FALSE(isEnabled(dialog, "PlanSubmit"));
+        click(dialog, "TeButton2");
+    });
+    doubleClickCell(*grid, 3 - row, "姓名");
+    EXPECT_TRUE(sent().isEmpty());
+}
+
 TEST_F(CentreFaults, AnAddedRowPrintsTheCertificateOfItsLevel)
 {
     openList();

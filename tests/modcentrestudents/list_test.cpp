@@ -415,5 +415,20 @@ TEST_F(CentreList, TheGraduateQueryFindsReviewedGraduates)
     shot(query, "centre-graduates");
 }
 
+TEST_F(CentreList, TheGraduateQuerySendsAnInstitutionBeyond32BitsAsItCame)
+{
+    // An institution whose key is 2^32 above that of the demo's 云泽大学 (101), and has no graduates.
+    const qint64 beyond = (qint64(1) << 32) + 101;
+    db().exec("insert into y_yx(yx_h,yx_mc,gxjg_h,dq_h) values(?,'越界学院',1,420100)", {beyond});
+    logIn("centrestaff");
+    QWidget& query = openForm("毕业生查询");
+    pick(query, "KvAdvTreeCombo1", "越界学院");
+    requests();
+    click(query, "TeButton1");
+    const SeenRequest sent = queryOf(requests(), "select p.xm");
+    EXPECT_TRUE(sent.params().contains(QString::number(beyond))) << sent.params().join(',').toStdString();
+    EXPECT_EQ(textOf(query, "StatusBar1"), "本次查询共查出0条记录"); // Not the graduates of 101.
+}
+
 } // namespace
 } // namespace kovra::test

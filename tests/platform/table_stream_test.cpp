@@ -76,6 +76,11 @@ TEST(TableStream, NumbersReadAsWhatTheySpellOrAreToldWithIt)
         {"1e", told("1e"), told("1e"), told("1e")},
         {"--1", told("--1"), told("--1"), told("--1")},
         {"1.2.3", told("1.2.3"), told("1.2.3"), told("1.2.3")},
+        // The smallest 64-bit number has no positive twin, and still reads as itself spelt with an exponent.
+        {"-9.223372036854775808E18", told("-9.223372036854775808E18"), "-9223372036854775808",
+         "-9.223372036854776e+18"},
+        {"-9.223372036854775809E18", told("-9.223372036854775809E18"), told("-9.223372036854775809E18"),
+         "-9.223372036854776e+18"},
     };
     for (const Case& c : cases) {
         const QByteArray stream =
@@ -94,6 +99,12 @@ TEST(TableStream, NumbersReadAsWhatTheySpellOrAreToldWithIt)
             << c.cell.constData();
         EXPECT_EQ(reading([&] { return QString::number(row.number("n"), 'g', 16); }), c.number)
             << c.cell.constData();
+    }
+    // A number followed by anything is none, however it is spelt; a text field can hold it.
+    for (const QString text : {"20x", "2013.0abc", "7 8", "1e3x"}) {
+        const Row written(Fields{{"n"}}, {{"n", text}});
+        EXPECT_EQ(failureOf([&] { written.largeInteger("n"); }), told(text.toLatin1())) << text.toStdString();
+        EXPECT_EQ(failureOf([&] { written.integer("n"); }), told(text.toLatin1())) << text.toStdString();
     }
     // Null reads as 0, and a figure in a text field reads as in a number field, blanks and all.
     const Row texts(Fields{{"n"}, {"s"}}, {{"s", " 42 "}});

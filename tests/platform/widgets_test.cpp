@@ -115,7 +115,7 @@ TEST_F(Widgets, BoundEditorsShareTheEditBuffer)
     table.setRecNo(3);
     EXPECT_EQ(textOf(window, "xm"), "赵三");
     EXPECT_EQ(textOf(window, "xb"), "");
-    EXPECT_EQ(sex->value().toInt(), 9);
+    EXPECT_EQ(sex->key(), 9);
 
     type(window, "st", "12");
     press(find(window, "st"), Qt::Key_X);
@@ -126,6 +126,30 @@ TEST_F(Widgets, BoundEditorsShareTheEditBuffer)
     EXPECT_TRUE(table.current().isNull("xb"));
     table.cancel();
     EXPECT_EQ(textOf(window, "st"), "0");
+}
+
+TEST_F(Widgets, ADropDownHandsOutItsKeyWhole)
+{
+    const qint64 beyond = (qint64(1) << 32) + 1;
+    LookupCombo list("list", {{beyond, "越界"}, {"abc", "文字"}, {"", "空"}});
+    TreeCombo tree("tree");
+    addNode(tree.GetTreeNodes(), "越界", beyond);
+    const std::pair<QVariant, std::optional<qint64>> keys[] = {{beyond, beyond},
+                                                               {QString::number(beyond), beyond},
+                                                               {"2.0E0", 2},
+                                                               {"", std::nullopt},
+                                                               {{}, std::nullopt}};
+    for (const auto& [key, whole] : keys) {
+        list.setValue(key);
+        EXPECT_EQ(list.key(), whole) << key.toString().toStdString();
+    }
+    list.setValue("abc");
+    EXPECT_EQ(list.keyText(), "abc");
+    EXPECT_EQ(failureOf([&] { (void)list.key(); }), "所选项的值“abc”超出范围或不是数字！");
+    EXPECT_EQ(tree.key(), std::nullopt);
+    tree.setValue(beyond);
+    EXPECT_EQ(tree.key(), beyond);
+    EXPECT_EQ(static_cast<FieldEditor&>(tree).value(), QVariant(beyond)); // What a binding sends.
 }
 
 TEST_F(Widgets, AFormOutlivesTheHandlerThatClosedIt)
@@ -262,6 +286,57 @@ TEST_F(Widgets, AGridFooterBeyondAnyNumberSaysSoInItsCell)
     QApplication::sendEvent(&footer, &rest);
     EXPECT_EQ(QToolTip::text(), footer.texts().last());
     EXPECT_GT(footer.fontMetrics().horizontalAdvance(QToolTip::text()), footer.width());
+}
+
+TEST_F(Widgets, AGridFooterOfFractionsBeyondAnyNumberSaysSo)
+{
+    MemTable rates;
+    auto& grid = *new Grid("grid", rates, {{"yxzy_mc", "专业名称"}, {"rate", "合计"}});
+    auto& footer = *new GridTotals("footer", grid, "yxzy_mc", {"rate"});
+    footer.setNumberFormat("%.f");
+    showWindow(layout::Column{&grid, &footer});
+    for (const double figure : {1e308, -1e308}) {
+        rates.load(RowSet({{"yxzy_mc"}, {"rate", FieldType::Float}}, {{"会计学", figure}, {"英语", figure}}));
+        EXPECT_EQ(footer.texts(), Texts({"总计", "合计超出了可以计算的范围！"})) << figure; // Not "inf".
+    }
+}
+
+TEST_F(Widgets, AGridFootersTextIsCutAndTippedOnlyWhereItDoesNotFit)
+{
+    MemTable counts;
+    counts.load(RowSet({{"yxzy_mc"}, {"hj", FieldType::LargeInt}, {"rs", FieldType::LargeInt}},
+                       {{"会计学", std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::max()},
+                        {"英语", 1, 1}}));
+    auto& grid = *new Grid("grid", counts, {{"yxzy_mc", "专业名称"}, {"hj", "合计"}, {"rs", "人数"}});
+    auto& footer = *new GridTotals("footer", grid, "yxzy_mc", {"hj", "rs"});
+    showWindow(layout::Column{&grid, &footer});
+    const QString told = "合计超出了可以计算的范围！";
+    const int wide = footer.fontMetrics().horizontalAdvance(told);
+    for (int column = 0; column < 3; ++column)
+        grid.setColumnWidth(column, wide / 3);
+    footer.window()->resize(grid.viewport()->x() + wide * 3, footer.window()->height());
+    QCoreApplication::processEvents();
+    const auto tipAt = [&](int column) {
+        const QPoint in(grid.columnViewportPosition(column) + grid.viewport()->x() + 4, footer.height() / 2);
+        QHelpEvent rest(QEvent::ToolTip, in, footer.mapToGlobal(in));
+        QApplication::sendEvent(&footer, &rest);
+        return rest.isAccepted() ? QToolTip::text() : QString(); // A cell without a tip leaves the event.
+    };
+
+    // The middle column's message is cut and tipped; the last runs on to the end of the line whole; the
+    // caption fits and has no tip.
+    const QStringList shown = footer.shownTexts();
+    EXPECT_EQ(shown.value(0), "总计");
+    EXPECT_TRUE(shown.value(1).endsWith("…")) << shown.value(1).toStdString();
+    EXPECT_EQ(shown.value(2), told);
+    EXPECT_EQ(tipAt(0), "");
+    EXPECT_EQ(tipAt(1), told);
+    EXPECT_EQ(tipAt(2), "");
+
+    // Where the line ends within the message, the last column's is cut and tipped too.
+    footer.window()->resize(grid.viewport()->x() + wide, footer.window()->height());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(footer.shownTexts().value(2).endsWith("…"));
 }
 
 TEST_F(Widgets, GridRowsCopyingAndHiddenTicks)

@@ -149,7 +149,7 @@ Reply changeSite(const Call& call)
         if (request.has(field))
             changes.append({field, request.text(field)});
     if (request.has("style_h")) {
-        const int style = request.integer("style_h");
+        const qint64 style = request.key("style_h");
         require(db.value("select 1 from c_pagestyle where style_h=?", {style}).isValid());
         changes.append({"style_h", style});
     }
