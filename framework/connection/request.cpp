@@ -83,14 +83,15 @@ Sql::Sql(QString text, std::initializer_list<Text> params)
         this->params.append(param.toString());
 }
 
+// The server refuses an empty list: no values are written as the condition that they stand for.
 Sql Sql::in(const QString& field, const QStringList& values)
 {
-    return splitList(field, values, " in ", " or ");
+    return values.isEmpty() ? Sql("1=0") : splitList(field, values, " in ", " or ");
 }
 
 Sql Sql::notIn(const QString& field, const QStringList& values)
 {
-    return splitList(field, values, " not in ", " and ");
+    return values.isEmpty() ? Sql("1=1") : splitList(field, values, " not in ", " and ");
 }
 
 Sql Sql::join(const QList<Sql>& pieces, const QString& separator)

@@ -52,10 +52,10 @@ struct Sql
 
     /// "field in (?,?,?)", the values as its parameters. The server takes at most 1,000 expressions in a
     /// list, so a longer one is written as lists of 1,000 joined by "or" in one bracket, which keeps the
-    /// same rows: "(field in (?,…) or field in (?,…))".
+    /// same rows: "(field in (?,…) or field in (?,…))". No values are "1=0", which no row meets.
     static Sql in(const QString& field, const QStringList& values);
     /// "field not in (?,?,?)", a longer list split as in() splits it and joined by "and". A null value or a
-    /// null field keeps no row, as in a single list.
+    /// null field keeps no row, as in a single list. No values are "1=1", which every row meets.
     static Sql notIn(const QString& field, const QStringList& values);
     static Sql join(const QList<Sql>& pieces, const QString& separator);
 

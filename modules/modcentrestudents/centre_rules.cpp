@@ -6,6 +6,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 namespace kovra::centre {
 namespace {
 
@@ -274,6 +276,22 @@ TitleChoices choicesOf(const QString& title, LevelBand band, const QStringList& 
     if (title == "操作对象")
         return {{"="}, 0, {"研究生数据", "本、专科生数据"}, true};
     return {{"=", "like", "<>"}, 1, {}, false};
+}
+
+std::optional<QString> conditionValueFault(const ConditionChoice& choice)
+{
+    const auto isDigits = [](const QString& text) {
+        return std::ranges::all_of(text, [](QChar c) { return c >= u'0' && c <= u'9'; });
+    };
+    if (choice.title == "入学年份") {
+        if (choice.value.size() != 4)
+            return "请输全年份！";
+        if (!isDigits(choice.value))
+            return "入学年份必须为数字！";
+    }
+    if (choice.title == "院校代码" && !isDigits(choice.value))
+        return "院校代码必须为数字！";
+    return std::nullopt;
 }
 
 Sql searchCondition(const ConditionChoice& choice)

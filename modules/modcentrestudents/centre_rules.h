@@ -66,6 +66,10 @@ struct ConditionChoice
     QString value;    ///< Trimmed.
     int position = 0; ///< Of the value in a list of values.
 };
+/// What is wrong with a typed value for its column, before it is compared: 入学年份 is a year of four digits
+/// ("请输全年份！", "入学年份必须为数字！"), 院校代码 a whole number ("院校代码必须为数字！"). None when it
+/// fits.
+std::optional<QString> conditionValueFault(const ConditionChoice& choice);
 /// For a new search: the condition with the value as a parameter, without a leading "and".
 Sql searchCondition(const ConditionChoice& choice);
 /// For a filter of the loaded rows.

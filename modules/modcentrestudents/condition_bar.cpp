@@ -135,8 +135,14 @@ std::optional<ConditionChoice> ConditionBar::choice(const ListColumns& columns)
         return std::nullopt;
     }
     const int column = columns.titles.indexOf(title->currentText());
-    return ConditionChoice{title->currentText(), columns.fields.value(column), op->currentText(), chosen,
+    ConditionChoice choice{title->currentText(), columns.fields.value(column), op->currentText(), chosen,
                            int(value->findText(value->currentText()))};
+    if (const std::optional<QString> fault = conditionValueFault(choice)) {
+        showFailure(*fault);
+        value->setFocus();
+        return std::nullopt;
+    }
+    return choice;
 }
 
 std::optional<ConditionStep> ConditionBar::next(const ListColumns& columns, const QString& year)

@@ -67,15 +67,15 @@ private:
     {
         if (!scope_)
             return showFailure("获取缓存失败！");
-        if (isBlank(employed_) || isBlank(takingPart_))
-            return showWarning("中心未设置就业率统计公式，无法统计就业率！");
+        const std::optional<RateTerms> terms = formulaTerms();
+        if (!terms)
+            return;
         const int index = grouping_->currentIndex();
         if (index < 0)
             return;
         const auto grouping = Grouping(index);
         MemTable& figures = *tables_[index];
-        const RateTerms terms{*scope_, cutOff_->date(), codesOf(takingPart_), codesOf(employed_)};
-        if (!attempt("链接数据库失败！", [&] { svr->execQuery(rateFigures(grouping, terms), figures); }))
+        if (!attempt("链接数据库失败！", [&] { svr->execQuery(rateFigures(grouping, *terms), figures); }))
             return;
         try {
             addTotals(grouping, figures);
@@ -112,9 +112,21 @@ private:
     {
         if (!scope_)
             return;
-        const RateTerms terms{*scope_, cutOff_->date(), codesOf(takingPart_), codesOf(employed_)};
-        if (attempt("链接数据库失败！", [&] { svr->execQuery(studentsNotCounted(terms), notCounted_); }))
+        const std::optional<RateTerms> terms = formulaTerms();
+        if (terms
+            && attempt("链接数据库失败！", [&] { svr->execQuery(studentsNotCounted(*terms), notCounted_); }))
             exportTable(notCounted_);
+    }
+
+    /// The terms of the formula, or none once its fault is told.
+    std::optional<RateTerms> formulaTerms()
+    {
+        try {
+            return rateTerms(*scope_, cutOff_->date(), takingPart_, employed_);
+        } catch (const Error& fault) {
+            showWarning(fault.message());
+            return std::nullopt;
+        }
     }
 
     void exportTable(MemTable& table)

@@ -1,8 +1,8 @@
 #include "modules/modstats/rate_rules.h"
 
 #include "platform/data/counts.h"
-
-#include <QRegularExpression>
+#include "platform/data/error.h"
+#include "platform/data/text.h"
 
 #include <array>
 
@@ -81,12 +81,29 @@ void addCodeTotals(MemTable& figures)
                                {"统计薪酬人数", rows.sum("统计薪酬人数")}});
 }
 
+/// The codes of one side of the formula, as the server is to compare them.
+QStringList codesOf(const QString& list, const char* side)
+{
+    QStringList codes;
+    for (const QString& item : list.split(',')) {
+        const QString code = trim(item);
+        if (code.isEmpty())
+            throw Error(concat("就业率", side, "的代码设置不正确：“", list, "”中有空的代码！"));
+        const std::optional<qint64> number = toInteger(code);
+        if (!number)
+            throw Error(concat("就业率", side, "的代码设置不正确：“", code, "”不是整数！"));
+        codes.append(QString::number(*number));
+    }
+    return codes;
+}
+
 } // namespace
 
-QStringList codesOf(const QString& list)
+RateTerms rateTerms(const Scope& scope, QDate cutOff, const QString& takingPart, const QString& employed)
 {
-    static const QRegularExpression separators("[,\\s]+");
-    return list.split(separators, Qt::SkipEmptyParts);
+    if (isBlank(employed) || isBlank(takingPart))
+        throw Error("中心未设置就业率统计公式，无法统计就业率！");
+    return {scope, cutOff, codesOf(takingPart, "分母"), codesOf(employed, "分子")};
 }
 
 const QString kLevelKey = "bxcc_h";

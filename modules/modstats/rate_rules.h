@@ -5,8 +5,11 @@
 
 namespace kovra::stats {
 
-/// The codes of a list as the managing authority keeps them: separated by commas and blanks.
-QStringList codesOf(const QString& list);
+/// The terms of the managing authority's formula: its lists of codes (`fm`, `fz`) are whole numbers
+/// between commas, blanks around each. Throws an Error that the clerk is shown, before anything is sent,
+/// for a blank list ("中心未设置就业率统计公式，无法统计就业率！") and for a list that holds anything else,
+/// naming it.
+RateTerms rateTerms(const Scope& scope, QDate cutOff, const QString& takingPart, const QString& employed);
 
 /// An education level that the grouping by major adds up: its key in `c_bxcc` and the name of its row.
 struct SubtotalLevel

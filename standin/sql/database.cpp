@@ -141,7 +141,7 @@ RowSet Database::selectForClient(const QString& sql, const QVariantList& params,
 {
     sqlite3_set_authorizer(db_.get(), authoriseClient, nullptr);
     const auto restore = qScopeGuard([this] { sqlite3_set_authorizer(db_.get(), nullptr, nullptr); });
-    return fetch(sql, params, rowLimit, fromOracle(sql));
+    return fetch(sql, params, rowLimit, fromOracle(sql, db_.get()));
 }
 
 void Database::transaction(const std::function<void()>& work)

@@ -2,6 +2,7 @@
 
 #include "standin/password.h"
 #include "standin/sql/database.h"
+#include "standin/sql/formats.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -16,13 +17,11 @@ namespace {
 /// Arguments and results are texts, an empty one being null, or whole numbers.
 using Function = QVariant (*)(const QStringList&);
 
+/// Functions of the values as SQLite holds them, which fail the statement by throwing SqlError.
+using Conversion = QVariant (*)(sqlite3_value** values, int count, const Database& clock);
+
 QStringList textsOf(int count, sqlite3_value** values);
 void setResult(sqlite3_context* call, const QVariant& result);
-
-QString qtDateFormat(const QString& format)
-{
-    return format.toLower().replace("hh24", "HH").replace("mm", "MM").replace("mi", "mm");
-}
 
 /// A whole number as an integer, as the server's numbers print without a point.
 QVariant numberOf(double value)
@@ -37,43 +36,84 @@ double decimal(double value)
     return QString::number(value, 'g', 15).toDouble();
 }
 
-/// A number format of digits such as "fm9999999990.00": no leading blanks after "fm", at least as many
-/// digits before the point as there are from its first 0, and exactly as many after it as it shows.
-QVariant numberText(const QString& text, QString format)
+/// An argument that the server converts to a number; null for null. A text that is no number fails.
+std::optional<QVariant> numberArgument(sqlite3_value* value)
 {
-    bool isNumber = false;
-    const double value = text.toDouble(&isNumber);
-    const bool isFillMode = format.startsWith("fm", Qt::CaseInsensitive);
-    if (isFillMode)
-        format = format.sliced(2);
-    const qsizetype point = format.indexOf('.');
-    const QString whole = point < 0 ? format : format.first(point);
-    const int decimals = point < 0 ? 0 : int(format.size() - point - 1);
-    const qsizetype firstZero = whole.indexOf('0');
-    const qsizetype leastDigits = firstZero < 0 ? 0 : whole.size() - firstZero;
-
-    const double scaled = std::round(decimal(std::abs(value) * std::pow(10.0, decimals)));
-    QString digits = QString::number(scaled, 'f', 0).rightJustified(decimals + 1, '0');
-    QString integer = digits.first(digits.size() - decimals);
-    if (integer == "0" && leastDigits == 0)
-        integer.clear();
-    integer = integer.rightJustified(leastDigits, '0');
-    QString result = (value < 0 && scaled != 0 ? "-" : "") + integer;
-    if (point >= 0)
-        result += "." + digits.last(decimals);
-    if (!isNumber || integer.size() > whole.size())
-        return QString(format.size() + 1, '#');
-    return isFillMode ? result : result.rightJustified(format.size() + 1);
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_NULL:
+        return std::nullopt;
+    case SQLITE_INTEGER:
+        return QVariant(qint64(sqlite3_value_int64(value)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_value_double(value));
+    default:
+        const QString text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(value)));
+        if (text.isEmpty())
+            return std::nullopt;
+        if (std::optional<QVariant> number = numberIn(text))
+            return number;
+        throw SqlError("ORA-01722: invalid number");
+    }
 }
 
-QVariant toChar(const QStringList& a)
+/// to_char of a number, a moment or a text: a moment is a text that reads as one, a text that reads as a
+/// number is one. A format is read as the value's kind has it, and one of the other kind fails.
+QVariant toChar(sqlite3_value** values, int count, const Database&)
 {
-    static const QRegularExpression numberFormat(R"(\A(fm)?[09]*(\.[09]*)?\z)",
-                                                 QRegularExpression::CaseInsensitiveOption);
-    if (a.size() > 1 && !a[0].isEmpty() && numberFormat.match(a[1]).hasMatch())
-        return numberText(a[0], a[1]);
-    const QDateTime moment = parseDateTime(a.value(0));
-    return a.size() > 1 && moment.isValid() ? moment.toString(qtDateFormat(a[1])) : a.value(0);
+    const QString text = textsOf(1, values)[0];
+    if (text.isEmpty())
+        return {};
+    if (count < 2)
+        return text;
+    const QString format = textsOf(2, values)[1];
+    if (format.isEmpty())
+        return {};
+    const bool isText = sqlite3_value_type(values[0]) == SQLITE_TEXT;
+    if (const QDateTime moment = isText ? parseDateTime(text) : QDateTime(); moment.isValid())
+        return dateText(moment, format);
+    return numberText(numberArgument(values[0])->toDouble(), format);
+}
+
+QVariant toDate(sqlite3_value** values, int, const Database& clock)
+{
+    const QStringList a = textsOf(2, values);
+    return a[0].isEmpty() || a[1].isEmpty() ? QVariant() : dateOf(a[0], a[1], clock.today());
+}
+
+/// mod(m, n): m less the multiple of n toward zero, with the sign of m; m itself where n is 0.
+QVariant mod(sqlite3_value** values, int, const Database&)
+{
+    const std::optional<QVariant> m = numberArgument(values[0]);
+    const std::optional<QVariant> n = numberArgument(values[1]);
+    if (!m || !n)
+        return {};
+    if (m->typeId() == QMetaType::LongLong && n->typeId() == QMetaType::LongLong) {
+        const qint64 divisor = n->toLongLong();
+        return divisor == 0 ? *m : divisor == -1 ? qint64(0) : m->toLongLong() % divisor;
+    }
+    const double divisor = n->toDouble();
+    return divisor == 0 ? *m : numberOf(decimal(std::fmod(m->toDouble(), divisor)));
+}
+
+/// substr(text, start[, length]): a start of 0 is 1, a negative one counts from the end; what is left of
+/// the text, or a length below 1, is null.
+QVariant substr(sqlite3_value** values, int count, const Database&)
+{
+    const QString text = textsOf(1, values)[0];
+    const std::optional<QVariant> start = numberArgument(values[1]);
+    const std::optional<QVariant> length =
+        count > 2 ? numberArgument(values[2]) : QVariant(qint64(text.size()));
+    if (text.isEmpty() || !start || !length)
+        return {};
+    qint64 first = qint64(std::trunc(start->toDouble()));
+    const double wanted = std::trunc(length->toDouble());
+    if (first < 0)
+        first += text.size() + 1;
+    else if (first == 0)
+        first = 1;
+    if (wanted < 1 || first < 1 || first > text.size())
+        return {};
+    return text.sliced(first - 1).first(qint64(std::min<double>(wanted, double(text.size() - first + 1))));
 }
 
 /// trunc(x) and trunc(x, n): toward zero, to n decimals; a negative n clears digits before the point.
@@ -85,26 +125,13 @@ QVariant trunc(const QStringList& a)
     return numberOf(std::trunc(decimal(a[0].toDouble() * scale)) / scale);
 }
 
-/// A text that the server's to_number reads: digits with a sign, a point and an exponent, blanks around.
-std::optional<double> numberIn(const QString& text)
-{
-    static const QRegularExpression number(R"(\A\s*[+-]?(\d+\.?\d*|\.\d+)(e[+-]?\d+)?\s*\z)",
-                                           QRegularExpression::CaseInsensitiveOption);
-    if (!number.match(text).hasMatch())
-        return std::nullopt;
-    return text.trimmed().toDouble();
-}
-
 /// A number written as text; null for an empty one. One that is no number fails the statement.
-void toNumber(sqlite3_context* call, int, sqlite3_value** values)
+QVariant toNumber(sqlite3_value** values, int, const Database&)
 {
-    const QString text = textsOf(1, values)[0];
-    if (text.isEmpty())
-        return;
-    if (const std::optional<double> value = numberIn(text))
-        setResult(call, numberOf(*value));
-    else
-        sqlite3_result_error(call, "ORA-01722: invalid number", -1);
+    const std::optional<QVariant> number = numberArgument(values[0]);
+    if (!number)
+        return {};
+    return number->typeId() == QMetaType::Double ? numberOf(number->toDouble()) : *number;
 }
 
 /// The divisor of "/" as it is, failing the statement where it is zero or, as a text, no number.
@@ -115,12 +142,12 @@ void divisor(sqlite3_context* call, int, sqlite3_value** values)
         return;
     double value = sqlite3_value_double(values[0]);
     if (type == SQLITE_TEXT || type == SQLITE_BLOB) {
-        const std::optional<double> number = numberIn(textsOf(1, values)[0]);
+        const std::optional<QVariant> number = numberIn(textsOf(1, values)[0]);
         if (!number) {
             sqlite3_result_error(call, "ORA-01722: invalid number", -1);
             return;
         }
-        value = *number;
+        value = number->toDouble();
     }
     if (value == 0)
         sqlite3_result_error(call, "ORA-01476: divisor is equal to zero", -1);
@@ -146,24 +173,11 @@ QVariant toBin(const QStringList& a)
     return a[0].isEmpty() ? QVariant() : QString::number(a[0].toLongLong(), 2);
 }
 
-QVariant toDate(const QStringList& a)
-{
-    const QDateTime moment = parseDateTime(a[0]);
-    return (moment.isValid() ? moment : QDateTime::fromString(a[0], qtDateFormat(a[1])))
-        .toString(kDateTimeFormat);
-}
-
 QVariant lpad(const QStringList& a)
 {
     const QString fill = a.value(2).isEmpty() ? " " : a[2];
     return a.value(0).isEmpty() ? QString()
                                 : a[0].rightJustified(qBound(0, a.value(1).toInt(), 4000), fill[0], true);
-}
-
-QVariant mod(const QStringList& a)
-{
-    const qint64 divisor = a[1].toLongLong();
-    return a.contains(QString()) ? QVariant() : divisor > 0 ? a[0].toLongLong() % divisor : a[0].toLongLong();
 }
 
 QVariant bitAnd(const QStringList& a)
@@ -206,6 +220,17 @@ void adapt(sqlite3_context* call, int count, sqlite3_value** values)
     setResult(call, function(textsOf(count, values)));
 }
 
+template <Conversion function>
+void convert(sqlite3_context* call, int count, sqlite3_value** values)
+{
+    try {
+        setResult(call, function(values, count, *static_cast<const Database*>(sqlite3_user_data(call))));
+    } catch (const SqlError& refused) {
+        const QByteArray message = refused.message().toUtf8();
+        sqlite3_result_error(call, message.constData(), int(message.size()));
+    }
+}
+
 /// Compares texts, since parameters arrive as texts whatever they stand for.
 void decode(sqlite3_context* call, int count, sqlite3_value** values)
 {
@@ -241,13 +266,23 @@ void installDialect(sqlite3* db, const Database& clock)
 {
     constexpr int any = -1;
     const std::tuple<const char*, int, void (*)(sqlite3_context*, int, sqlite3_value**)> functions[]{
-        {"decode", any, decode},         {"nvl", 2, nvl},
-        {"to_char", any, adapt<toChar>}, {"to_date", 2, adapt<toDate>},
-        {"lpad", any, adapt<lpad>},      {"mod", 2, adapt<mod>},
-        {"bitand", 2, adapt<bitAnd>},    {"concat", 2, adapt<concatenate>},
-        {"sysdate", 0, sysdate},         {"trunc", any, adapt<trunc>},
-        {"to_bin", 1, adapt<toBin>},     {"to_number", 1, toNumber},
-        {"divisor__", 1, divisor},       {"regexp_like", 2, adapt<regexpLike>},
+        {"decode", any, decode},
+        {"nvl", 2, nvl},
+        {"to_char", any, convert<toChar>},
+        {"to_date", 2, convert<toDate>},
+        {"lpad", any, adapt<lpad>},
+        {"mod", 2, convert<mod>},
+        {"substr", 2, convert<substr>},
+        {"substr", 3, convert<substr>},
+        {"bitand", 2, adapt<bitAnd>},
+        {"concat", 2, adapt<concatenate>},
+        {"sysdate", 0, sysdate},
+        {"trunc", any, adapt<trunc>},
+        {"to_bin", 1, adapt<toBin>},
+        {"to_number", 1, convert<toNumber>},
+        {"number__", 1, convert<toNumber>},
+        {"divisor__", 1, divisor},
+        {"regexp_like", 2, adapt<regexpLike>},
     };
     for (const auto& [name, arguments, function] : functions)
         sqlite3_create_function(db, name, arguments, SQLITE_UTF8, const_cast<Database*>(&clock), function,

@@ -10,10 +10,12 @@ namespace kovra::standin {
 
 class Database;
 
-/// Adds what SQLite lacks: decode, nvl, to_char (also of numbers), to_date, lpad, mod, bitand, concat, trunc,
-/// to_bin, to_number (which fails the statement on a text that is no number, as the server's does),
-/// regexp_like, sysdate, the table dual, a "like" that minds case, and the collation "password", under which
-/// a stored hash equals the password that it was made from.
+/// Adds what SQLite lacks, and what it computes otherwise: decode, nvl, to_char (also of numbers), to_date,
+/// lpad, mod, substr, bitand, concat, trunc, to_bin, to_number, regexp_like, sysdate, the table dual, a
+/// "like" that minds case, and the collation "password", under which a stored hash equals the password that
+/// it was made from. Where the server fails the statement, so do they, with its message: to_number, mod and
+/// substr of a text that is no number, to_date of a text that its format does not read, to_char of a format
+/// that the server does not know (standin/sql/formats.h).
 void installDialect(sqlite3* db, const Database& clock);
 
 /// Turns the bare word sysdate, outside literals, into a call. Refuses an empty "in ()" list, as the real
@@ -23,8 +25,14 @@ QString toSqlite(const QString& sql);
 /// What the client's SQL means on the real server, said in SQLite: q'…' texts are plain ones, "||" counts
 /// null as empty text, "/" keeps the fraction and fails on a divisor of zero, a trailing "rownum < n" limits
 /// the rows before "distinct", and the one form of "start with … connect by prior …" that the client writes
-/// lists the tree depth first. Throws SqlError with the serverSyntaxFault() of a statement that has one.
-QString fromOracle(const QString& sql);
+/// lists the tree depth first, and withNumberComparisons(). Throws SqlError with the serverSyntaxFault() of a
+/// statement that has one.
+QString fromOracle(const QString& sql, sqlite3* db);
+
+/// `sql` with each parameter or text literal that is compared (=, <>, <, between, in (…)) with a column that
+/// `db` declares a number, or with a call that gives one such as trunc(), read as a number, as the server
+/// converts it: one that is no number fails the statement (ORA-01722).
+QString withNumberComparisons(const QString& sql, sqlite3* db);
 
 /// What the server refuses in the client's statement before it reads its names, as its message; none
 /// for a statement that it reads on: "[", "]" or "`" outside literals and quoted names, a text that is

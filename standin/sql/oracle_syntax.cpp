@@ -89,18 +89,8 @@ qsizetype operandEnd(const QList<Token>& tokens, qsizetype first)
     return last;
 }
 
-/// Whether the tokens before `i` are "trunc(…) =": a number, which the server compares with a text
-/// parameter by turning the text into a number.
-bool followsTruncEquals(const QList<Token>& tokens, qsizetype i)
-{
-    if (i < 3 || tokens[i - 1].text != "=" || tokens[i - 2].text != ")")
-        return false;
-    const qsizetype open = matching(tokens, i - 2, ")", "(", -1);
-    return open > 0 && tokens[open - 1].text == "trunc";
-}
-
-/// Each operand of "||" counts null as empty text, "/" divides without dropping the fraction and fails on a
-/// divisor of zero, and a parameter compared with trunc() compares as a number.
+/// Each operand of "||" counts null as empty text, and "/" divides without dropping the fraction and fails
+/// on a divisor of zero.
 QString withOracleOperators(const QString& sql)
 {
     const QList<Token> tokens = tokensOf(sql);
@@ -129,8 +119,6 @@ QString withOracleOperators(const QString& sql)
             insertions.append({tokens[last].end, false, tokens[last].end - tokens[first].start, ")"});
             insertions.append(
                 {tokens[first].start, true, tokens[first].start - tokens[last].end, "divisor__("});
-        } else if (tokens[i].text == "?" && followsTruncEquals(tokens, i)) {
-            insertions.append({tokens[i].end, false, 0, "+0"});
         } else if (tokens[i].text == "||") {
             if (i == 0 || i + 1 == tokens.size())
                 throw SqlError("|| without an operand");
@@ -263,11 +251,12 @@ std::optional<QString> serverSyntaxFault(const QString& sql)
     return std::nullopt;
 }
 
-QString fromOracle(const QString& sql)
+QString fromOracle(const QString& sql, sqlite3* db)
 {
     if (const std::optional<QString> fault = serverSyntaxFault(sql))
         throw SqlError(*fault);
-    return withHierarchy(withRowNumbers(withOracleOperators(withPlainQuotes(sql))));
+    return withHierarchy(
+        withRowNumbers(withOracleOperators(withNumberComparisons(withPlainQuotes(sql), db))));
 }
 
 } // namespace kovra::standin

@@ -158,6 +158,9 @@ TEST_F(Connection, AListOfValuesLongerThanTheServerTakesKeepsItsRows)
     EXPECT_EQ(keysWhere(pub::Sql::in("yx_h", keys)), Texts{"104"});
     EXPECT_EQ(keysWhere(pub::Sql::notIn("yx_h", keys)), (Texts{"101", "103"}));
     EXPECT_EQ(keysWhere(pub::Sql::in("yx_h", keys.first(1000))), Texts{});
+    // No values at all: the server refuses an empty list, so none is written.
+    EXPECT_EQ(keysWhere(pub::Sql::in("yx_h", {})), Texts{});
+    EXPECT_EQ(keysWhere(pub::Sql::notIn("yx_h", {})), (Texts{"101", "103", "104"}));
 }
 
 TEST_F(Connection, ACharacterOutsideGbkStopsTheRequest)

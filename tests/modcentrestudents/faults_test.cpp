@@ -347,6 +347,66 @@ TEST_F(CentreFaults, ANameInBracketsOrBackticksCannotLeaveTheScope)
     }
 }
 
+TEST_F(CentreFaults, AValueThatItsColumnCannotHoldIsToldBeforeAnythingIsSent)
+{
+    openList();
+    typed("1=1");
+    const int listed = rows().recordCount();
+    ASSERT_GT(listed, 0);
+    requests();
+    const std::tuple<QString, QString, QString, QString> refused[]{
+        {"入学年份", "=", "20x4", "入学年份必须为数字！"},
+        {"入学年份", "=", "abcd", "入学年份必须为数字！"},
+        {"入学年份", "<>", "２０２２", "入学年份必须为数字！"},
+        {"入学年份", "=", "2024-13", "请输全年份！"},
+        {"入学年份", "=", "202", "请输全年份！"},
+        {"院校代码", "=", "1O1", "院校代码必须为数字！"},
+        {"院校代码", "like", "一零一", "院校代码必须为数字！"},
+    };
+    for (const auto& [title, op, value, message] : refused) {
+        SCOPED_TRACE(value.toStdString());
+        condition(title, op, value);
+        EXPECT_EQ(told(), Texts{error(message)});
+        EXPECT_EQ(rows().recordCount(), listed);
+    }
+    EXPECT_TRUE(requests().isEmpty());
+
+    // What fits its column is sent, and finds its students.
+    condition("入学年份", "=", "2022");
+    EXPECT_EQ(told(), Texts{});
+    EXPECT_EQ(rows().recordCount(), db().value("select count(*) from p_pq p join y_yxzy z on z.yx_h=p.yx_h1"
+                                               " and z.yxzy_h=p.yxzy_h1 and z.yxzy_nf=p.yxzy_nf1 join y_yx y"
+                                               " on y.yx_h=p.yx_h1 where y.gxjg_h=1 and p.yxzy_nf1=2026"
+                                               " and mod(z.bxcc_h,100) between 25 and 49"
+                                               " and p.rxsj='2022-09-01 00:00:00'")
+                                        .toInt());
+    EXPECT_GT(rows().recordCount(), 0);
+    condition("院校代码", "=", "101");
+    EXPECT_EQ(told(), Texts{});
+    EXPECT_GT(rows().recordCount(), 0);
+    EXPECT_THAT(columnTexts(*grid, "院校代码"), testing::Each(QString("101")));
+}
+
+TEST_F(CentreFaults, ATypedConditionThatTheServerFailsIsToldWithItsReason)
+{
+    openList();
+    typed("to_char(p.rxsj,'yyyy\"年\"')='2022年'");
+    const int listed = rows().recordCount();
+    ASSERT_GT(listed, 0);
+    const std::pair<QString, QString> failing[]{
+        {"to_char(p.rxsj,'yyyy年')='2022年'", "ORA-01821"},
+        {"p.rxsj<to_date('2022-13-01','yyyy-mm-dd')", "ORA-01843"},
+    };
+    for (const auto& [condition, code] : failing) {
+        SCOPED_TRACE(condition.toStdString());
+        typed(condition);
+        const QString said = told().join('\n');
+        EXPECT_TRUE(said.startsWith(error("查询失败！"))) << said;
+        EXPECT_TRUE(said.contains(code)) << said;
+        EXPECT_EQ(rows().recordCount(), listed);
+    }
+}
+
 TEST_F(CentreFaults, AQuotedTextOfTheServersOtherFormsCannotLeaveTheScope)
 {
     openList();

@@ -528,5 +528,46 @@ TEST_F(RateStatistics, RefusalsAndEmptyExports)
     EXPECT_EQ(told(), Texts{warning("中心未设置就业率统计公式，无法统计就业率！")});
 }
 
+TEST_F(RateStatistics, CodesOfTheFormulaThatAreNoWholeNumbersAreToldBeforeAnythingIsSent)
+{
+    const QString employed = db().value("select cfg_jyl_fz from x_gsgxjg where gxjg_h=1").toString();
+    const QString takingPart = db().value("select cfg_jyl_fm from x_gsgxjg where gxjg_h=1").toString();
+    struct Case
+    {
+        QString employed;
+        QString takingPart;
+        QString warning;
+    };
+    const Case cases[]{
+        {",", takingPart, "就业率分子的代码设置不正确：“,”中有空的代码！"},
+        {employed, " , ", "就业率分母的代码设置不正确：“ , ”中有空的代码！"},
+        {employed + ",", takingPart, concat("就业率分子的代码设置不正确：“", employed, ",”中有空的代码！")},
+        {";", takingPart, "就业率分子的代码设置不正确：“;”不是整数！"},
+        {employed, "10,2O,30", "就业率分母的代码设置不正确：“2O”不是整数！"},
+        {employed, " ", "中心未设置就业率统计公式，无法统计就业率！"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.warning.toStdString());
+        db().exec("update x_gsgxjg set cfg_jyl_fz=?,cfg_jyl_fm=?", {c.employed, c.takingPart});
+        QWidget& form = openForm("就业率统计");
+        pick(form, "ComboBox1", "学校专业");
+        requests();
+        click(form, "TeButton7");
+        EXPECT_EQ(told(), Texts{warning(c.warning)});
+        click(form, "TeButton5");
+        EXPECT_EQ(told(), Texts{warning(c.warning)});
+        EXPECT_TRUE(requests().isEmpty());
+        closeForm(form);
+    }
+    // Blanks around the codes are no fault.
+    db().exec("update x_gsgxjg set cfg_jyl_fz=?,cfg_jyl_fm=?",
+              {" " + employed.split(',').join(" , ") + " ", takingPart});
+    QWidget& form = openForm("就业率统计");
+    pick(form, "ComboBox1", "学校专业");
+    click(form, "TeButton7");
+    EXPECT_EQ(told(), Texts{});
+    EXPECT_GT(find<Grid>(form, "DBAdvStringGrid1").table().recordCount(), 0);
+}
+
 } // namespace
 } // namespace kovra::test

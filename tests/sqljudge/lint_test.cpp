@@ -161,6 +161,8 @@ TEST(SqlLint, AListOfMoreThanAThousandExpressionsIsFound)
         {"select xm from t where (h in (" + list(1000) + ") or h in (" + list(1000) + ") or h in (?))", {}},
         {"select xm from t where h in ((?,?)," + list(999) + ")", {}},
         {"select xm from t where h in (select 1" + QString(",2").repeated(1000) + " from dual)", {}},
+        {"select xm from t where h in (with q as (select h from u) select h from q group by h"
+             + QString(",h").repeated(1000) + ")", {}},
     });
     // clang-format on
 }

@@ -182,6 +182,8 @@ TEST_F(Dialect, AConversionOrADivisionThatFailsOnAValueFailsTheStatement)
         {"select sum(to_number(a)) from t", "ORA-01722: invalid number"},
         {"select to_number(case when regexp_like(a,'^[0-9]+$') then a end) from t where k=1", "<null>"},
         {"select count(*) from t where regexp_like(b,'丁') or regexp_like(a,'^甲$')", "2"},
+        // Of a null, regexp_like is null, and so is its negation.
+        {"select k from t where not regexp_like(b,'丙')", "3"},
         {"select k from t where n/k>2 order by k", "1; 2"},
         {"select 6/-k, 6/'2', 6/null from t where k=1", "-6|3|<null>"},
         {"select k/n from t", "ORA-01476: divisor is equal to zero"},
@@ -193,6 +195,91 @@ TEST_F(Dialect, AConversionOrADivisionThatFailsOnAValueFailsTheStatement)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sql);
         const QString got = results(c.sql);
+        EXPECT_TRUE(sameResult(got, c.oracle)) << qPrintable(got);
+    }
+}
+
+TEST_F(Dialect, ConversionsAndFunctionsComputeAndFailAsTheServersDo)
+{
+    struct Case
+    {
+        QString sql;
+        QVariantList params;
+        const char* oracle; ///< What the real server answers, or its message.
+    };
+    const QString read = "select to_char(to_date(?,'yyyy-mm-dd'),'yyyy-mm-dd hh24:mi:ss') from dual";
+    const QString readMoment =
+        "select to_char(to_date(?,'yyyy-MM-dd HH24:MI:SS'),'yyyy-mm-dd hh24:mi:ss') from dual";
+    const Case cases[]{
+        // to_date reads what its format says, a run of punctuation for a mark, and nothing more.
+        {read, {"2024-9-1"}, "2024-09-01 00:00:00"},
+        {read, {"2024/09/01"}, "2024-09-01 00:00:00"},
+        {read, {"20x4-09-01"}, "ORA-01858: a non-numeric character was found where a numeric was expected"},
+        {read, {"abcd-09-01"}, "ORA-01858: a non-numeric character was found where a numeric was expected"},
+        {read,
+         {"２０２４-09-01"},
+         "ORA-01858: a non-numeric character was found where a numeric was expected"},
+        {read, {"2024年-09-01"}, "ORA-01858: a non-numeric character was found where a numeric was expected"},
+        {read, {"2024-13-01"}, "ORA-01843: not a valid month"},
+        {read, {"2024-02-30"}, "ORA-01839: date not valid for month specified"},
+        {read, {"2024-09-32"}, "ORA-01847: day of month must be between 1 and last day of month"},
+        {read, {"0000-09-01"}, "ORA-01841: (full) year must be between -4713 and +9999, and not be 0"},
+        {read, {"2024-09-01x"}, "ORA-01830: date format picture ends before converting entire input string"},
+        {read,
+         {"2024-09-01 10:00:00"},
+         "ORA-01830: date format picture ends before converting entire input string"},
+        {read, {""}, "<null>"},
+        {readMoment, {"2026-07-01 23:59:59"}, "2026-07-01 23:59:59"},
+        {readMoment, {"2026-07-01"}, "2026-07-01 00:00:00"},
+        {readMoment, {"2026-07-01 24:00:00"}, "ORA-01850: hour must be between 0 and 23"},
+        {"select to_char(to_date('2024','yyyy'),'yyyy-mm-dd') from dual", {}, "2024-07-01"},
+        {"select to_date('2024-09-01','yyyy年') from dual", {}, "ORA-01821: date format not recognized"},
+        // to_char of a moment by the server's format elements, a quoted text among them.
+        {"select to_char(shsj,'yyyyMMdd'), to_char(shsj,'YYYY\"年\"fmmm\"月\"'), to_char(shsj,'hh:mi') from d"
+         " where shsj like '%23:59:59'",
+         {},
+         "20260701|2026年7月|11:59"},
+        {"select to_char(shsj,'yyyy年') from d", {}, "ORA-01821: date format not recognized"},
+        {"select to_char(shsj,'xyz') from d", {}, "ORA-01821: date format not recognized"},
+        {"select to_char(shsj,'yyyy-mm-dd hh24:mi:ss.ff') from d",
+         {},
+         "ORA-01821: date format not recognized"},
+        {"select to_char(shsj,'fm990') from d", {}, "ORA-01821: date format not recognized"},
+        // to_char of a number.
+        {"select to_char(k), to_char(k,'fm990.0') from t where k=1", {}, "1|1.0"},
+        {"select to_char(k,'abc') from t", {}, "ORA-01481: invalid number format model"},
+        {"select to_char(k,'yyyy') from t", {}, "ORA-01481: invalid number format model"},
+        {"select to_char(a,'fm99') from t where k=1", {}, "ORA-01722: invalid number"},
+        // A text compared with a number is read as a number.
+        {"select k from t where k=?", {"12O40"}, "ORA-01722: invalid number"},
+        {"select k from t where t.k>=?", {"一"}, "ORA-01722: invalid number"},
+        {"select k from t where k in (?,?)", {"1", "x"}, "ORA-01722: invalid number"},
+        {"select k from t where k not in (?,(?))", {"1", "x"}, "ORA-01722: invalid number"},
+        {"select k from t where k between ? and ?", {"1", "x"}, "ORA-01722: invalid number"},
+        {"select k from t where ?<>k", {"z"}, "ORA-01722: invalid number"},
+        {"select k from t where k='三'", {}, "ORA-01722: invalid number"},
+        {"select r.k from t join r on r.k=t.k where r.k=? and t.a is null",
+         {"q"},
+         "ORA-01722: invalid number"},
+        {"select k from t where mod(k,2)=?", {"odd"}, "ORA-01722: invalid number"},
+        {"select count(*) from t having count(*)>=?", {"x"}, "ORA-01722: invalid number"},
+        {"select k from t where k in (?,?) order by k", {"1", " 3 "}, "1; 3"},
+        {"select k from t where k=? or k=? or mod(k,2)=?", {"2.0", "", "7"}, "2"},
+        {"select k from t where a=? or 'x'||k=?", {"x", "x3"}, "3"},
+        // mod keeps the sign of the dividend and the fraction; substr counts from 1 and from the end.
+        {"select mod(7,-3), mod(7.5,2), mod(-7,3), mod(7,0), mod(null,2) from dual", {}, "1|1.5|-1|7|<null>"},
+        {"select mod('a',2) from dual", {}, "ORA-01722: invalid number"},
+        {"select substr('abcdef',0,2), substr('abcdef',2,-1), substr('abcdef',-2), substr('abcdef',3) from dual",
+         {},
+         "ab|<null>|ef|cdef"},
+        {"select substr('abc',5), substr('abc',-5,2), substr(12345,2,3), substr(null,1) from dual",
+         {},
+         "<null>|<null>|234|<null>"},
+        {"select substr('abc','x') from dual", {}, "ORA-01722: invalid number"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql.toStdString());
+        const QString got = results(c.sql, c.params);
         EXPECT_TRUE(sameResult(got, c.oracle)) << qPrintable(got);
     }
 }
@@ -253,6 +340,13 @@ TEST_F(Dialect, AListOfMoreThanAThousandExpressionsIsRefusedWithTheServersMessag
     // A bracket, a call or a text inside the list is one expression.
     EXPECT_EQ(results("select count(*) from r where k in (" + numbers(1, 998) + ",(1),nvl(2,3))"), "5");
     EXPECT_EQ(results("select count(*) from r where v in ('" + QString("a,").repeated(1200) + "')"), "0");
+    // A query in the brackets is no list, however many commas it holds.
+    const QString keys = QString(",k").repeated(1000);
+    EXPECT_EQ(results("select count(*) from r where k in (select k from r group by k" + keys + ")"), "5");
+    EXPECT_EQ(
+        results("select count(*) from r where k in (with q as (select k from r) select k from q group by k"
+                + keys + ")"),
+        "5");
 }
 
 TEST_F(Dialect, ALoopInTheTreeEndsItsBranch)
