@@ -142,9 +142,9 @@ int scansBeyondBound(QByteArrayView bytes)
 /// What the decoder made of a JPEG picture read to its last row.
 struct Decoding
 {
-    /// The coded data ended before the last row, and the decoder made up the rest: it warned, or an
-    /// arithmetic-coded scan met a marker before its last row, or a component or a coefficient of a
-    /// progressive picture was never coded to its last bit.
+    /// The decoder made up what the coded data did not hold: it warned that the data ended before the last
+    /// row, an arithmetic-coded scan met a marker before its last row, no scan coded a component, or the
+    /// scans of a progressive picture did not code a coefficient to its last bit.
     bool endedEarly = false;
     /// The components that a scan coded, a bit each.
     uint codedComponents = 0;
