@@ -53,9 +53,12 @@ std::vector<Cell> cellsOf(const RowSet& rows)
         cells.push_back({0, column, fields[column].name.toUtf8()});
     for (int row = 0; row < rows.size(); ++row) {
         for (lxw_col_t column = 0; column < fields.size(); ++column) {
-            const QByteArray text = isNumber(fields[column].type) ? "" : rows[row].text(column).toUtf8();
-            if (!rows[row].isNull(column))
-                cells.push_back({lxw_row_t(row + 1), column, text, rows[row].number(column)});
+            if (rows[row].isNull(column))
+                continue;
+            if (isNumber(fields[column].type))
+                cells.push_back({lxw_row_t(row + 1), column, {}, rows[row].number(column)});
+            else
+                cells.push_back({lxw_row_t(row + 1), column, rows[row].text(column).toUtf8()});
         }
     }
     return cells;

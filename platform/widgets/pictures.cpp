@@ -77,7 +77,14 @@ struct JpegLayout
     QSize frame;
     /// Where the picture ends, just after its end marker; 0 when it does not reach one.
     qsizetype end = 0;
+    /// The scans met on the way, each of which the decoder goes through.
+    int scans = 0;
 };
+
+bool isRestart(uint marker)
+{
+    return marker >= JPEG_RST0 && marker <= JPEG_RST0 + 7;
+}
 
 /// Follows the JPEG file's markers: through its segments, and through each scan's coded data up to the marker
 /// that follows it, as far as the end marker. A decoder makes up the rest of a file that was cut short, and
@@ -86,7 +93,6 @@ struct JpegLayout
 JpegLayout layoutOf(QByteArrayView bytes)
 {
     const auto at = [&bytes](qsizetype i) { return i < bytes.size() ? uchar(bytes[i]) : 0u; };
-    const auto isRestart = [](uint marker) { return marker >= 0xD0 && marker <= 0xD7; };
     // The frame headers: all of 0xC0 to 0xCF but the Huffman tables, the extension and the arithmetic tables.
     const auto isFrame = [](uint marker) {
         return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
@@ -114,6 +120,7 @@ JpegLayout layoutOf(QByteArrayView bytes)
         i += length;
         if (marker != 0xDA)
             continue;
+        ++layout.scans;
         // The coded data of a scan: a 0xFF in it is followed by a zero or is a restart marker.
         while (i + 1 < bytes.size() && !(at(i) == 0xFF && at(i + 1) != 0x00 && !isRestart(at(i + 1))))
             ++i;
@@ -124,11 +131,23 @@ JpegLayout layoutOf(QByteArrayView bytes)
 /// The most pixels that the decoder takes on a side.
 constexpr int kLongestJpegSide = 65500;
 
+/// The scans of a JPEG picture when they are more than the decoder is given to go through, or 0: each scan is
+/// a pass over the blocks of its components, whatever few bytes it holds.
+int scansBeyondBound(QByteArrayView bytes)
+{
+    const int scans = layoutOf(bytes).scans;
+    return scans > kMostJpegScans ? scans : 0;
+}
+
 /// What the decoder made of a JPEG picture read to its last row.
 struct Decoding
 {
-    /// The coded data ended before the last row: the decoder made up the rest and warned.
+    /// The decoder made up what the coded data did not hold: it warned that the data ended before the last
+    /// row, an arithmetic-coded scan met a marker before its last row, no scan coded a component, or the
+    /// scans of a progressive picture did not code a coefficient to its last bit.
     bool endedEarly = false;
+    /// The components that a scan coded, a bit each.
+    uint codedComponents = 0;
     /// The error that stopped it, 0 for none, and the value that the error names.
     int error = 0;
     int errorValue = 0;
@@ -162,15 +181,49 @@ void noteMessage(j_common_ptr info, int level)
         errors->decoding->endedEarly = true;
 }
 
+/// What the decoder reports before each row that it reads: the scan that it is in, and a marker that the
+/// scan's coded data has met.
+struct DecoderProgress
+{
+    jpeg_progress_mgr manager; // first, as in DecoderErrors
+    Decoding* decoding;
+};
+
+void noteProgress(j_common_ptr common)
+{
+    auto* info = reinterpret_cast<j_decompress_ptr>(common);
+    Decoding& decoding = *reinterpret_cast<DecoderProgress*>(info->progress)->decoding;
+    for (int i = 0; i < info->comps_in_scan; ++i)
+        decoding.codedComponents |= 1u << info->cur_comp_info[i]->component_index;
+    // The arithmetic decoder makes up zeros past a marker without a warning, since its coder leaves out the
+    // zeros that end a scan: within the scan's last row that is the end of the scan, before it the data was
+    // cut. A restart marker ends an interval, not the scan.
+    const auto marker = uint(info->unread_marker);
+    if (info->arith_code && marker != 0 && !isRestart(marker) && info->input_iMCU_row < info->total_iMCU_rows)
+        decoding.endedEarly = true;
+}
+
+/// Whether a progressive picture's scans coded every coefficient of every component to its last bit.
+bool everyCoefficientCoded(const jpeg_decompress_struct& info)
+{
+    for (int component = 0; component < info.num_components; ++component) {
+        const int* bits = info.coef_bits[component];
+        if (std::any_of(bits, bits + DCTSIZE2, [](int left) { return left != 0; }))
+            return false;
+    }
+    return true;
+}
+
 /// Decodes the picture to its last row, one row at a time, at an eighth of its size: that reads all of its
 /// coded data as the whole size does, but holds a row of an eighth of its width. Nothing here may have a
 /// destructor, since an error jumps out past it.
-void decodeRows(jpeg_decompress_struct& info, DecoderErrors& errors, const QByteArray& picture,
-                std::vector<JSAMPLE>& row)
+void decodeRows(jpeg_decompress_struct& info, DecoderErrors& errors, DecoderProgress& progress,
+                const QByteArray& picture, std::vector<JSAMPLE>& row)
 {
     if (setjmp(errors.failed))
         return;
     jpeg_create_decompress(&info);
+    info.progress = &progress.manager;
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(picture.constData()), ulong(picture.size()));
     jpeg_read_header(&info, TRUE);
     info.scale_num = 1;
@@ -184,6 +237,11 @@ void decodeRows(jpeg_decompress_struct& info, DecoderErrors& errors, const QByte
     JSAMPROW rows[1] = {row.data()};
     while (info.output_scanline < info.output_height)
         jpeg_read_scanlines(&info, rows, 1);
+    // All coded data has been read by now; what the scans coded goes with the picture's memory at the finish.
+    const uint components = (1u << info.num_components) - 1;
+    if ((errors.decoding->codedComponents & components) != components
+        || (info.progressive_mode && !everyCoefficientCoded(info)))
+        errors.decoding->endedEarly = true;
     jpeg_finish_decompress(&info);
 }
 
@@ -197,8 +255,10 @@ Decoding decode(const QByteArray& picture)
     info.err = jpeg_std_error(&errors.manager);
     errors.manager.error_exit = leaveDecoding;
     errors.manager.emit_message = noteMessage;
+    DecoderProgress progress{{}, &decoding};
+    progress.manager.progress_monitor = noteProgress;
     std::vector<JSAMPLE> row;
-    decodeRows(info, errors, picture, row);
+    decodeRows(info, errors, progress, picture, row);
     jpeg_destroy_decompress(&info);
     return decoding;
 }
@@ -235,6 +295,8 @@ QByteArray wholeJpegFile(const QString& path)
     const QByteArray picture = bytes.first(layout.end);
     if (size.isEmpty() || layout.end == 0)
         throw Error(concat("“", name, "”不是完整的JPEG图片，不能上传！"));
+    if (layout.scans > kMostJpegScans)
+        throw Error(concat("“", name, "”的图片扫描次数过多（", layout.scans, "次），不能上传！"));
     const Decoding decoding = decode(picture);
     if (const QString kind = unreadableKind(decoding); !kind.isEmpty())
         throw Error(concat("“", name, "”是不能读取的JPEG图片（", kind, "），不能上传！"));
@@ -308,6 +370,8 @@ void PictureViewer::fetch(int number)
     const QByteArray bytes = source_.fetch(number);
     if (bytes.isEmpty())
         return;
+    if (const int scans = scansBeyondBound(bytes))
+        throw Error(concat("第", number + 1, "张图片扫描次数过多（", scans, "次），不能显示。"));
     const QImage image = shownImage(bytes, "JPEG");
     if (image.isNull())
         throw Error("第" + QString::number(number + 1) + "张图片不是JPEG图片。");
@@ -361,6 +425,8 @@ void PictureBox::showJpeg(const QByteArray& jpeg)
 
 void PictureBox::showBytes(const QByteArray& bytes, const char* format, const QString& name)
 {
+    if (const int scans = qstrcmp(format, "JPEG") == 0 ? scansBeyondBound(bytes) : 0)
+        throw Error(concat("不能显示", name, "：图片扫描次数过多（", scans, "次）。"));
     const QImage image = shownImage(bytes, format);
     if (image.isNull())
         throw Error("不能显示" + name + "：文件不是有效的图片。");

@@ -24,8 +24,8 @@ struct PictureSource
 /// Showing it fetches picture 0, then the count; "上一张" and "下一张" fetch the neighbour. An empty
 /// reply leaves the picture on show (at first a placeholder), and so does a failed fetch, which says
 /// "图片下载错误！" with the reason; the number and the buttons move on either way. A picture too large to be
-/// held whole in memory is shown smaller. With `canSave`, "图片另存..." writes the picture on show to a JPEG
-/// file.
+/// held whole in memory is shown smaller; one of more than kMostJpegScans scans is not shown. With `canSave`,
+/// "图片另存..." writes the picture on show to a JPEG file.
 class PictureViewer : public QDialog
 {
     Q_OBJECT
@@ -62,9 +62,15 @@ private:
 /// The most pixels that a picture to be sent may have: a colour scan of A4 paper at 600 dpi has 35 million.
 inline constexpr qint64 kLargestPicturePixels = 50'000'000;
 
+/// The most scans that a JPEG picture to be sent or shown may have. Each is a pass over the blocks of its
+/// components, however few bytes it holds; cameras and scanners write one, or about ten in a progressive
+/// picture.
+inline constexpr int kMostJpegScans = 100;
+
 /// The bytes of the JPEG picture in the file `path`, up to its end marker, once they have proved to be a
 /// whole JPEG picture: they decode without the decoder's warning that the coded data ended before the last
-/// row, as a JPEG file they end, and they hold at most kLargestPicturePixels pixels, which is known before
+/// row, every component, and in a progressive picture every coefficient, was coded, as a JPEG file they end,
+/// and they hold at most kLargestPicturePixels pixels in at most kMostJpegScans scans, which is known before
 /// any is decoded. What a camera wrote behind the picture stays behind. Throws an Error that names the file
 /// otherwise, one that names the kind of a JPEG picture that the decoder does not read, and one that says so
 /// for a picture too large.

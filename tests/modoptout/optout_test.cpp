@@ -285,7 +285,10 @@ TEST_F(OptOut, TheUploadRefusesWhatItCannotSend)
               std::pair("巨幅.jpg", "的图片过大（60000×60000像素）"),
               std::pair("残缺.jpg", "不是完整的JPEG图片"),
               std::pair("12位.jpg", "是不能读取的JPEG图片（每个样本12位）"),
-              std::pair("无损.jpg", "是不能读取的JPEG图片（编码方式SOF3）")}) {
+              std::pair("无损.jpg", "是不能读取的JPEG图片（编码方式SOF3）"),
+              std::pair("算术截断.jpg", "不是完整的JPEG图片"), std::pair("一遍.jpg", "不是完整的JPEG图片"),
+              std::pair("无色.jpg", "不是完整的JPEG图片"),
+              std::pair("多遍.jpg", "的图片扫描次数过多（883次）")}) {
             SCOPED_TRACE(name);
             add(dialog, path(name));
             requests();
@@ -339,6 +342,25 @@ TEST_F(OptOut, APhotographOfManyPixelsGoesUpAndWhatStandsBehindAPictureStaysBehi
     onDialog("查看图片", [&](QWidget& dialog) {
         EXPECT_EQ(told(), Texts{});
         EXPECT_TRUE(dynamic_cast<PictureViewer&>(dialog).shownBytes() == photograph);
+    });
+    click(form, "TeButton4");
+}
+
+TEST_F(OptOut, APictureOfMoreScansThanTheViewerGoesThroughIsToldAndThePictureOnShowStays)
+{
+    const Row applicant = application(1, 20, 0);
+    const QList<QByteArray> jpegs{codedPhoto({300, 200}, Coding::Progressive), manyScansJpeg({7071, 7071})};
+    standin::pictures::store(db(), "cgsq", applicant.value("cgsq_h").toLongLong(), jpegs);
+    QWidget& form = openOptOut();
+    query(form, "全部", "学生申请");
+    clickCell(grid(form), rowOfStudent(form, applicant), "姓名");
+    onDialog("查看图片", [&](QWidget& dialog) {
+        auto& viewer = dynamic_cast<PictureViewer&>(dialog);
+        EXPECT_EQ(told(), Texts{});
+        click(dialog, "Button2");
+        EXPECT_EQ(told(), Texts{error("图片下载错误！", "第2张图片扫描次数过多（883次），不能显示。")});
+        EXPECT_EQ(viewer.number(), 1);
+        EXPECT_TRUE(viewer.shownBytes() == jpegs[0]);
     });
     click(form, "TeButton4");
 }

@@ -240,7 +240,7 @@ TEST_F(RateStatistics, MajorRowsLevelSubtotalsAndTheTotalAddUpTheSeed)
     EXPECT_EQ(shown(grid, earlierTotals.size()), std::pair(earlierRows, earlierTotals));
 }
 
-TEST_F(RateStatistics, ASalaryThatIsNoNumberIsLeftOutOfTheAverage)
+TEST_F(RateStatistics, ASalaryThatIsNoNumberIsLeftOutOfTheAverageAndOneWithAFractionCounts)
 {
     const QDate today(2026, 5, 18);
     QList<qint64> paid; // Counted applications with a salary that counts.
@@ -250,11 +250,13 @@ TEST_F(RateStatistics, ASalaryThatIsNoNumberIsLeftOutOfTheAverage)
         if (t.paid)
             paid.append(student.second->largeInteger("pqsq_h"));
     }
-    ASSERT_GE(paid.size(), 3);
-    // What students and the site write where a figure belongs; the server cannot read these as numbers.
+    ASSERT_GE(paid.size(), 4);
+    // What students and the site write where a figure belongs; the server cannot read the first two as
+    // numbers, and the last two count.
     db().exec("update p_sqpq set xc='面议' where pqsq_h=?", {paid[0]});
     db().exec("update p_sqpq set xc='3000-5000' where pqsq_h=?", {paid[1]});
     db().exec("update p_sqpq set xc=' 4500 ' where pqsq_h=?", {paid[2]});
+    db().exec("update p_sqpq set xc='4500.50' where pqsq_h=?", {paid[3]});
     const auto [rows, totals] = byMajor(today);
     QWidget& form = run("学校专业");
     EXPECT_EQ(told(), Texts{});

@@ -208,12 +208,19 @@ TEST_F(Pictures, APhotographIsTakenUpToTheBoundOfPixelsAndOneBeyondItIsToldTooLa
 
 TEST_F(Pictures, ThePicturesThatTheDecoderMakesUpOrCannotReadAreRefused)
 {
-    // What the decoder itself says of each: that the coded data ended before the last row, or that it does
-    // not read the kind. Whole pictures of the sizes that the first claims and holds go.
+    // What the decoder itself says of each: that the coded data ended before the last row, that it does not
+    // read the kind, or that it failed. And what it makes up without a word: the rows after a marker that cut
+    // arithmetic-coded data, the coefficients of the scans that a progressive picture lacks, the components
+    // that no scan coded. Whole pictures of the sizes that the first claims and holds go, and so do whole
+    // ones coded as the others were.
     const std::map<QString, QString> refusals{
         {"残缺.jpg", "“残缺.jpg”不是完整的JPEG图片，不能上传！"},
         {"12位.jpg", "“12位.jpg”是不能读取的JPEG图片（每个样本12位），不能上传！"},
         {"无损.jpg", "“无损.jpg”是不能读取的JPEG图片（编码方式SOF3），不能上传！"},
+        {"无量化表.jpg", "“无量化表.jpg”不是完整的JPEG图片，不能上传！"},
+        {"算术截断.jpg", "“算术截断.jpg”不是完整的JPEG图片，不能上传！"},
+        {"一遍.jpg", "“一遍.jpg”不是完整的JPEG图片，不能上传！"},
+        {"无色.jpg", "“无色.jpg”不是完整的JPEG图片，不能上传！"},
     };
     for (const auto& [name, bytes] : brokenJpegs()) {
         if (!refusals.contains(name))
@@ -222,10 +229,37 @@ TEST_F(Pictures, ThePicturesThatTheDecoderMakesUpOrCannotReadAreRefused)
         writeFile(path(name), bytes);
         EXPECT_EQ(failureOf([&] { wholeJpegFile(path(name)); }), refusals.at(name));
     }
-    for (const QByteArray& whole : {jpegOf({8, 8}, Qt::darkGreen), jpegOf({4000, 3000}, Qt::darkGreen)}) {
+    const QByteArray wholes[] = {
+        jpegOf({8, 8}, Qt::darkGreen),
+        jpegOf({4000, 3000}, Qt::darkGreen),
+        codedPhoto({400, 300}, Coding::Arithmetic),
+        codedPhoto({400, 300}, Coding::ArithmeticProgressive),
+        codedPhoto({400, 300}, Coding::Progressive),
+        codedPhoto({400, 300}, Coding::ScanPerComponent),
+    };
+    for (const QByteArray& whole : wholes) {
         writeFile(path("a.jpg"), whole);
         EXPECT_EQ(wholeJpegFile(path("a.jpg")), whole);
     }
+}
+
+TEST_F(Pictures, APictureOfMoreScansThanTheBoundIsNeitherTakenNorShown)
+{
+    const QByteArray heavy = manyScansJpeg({7071, 7071});
+    writeFile(path("多遍.jpg"), heavy);
+    EXPECT_EQ(failureOf([&] { wholeJpegFile(path("多遍.jpg")); }),
+              "“多遍.jpg”的图片扫描次数过多（883次），不能上传！");
+    PictureBox box("Image1");
+    EXPECT_EQ(failureOf([&] { box.showFile(path("多遍.jpg")); }),
+              "不能显示多遍.jpg：图片扫描次数过多（883次）。");
+    EXPECT_EQ(failureOf([&] { box.showJpeg(heavy); }), "不能显示图片：图片扫描次数过多（883次）。");
+    EXPECT_FALSE(box.hasPicture());
+    // As many as the bound allows: 1 + 14×7 + 1 scans.
+    const QByteArray most = manyScansJpeg({64, 48}, (kMostJpegScans - 2) / 14);
+    writeFile(path("a.jpg"), most);
+    EXPECT_EQ(wholeJpegFile(path("a.jpg")), most);
+    box.showJpeg(most);
+    EXPECT_EQ(box.pixmap().size(), QSize(64, 48));
 }
 
 TEST_F(Pictures, AScanActsThenLeavesItsTextSelectedForTheNext)

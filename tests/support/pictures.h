@@ -69,10 +69,28 @@ inline QByteArray losslessJpeg(QSize size)
     return jpeg + QByteArray("\xFF\xD9", 2);
 }
 
+/// How a photograph is coded: arithmetic-coded, in one scan or progressive; progressive in the scans that
+/// cameras write; in a scan for each component.
+enum class Coding { Arithmetic, ArithmeticProgressive, Progressive, ScanPerComponent };
+
+/// A colour photograph of `size`, with detail in every row, coded so.
+QByteArray codedPhoto(QSize size, Coding coding);
+
+/// The JPEG picture with its first `scans` scans alone, ended there.
+QByteArray firstScansOf(const QByteArray& jpeg, int scans);
+
+/// A grey progressive JPEG picture, every block empty, so that a scan takes a few bytes: one scan for the DC
+/// coefficients, for each of the first `alone` other coefficients one for each of its 14 bits, and one for
+/// the coefficients after them. Of all 63 alone, 883 scans.
+QByteArray manyScansJpeg(QSize size, int alone = 63);
+
 /// What a JPEG file must not be taken for, by name: cut short, cut right after its scan's header, junk behind
 /// a JPEG file's first header, a frame header that claims 60000×60000 pixels, one that claims 4000×3000
-/// pixels before the coded data of 8×8, and two kinds that the decoder does not read: 12 bits a sample, and
-/// lossless.
+/// pixels before the coded data of 8×8, two kinds that the decoder does not read (12 bits a sample, and
+/// lossless), a component that points at a quantisation table that there is not, and pictures that the
+/// decoder makes up without a warning: arithmetic-coded data that an end marker cuts at half, a progressive
+/// picture with the first of its 10 scans alone, and the brightness alone of a picture with a scan for each
+/// component. And one that a decoder takes long over: 7071×7071 pixels in 883 scans.
 inline QList<std::pair<QString, QByteArray>> brokenJpegs()
 {
     const QByteArray whole = jpegOf({400, 300}, Qt::darkGreen);
@@ -89,13 +107,25 @@ inline QList<std::pair<QString, QByteArray>> brokenJpegs()
     const qsizetype scan = whole.indexOf("\xFF\xDA");
     const QByteArray headersOnly =
         whole.first(scan + 2 + (uchar(whole[scan + 2]) << 8 | uchar(whole[scan + 3])));
+    QByteArray noTable = jpegOf({40, 40}, Qt::red);
+    noTable[noTable.indexOf("\xFF\xC0") + 12] = 3; // the brightness's table
+    const QByteArray arithmetic = codedPhoto({400, 300}, Coding::Arithmetic);
+    const qsizetype data = arithmetic.indexOf("\xFF\xDA") + 2 + 12; // after the header of three components
+    qsizetype half = data + (arithmetic.size() - 2 - data) / 2;
+    if (uchar(arithmetic[half - 1]) == 0xFF)
+        --half;
     return {{"截断.jpg", whole.chopped(12)},
             {"无数据.jpg", headersOnly},
             {"杂乱.jpg", junk},
             {"巨幅.jpg", huge},
             {"残缺.jpg", claiming},
             {"12位.jpg", greyJpeg({40, 30}, 12)},
-            {"无损.jpg", losslessJpeg({40, 30})}};
+            {"无损.jpg", losslessJpeg({40, 30})},
+            {"无量化表.jpg", noTable},
+            {"算术截断.jpg", arithmetic.first(half) + "\xFF\xD9"},
+            {"一遍.jpg", firstScansOf(codedPhoto({400, 300}, Coding::Progressive), 1)},
+            {"无色.jpg", firstScansOf(codedPhoto({400, 300}, Coding::ScanPerComponent), 1)},
+            {"多遍.jpg", manyScansJpeg({7071, 7071})}};
 }
 
 } // namespace kovra::test
