@@ -16,6 +16,8 @@ public:
 
     /// Reads the configuration file. One that is missing or unreadable counts as empty.
     explicit SyncSession(QString configPath);
+    /// Why the configuration gives no current server, naming its file; empty when it gives one.
+    QString whyNoServer() const;
     ~SyncSession() { SaveSyncConfig(); }
     Q_DISABLE_COPY_MOVE(SyncSession)
 
@@ -53,6 +55,7 @@ private:
 
     QString configPath_;
     SyncConfig config_;
+    QString unreadable_;
     bool changed_ = false;
     Versions pending_;
     qint64 pendingBytes_ = 0;
