@@ -16,10 +16,11 @@ public:
 
     /// Reads the configuration file. One that is missing or unreadable counts as empty.
     explicit SyncSession(QString configPath);
-    /// Why the configuration gives no current server, naming its file; empty when it gives one.
-    QString whyNoServer() const;
     ~SyncSession() { SaveSyncConfig(); }
     Q_DISABLE_COPY_MOVE(SyncSession)
+
+    /// Why the configuration gives no current server, naming its file; empty when it gives one.
+    QString whyNoServer() const;
 
     /// Fetches the update list and queues the files that differ. It starts with the selected server, and
     /// calls `serverChanged` whenever a failure or a redirect has made it turn to another.
