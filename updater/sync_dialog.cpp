@@ -97,8 +97,10 @@ void SyncDlg::InitThread(const std::stop_token& stop)
 
 void SyncDlg::loaded(SyncSession::Outcome outcome)
 {
-    if (outcome == SyncSession::Outcome::Failed)
-        return abandon("初始化同步信息失败！", "错误");
+    if (outcome == SyncSession::Outcome::Failed) {
+        const QString why = session_.whyNoServer();
+        return abandon(why.isEmpty() ? "初始化同步信息失败！" : "初始化同步信息失败！\n\n" + why, "错误");
+    }
     if (outcome == SyncSession::Outcome::NoConnection)
         return abandon("连接服务器失败！忽略文件同步。", "警告");
     if (session_.GetPendingBytes() == 0 || !startDownloading())

@@ -2,6 +2,10 @@
 
 #include "platform/data/files.h"
 #include "platform/data/settings.h"
+#include "platform/data/text.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace kovra::updater {
 namespace {
@@ -9,15 +13,6 @@ namespace {
 constexpr Setting kDownloadPort{"updater", "downloadPort"};
 constexpr int kMaxRedirects = 10;
 constexpr qsizetype kMaxListBytes = 4 << 20;
-
-SyncConfig readConfig(const QString& path)
-{
-    try {
-        return SyncConfig::parse(readFile(path));
-    } catch (const Error&) {
-        return {};
-    }
-}
 
 /// Nothing when the server does not answer with success. A reply that breaks off is an HttpError.
 std::optional<UpdateList> requestList(const QString& serverUrl, const std::stop_token& stop)
@@ -38,8 +33,26 @@ std::optional<UpdateList> requestList(const QString& serverUrl, const std::stop_
 
 SyncSession::SyncSession(QString configPath)
     : configPath_(std::move(configPath))
-    , config_(readConfig(configPath_))
-{}
+{
+    try {
+        config_ = SyncConfig::parse(readFile(configPath_));
+    } catch (const Error& failure) {
+        unreadable_ = failure.message();
+    }
+}
+
+QString SyncSession::whyNoServer() const
+{
+    if (!GetCurrentServerUrl().isEmpty())
+        return {};
+    const QString file = QDir::toNativeSeparators(configPath_);
+    const QString form = "每行“url=服务器地址 名称”列出一个服务器。";
+    if (!QFileInfo::exists(configPath_))
+        return concat("找不到服务器列表文件“", file, "”：它应在程序目录中，", form);
+    if (!unreadable_.isEmpty())
+        return unreadable_;
+    return concat("服务器列表文件“", file, "”中没有服务器：", form);
+}
 
 SyncSession::Outcome SyncSession::LoadSyncInfo(const std::stop_token& stop,
                                                const std::function<void()>& serverChanged)

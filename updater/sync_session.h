@@ -19,6 +19,9 @@ public:
     ~SyncSession() { SaveSyncConfig(); }
     Q_DISABLE_COPY_MOVE(SyncSession)
 
+    /// Why the configuration gives no current server, naming its file; empty when it gives one.
+    QString whyNoServer() const;
+
     /// Fetches the update list and queues the files that differ. It starts with the selected server, and
     /// calls `serverChanged` whenever a failure or a redirect has made it turn to another.
     Outcome LoadSyncInfo(const std::stop_token& stop, const std::function<void()>& serverChanged);
@@ -53,6 +56,7 @@ private:
 
     QString configPath_;
     SyncConfig config_;
+    QString unreadable_;
     bool changed_ = false;
     Versions pending_;
     qint64 pendingBytes_ = 0;

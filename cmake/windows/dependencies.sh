@@ -64,8 +64,16 @@ prefix=$cache/win64-$key
 work=$cache/work-$key
 mkdir -p "$prefix" "$work"
 echo "$prefix"
-# The builds' output goes to a log; the steps and their times to the terminal.
+# The builds' output goes to a log; the steps and their times to the terminal too.
 exec 3>&2 1>>"$work/log" 2>&1
+
+step() { # TEXT
+    local line
+    line="$(date +%T) $1"
+    echo "$line"
+    # Written on the descriptor itself: a program that opened /dev/fd/3 anew would empty a file behind it.
+    echo "$line" >&3
+}
 
 unpack() { # SOURCE: the patched source tree, made once
     local tree=$work/$1-src
@@ -194,20 +202,20 @@ build_cpp-httplib() {
 
 for source in icu qt6-base expat curl libzip libxlsxwriter googletest sqlite3 cpp-httplib; do
     if [[ ! -f $prefix/.built-$source ]]; then
-        echo "$(date +%T) building $source ${version[$source]}" | tee /dev/fd/3
+        step "building $source ${version[$source]}"
         SECONDS=0
         "build_$source"
         touch "$prefix/.built-$source"
-        echo "$(date +%T) built $source in ${SECONDS}s" | tee /dev/fd/3
+        step "built $source in ${SECONDS}s"
     fi
 done
 for source in "${leaves[@]}"; do
     if [[ $(cat "$prefix/.built-$source" 2>/dev/null) != "${version[$source]}" ]]; then
-        echo "$(date +%T) building $source ${version[$source]}" | tee /dev/fd/3
+        step "building $source ${version[$source]}"
         SECONDS=0
         "build_$source"
         echo "${version[$source]}" >"$prefix/.built-$source"
-        echo "$(date +%T) built $source in ${SECONDS}s" | tee /dev/fd/3
+        step "built $source in ${SECONDS}s"
     fi
 done
 

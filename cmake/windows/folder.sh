@@ -47,6 +47,8 @@ for name in "${translations[@]}"; do cp "$(find_one "$name.qm" "$prefix/translat
 # Qt finds its plug-ins and translations in the folder, and not where it was built.
 printf '[Paths]\r\nPrefix=.\r\nPlugins=.\r\nTranslations=translations\r\n' >"$folder/qt.conf"
 sed 's/$/\r/' "$here/Fendrel.ini" >"$folder/Fendrel.ini"
+# What the settings and Dorvel.cfg mean, from the README, which the folder does not hold.
+python3 "$here/settings_text.py" "$here/../../README.md" "$folder/settings.txt"
 
 mapfile -t binaries < <(find "$folder" \( -name '*.exe' -o -name '*.dll' -o -name '*.bpl' \) | sort)
 $target-strip --strip-unneeded "${binaries[@]}"

@@ -91,7 +91,6 @@ TEST_F(Dialog, StartsNothingWithoutAServerOrAProgram)
 {
     const QString url = "url=" + server.url();
     const std::pair<Texts, QString> cases[]{
-        {{"run=client"}, "初始化同步信息失败！"},
         {{url}, "启动程序失败！ | 未指定要启动的程序。"},
         {{url, "run=gone"}, "启动程序失败！ | gone：文件不存在或无法运行"},
         {{url, "run=" + path("client")}, "启动程序失败！ | " + path("client") + "：不在程序目录内"},
@@ -101,6 +100,23 @@ TEST_F(Dialog, StartsNothingWithoutAServerOrAProgram)
         run();
         EXPECT_EQ(told(), Texts{plain(message)});
     }
+    EXPECT_TRUE(nothingStarted());
+}
+
+TEST_F(Dialog, NamesTheServerListThatIsMissingOrGivesNoServer)
+{
+    const QString file = QDir::toNativeSeparators(path("Dorvel.cfg"));
+    const QString form = "每行“url=服务器地址 名称”列出一个服务器。";
+    configure({"run=client", "url="});
+    run();
+    EXPECT_EQ(told(),
+              Texts{plain("初始化同步信息失败！ | 服务器列表文件“" + file + "”中没有服务器：" + form)});
+
+    QFile::remove(path("Dorvel.cfg"));
+    run();
+    EXPECT_EQ(told(), Texts{plain("初始化同步信息失败！ | 找不到服务器列表文件“" + file
+                                  + "”：它应在程序目录中，" + form)});
+    EXPECT_EQ(content("Dorvel.cfg"), "missing");
     EXPECT_TRUE(nothingStarted());
 }
 
