@@ -85,16 +85,14 @@ Database::Database(const QString& file, QDate today)
     exec("attach database ? as tarvex", {siteFile.isEmpty() ? QString(":memory:") : siteFile});
 }
 
-Database::~Database()
-{
-    qWarning("prepared %d", int(prepared_.size()));
-}
+Database::~Database() = default;
 
 void Database::script(const QString& sql)
 {
     const QByteArray text = toSqlite(sql).toUtf8();
     // One statement at a time, so that a table made by one is guarded before the next writes into it.
     for (const char* rest = text.constData(); !QByteArrayView(rest).trimmed().isEmpty();) {
+        guards_->refresh();
         sqlite3_stmt* raw = nullptr;
         const int result = sqlite3_prepare_v2(db_.get(), rest, -1, &raw, &rest);
         const Statement statement(raw, sqlite3_finalize);
@@ -124,6 +122,8 @@ int Database::exec(const QString& sql, const QVariantList& params)
         known = prepared_.emplace(sql, prepare(sql)).first;
     sqlite3_stmt* statement = known->second.get();
     const auto reset = qScopeGuard([statement] { sqlite3_reset(statement); });
+    // Guarded before it writes, whatever made a table last, and after it, when it made one.
+    guards_->refresh();
     bind(statement, params);
     step(statement);
     guards_->refresh();
