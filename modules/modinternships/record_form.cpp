@@ -74,13 +74,14 @@ private:
     Nav* const navigator_;
     LookupCombo* const type_ = new LookupCombo("TeDBLookupComboBox1", {{2, "兼职"}, {3, "实习"}});
     LookupCombo* const trade_ = new LookupCombo("TeDBLookupComboBox2");
-    LineEdit* const employer_ = new LineEdit("DBAdvEdit1");
-    LineEdit* const title_ = new LineEdit("DBAdvEdit2");
+    // The texts take no more bytes than their columns hold.
+    LineEdit* const employer_ = new LineEdit("DBAdvEdit1", 100);
+    LineEdit* const title_ = new LineEdit("DBAdvEdit2", 60);
     DateEdit* const start_ = new DateEdit("TeDateTimePicker1");
     DateEdit* const end_ = new DateEdit("TeDateTimePicker2");
-    MemoEdit* const description_ = new MemoEdit("DBMemo1", 0, 5);
-    MemoEdit* const employerReview_ = new MemoEdit("DBMemo3", 0, 4);
-    MemoEdit* const studentReview_ = new MemoEdit("DBMemo2", 0, 4);
+    MemoEdit* const description_ = new MemoEdit("DBMemo1", 1000, 5);
+    MemoEdit* const employerReview_ = new MemoEdit("DBMemo3", 500, 4);
+    MemoEdit* const studentReview_ = new MemoEdit("DBMemo2", 500, 4);
     LineEdit* const employerGrade_ = gradeEdit("DBAdvEdit3");
     LineEdit* const studentGrade_ = gradeEdit("DBAdvEdit4");
     QWidget* recordPanel_ = nullptr;

@@ -1,6 +1,7 @@
 #include "standin/sql/database.h"
 
 #include "platform/data/text.h"
+#include "standin/sql/column_guards.h"
 #include "standin/sql/column_types.h"
 #include "standin/sql/dialect.h"
 
@@ -26,6 +27,13 @@ QVariant cellOf(sqlite3_stmt* statement, int column)
             QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)));
         return text.isEmpty() ? QVariant() : text;
     }
+}
+
+int noteSchemaChanges(void* guards, int action, const char* first, const char* second, const char* schema,
+                      const char*)
+{
+    static_cast<ColumnGuards*>(guards)->notePrepared(action, first, second, schema);
+    return SQLITE_OK;
 }
 
 int authoriseClient(void*, int action, const char*, const char* column, const char*, const char*)
@@ -65,6 +73,8 @@ Database::Database(const QString& file, QDate today)
     if (result != SQLITE_OK)
         throw lastError();
     installDialect(db, *this);
+    guards_.emplace(db);
+    sqlite3_set_authorizer(db, noteSchemaChanges, &*guards_);
     // The job web site's schema lives beside the main one and is new whenever that is.
     QString siteFile;
     if (!file.isEmpty()) {
@@ -79,14 +89,30 @@ Database::~Database() = default;
 
 void Database::script(const QString& sql)
 {
-    if (sqlite3_exec(db_.get(), toSqlite(sql).toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
-        throw lastError();
+    const QByteArray text = toSqlite(sql).toUtf8();
+    // One statement at a time, so that a table made by one is guarded before the next writes into it.
+    for (const char* rest = text.constData(); !QByteArrayView(rest).trimmed().isEmpty();) {
+        guards_->refresh();
+        sqlite3_stmt* raw = nullptr;
+        const int result = sqlite3_prepare_v2(db_.get(), rest, -1, &raw, &rest);
+        const Statement statement(raw, sqlite3_finalize);
+        if (result != SQLITE_OK)
+            throw lastError();
+        while (statement && step(statement.get())) {
+        }
+        guards_->refresh();
+    }
 }
 
 void Database::addColumns(const QString& table, const QStringList& columns)
 {
-    for (const QString& column : columns)
-        script(concat("alter table ", table, " add ", column));
+    // Guarded once when all are there: each change of a table's triggers makes the next alteration
+    // read them again.
+    for (const QString& column : columns) {
+        const Statement statement = prepare(concat("alter table ", table, " add ", column));
+        step(statement.get());
+    }
+    guards_->refresh();
 }
 
 int Database::exec(const QString& sql, const QVariantList& params)
@@ -96,8 +122,11 @@ int Database::exec(const QString& sql, const QVariantList& params)
         known = prepared_.emplace(sql, prepare(sql)).first;
     sqlite3_stmt* statement = known->second.get();
     const auto reset = qScopeGuard([statement] { sqlite3_reset(statement); });
+    // Guarded before it writes, whatever made a table last, and after it, when it made one.
+    guards_->refresh();
     bind(statement, params);
     step(statement);
+    guards_->refresh();
     return sqlite3_changes(db_.get());
 }
 
@@ -140,7 +169,8 @@ int Database::update(const QString& table, const FieldValues& values, const QStr
 RowSet Database::selectForClient(const QString& sql, const QVariantList& params, int rowLimit)
 {
     sqlite3_set_authorizer(db_.get(), authoriseClient, nullptr);
-    const auto restore = qScopeGuard([this] { sqlite3_set_authorizer(db_.get(), nullptr, nullptr); });
+    const auto restore =
+        qScopeGuard([this] { sqlite3_set_authorizer(db_.get(), noteSchemaChanges, &*guards_); });
     return fetch(sql, params, rowLimit, fromOracle(sql, db_.get()));
 }
 

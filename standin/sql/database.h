@@ -2,9 +2,11 @@
 
 #include "platform/data/error.h"
 #include "platform/data/row_set.h"
+#include "standin/sql/column_guards.h"
 
 #include <map>
 #include <memory>
+#include <optional>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -20,7 +22,8 @@ public:
 /// SQLite, taught as much of the real server's dialect as the client's SQL needs (see dialect.h).
 ///
 /// An empty text is bound as null, and a date as "yyyy-MM-dd HH:mm:ss". Declare columns as integer,
-/// bigint, real, date or varchar(n): replies take their field types from that.
+/// bigint, real, date or varchar(n): replies take their field types from that, and every write is held to
+/// them as the server holds it (ColumnGuards).
 class Database
 {
 public:
@@ -71,6 +74,7 @@ private:
     SqlError lastError() const;
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> db_;
+    std::optional<ColumnGuards> guards_;
     std::map<QString, Statement> prepared_;
     QDate today_;
 };

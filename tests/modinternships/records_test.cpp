@@ -90,6 +90,42 @@ TEST_F(MemberRecords, AnInternshipAddedForAMemberIsCountedForItsEmployer)
     EXPECT_EQ(told(), Texts{error("职务名称为空！")});
 }
 
+TEST_F(MemberRecords, TheTextsTakeNoMoreBytesThanTheirColumnsHold)
+{
+    QWidget& form = memberForm();
+    told();
+    navigator(form).click(RecordNavigator::Insert);
+    pick(form, "TeDBLookupComboBox1", "实习");
+    pick(form, "TeDBLookupComboBox2", "信息技术");
+    type(form, "DBAdvEdit3", "90");
+    type(form, "DBAdvEdit4", "85");
+    struct Case
+    {
+        const char* editor;
+        const char* field;
+        QString typed;
+        QString kept;
+    };
+    const Case cases[]{
+        {"DBAdvEdit1", "dwmc", QString(51, u'汉'), QString(50, u'汉')},          // 102 bytes into 100
+        {"DBAdvEdit2", "zwmc", QString(31, u'职'), QString(30, u'职')},          // 62 into 60
+        {"DBMemo1", "comm", QString(1001, u'w'), QString(1000, u'w')},           // 1001 into 1000
+        {"DBMemo2", "ext_char2", QString(251, u'评'), QString(250, u'评')},      // 502 into 500
+        {"DBMemo3", "ext_char1", QString(499, u'a') + "优", QString(499, u'a')}, // no half character
+    };
+    for (const Case& c : cases) {
+        type(form, c.editor, c.typed);
+        EXPECT_EQ(textOf(form, c.editor), c.kept) << c.editor;
+    }
+    navigator(form).click(RecordNavigator::Post);
+    EXPECT_EQ(told(), Texts{plain("提交成功！")});
+    const QString key = db().value("select max(grll_h) from xs_grllb").toString();
+    for (const Case& c : cases)
+        EXPECT_EQ(db().value(concat("select ", c.field, " from xs_grllb where grll_h=?"), {key}).toString(),
+                  c.kept)
+            << c.field;
+}
+
 TEST_F(MemberRecords, AnInstitutionBeyond32BitsIsToldAndNoneIsTakenForIt)
 {
     pub::svr->getContext()->setAttribute("login.yx_h", "4294967397");
