@@ -35,29 +35,42 @@ TEST_F(CentreFaults, AReplyCodeBeyond32BitsIsToldAndABatchGoesOn)
     listKeys({first, second});
     clickCell(*grid, 1, "选择");
     clickCell(*grid, 2, "选择");
-    clickCell(*grid, 1, "民族");
-    onDialog("批量修改", [&](QWidget& dialog) {
-        pick(dialog, "TeDBLookupComboBox1", "回族");
-        wire.answerRequest(1, "Integer=4294967296\r\n");
-        click(dialog, "Button1");
-    });
-    QString report;
-    onDialog("信息", [&](QWidget& dialog) { report = textOf(dialog, "Memo1"); });
-    choose(openMenu(*grid, 1, "民族"), "批量修改民族");
-    EXPECT_TRUE(report.contains("失败原因：返回值“4294967296”超出范围或不是数字！")) << report.toStdString();
-    EXPECT_EQ(report.count("：修改信息成功！"), 1) << report.toStdString();
-    EXPECT_EQ(sent().size(), 2);
-    EXPECT_TRUE(grid->isEnabled());
-    EXPECT_TRUE(isEnabled(*form, "TeButton5"));
+    // The record's code, and the code of the plan that was asked for with it.
+    for (const auto& [reply, plan] : {std::pair{"Integer=4294967296\r\n", false},
+                                      std::pair{"Integer=1\r\nString=\r\nInteger=4294967296\r\n", true}}) {
+        SCOPED_TRACE(reply);
+        sent();
+        clickCell(*grid, 1, "民族");
+        onDialog("批量修改", [&](QWidget& dialog) {
+            pick(dialog, "TeDBLookupComboBox1", "回族");
+            if (plan)
+                click(dialog, "CheckBox3");
+            wire.answerRequest(1, reply);
+            click(dialog, "Button1");
+        });
+        QString report;
+        onDialog("信息", [&](QWidget& dialog) { report = textOf(dialog, "Memo1"); });
+        choose(openMenu(*grid, 1, "民族"), "批量修改民族");
+        EXPECT_TRUE(report.contains("失败原因：返回值“4294967296”超出范围或不是数字！"))
+            << report.toStdString();
+        EXPECT_EQ(report.count("：修改信息成功！"), 1) << report.toStdString();
+        EXPECT_EQ(sent().size(), 2);
+        EXPECT_TRUE(grid->isEnabled());
+        EXPECT_TRUE(isEnabled(*form, "TeButton5"));
 
-    // So does the editor of one record.
-    onDialog("修改学生记录", [&](QWidget& dialog) {
-        wire.answerRequest(1, "Integer=4294967296\r\n");
-        click(dialog, "TeButton1");
-        EXPECT_EQ(told(), Texts{error("修改失败！", "返回值“4294967296”超出范围或不是数字！")});
-        click(dialog, "TeButton2");
-    });
-    doubleClickCell(*grid, 1, "姓名");
+        // So does the editor of one record.
+        onDialog("修改学生记录", [&](QWidget& dialog) {
+            if (plan) {
+                click(dialog, "CheckBox1");
+                click(dialog, "CheckBox3");
+            }
+            wire.answerRequest(1, reply);
+            click(dialog, "TeButton1");
+            EXPECT_EQ(told(), Texts{error("修改失败！", "返回值“4294967296”超出范围或不是数字！")});
+            click(dialog, "TeButton2");
+        });
+        doubleClickCell(*grid, 1, "姓名");
+    }
 }
 
 TEST_F(CentreFaults, AnAuthorityBeyond32BitsIsToldAndNoneIsTakenForIt)
