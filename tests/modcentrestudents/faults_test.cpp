@@ -155,6 +155,26 @@ TEST_F(CentreFaults, TheEditorTellsAKeyBeyond32BitsAndGivesTheRowItsKeyBack)
     EXPECT_EQ(rows().record(1).text("xsda_h"), QString::number(beyond));
 }
 
+TEST_F(CentreFaults, TheListsPlanAndPrintTellAKeyBeyond32BitsAndSendNothing)
+{
+    const int key = recordOf(32);
+    ASSERT_GT(key, 0);
+    const qint64 beyond = (qint64(1) << 32) + key;
+    db().exec("update p_pq set xsda_h=? where xsda_h=?", {beyond, key});
+    openList();
+    typed(concat("p.xsda_h=", beyond));
+    ASSERT_EQ(rows().recordCount(), 1);
+    const Texts unread{error(concat("字段“xsda_h”的值“", beyond, "”超出范围或不是数字！"))};
+    requests();
+    choose(openMenu(*grid, 1, "姓名"), "修改就业方案"); // No plan dialog opens.
+    EXPECT_EQ(told(), unread);
+    onDialog("输入时间", [](QWidget& dialog) { click(dialog, "Button1"); });
+    choose(openMenu(*grid, 1, "姓名"), "打印报到证");
+    EXPECT_EQ(told(), unread);
+    EXPECT_TRUE(requests().isEmpty());
+    EXPECT_EQ(cellText(*grid, 1, "派遣状态"), "中心同意派遣");
+}
+
 TEST_F(CentreFaults, TheEditorShowsAndSendsNoPlanOfARecordWhoseKeyItCannotRead)
 {
     const int shown = recordOf(30);
