@@ -206,6 +206,48 @@ TEST_F(CentreFaults, TheEditorShowsAndSendsNoPlanOfARecordWhoseKeyItCannotRead)
     EXPECT_TRUE(sent().isEmpty());
 }
 
+TEST_F(CentreFaults, AnEditorThatCouldNotOpenARecordKeepsToTheRecordItHolds)
+{
+    const int shown = recordOf(30);
+    const int key = recordOf(30, concat("xsda_h>", shown));
+    ASSERT_GT(shown, 0);
+    ASSERT_GT(key, 0);
+    // A record whose key and state are both beyond 32 bits: the editor cannot open it.
+    const qint64 beyond = (qint64(1) << 32) + key;
+    const qint64 state = (qint64(1) << 32) + 30;
+    db().exec("update p_pq set xsda_h=?, dazt_h=? where xsda_h=?", {beyond, state, key});
+    openList();
+    typed(concat("p.xsda_h in (", shown, ",", beyond, ")"));
+    ASSERT_EQ(rows().recordCount(), 2);
+    const int row = rows().record(1).text("xsda_h") == QString::number(shown) ? 1 : 2;
+    onDialog("修改学生记录", [](QWidget& dialog) { click(dialog, "TeButton2"); });
+    doubleClickCell(*grid, row, "姓名");
+    doubleClickCell(*grid, 3 - row, "姓名");
+    EXPECT_EQ(told(), Texts{error(concat("字段“dazt_h”的值“", state, "”超出范围或不是数字！"))});
+
+    // The record held before opens as it is, and its plan, its certificate and its change are its own.
+    sent();
+    onDialog("修改学生记录", [&](QWidget& dialog) {
+        onDialog("输入时间", [](QWidget& time) { click(time, "Button1"); });
+        willAnswer("提交成功，要继续打印报到证吗？", Answer::Yes);
+        willChoose(path("held.pdf"));
+        fill(dialog, "具体派遣单位", "云帆软件有限公司");
+        fill(dialog, "单位性质", "其他企业");
+        fill(dialog, "报到地址", "湖北省武汉市洪山区");
+        fill(dialog, "派遣性质", "正常派遣");
+        click(dialog, "PlanSubmit");
+        EXPECT_EQ(told(), Texts{});
+        click(dialog, "TeButton1");
+    });
+    doubleClickCell(*grid, row, "姓名");
+    EXPECT_EQ(told(), Texts{info("修改成功！")});
+    const QList<Texts> changes = sent();
+    ASSERT_EQ(changes.size(), 3);
+    for (const Texts& change : changes)
+        EXPECT_TRUE(change.contains(concat("xsda_h=", shown))) << change.join(' ').toStdString();
+    EXPECT_TRUE(Pdf(path("held.pdf")).lines().join('\n').contains(stored(shown, "xm").toString()));
+}
+
 TEST_F(CentreFaults, AnAddedRowPrintsTheCertificateOfItsLevel)
 {
     openList();
