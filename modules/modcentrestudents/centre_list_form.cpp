@@ -425,6 +425,8 @@ void CentreListForm::modify()
         return;
     const Row row = rows_.current();
     const bool holds = editorStillHolds(held_, row.text("xsda_h"), listChange_);
+    // An editor that could not take the row may hold part of it, so whatever opens next loads anew.
+    held_ = {};
     const std::optional<StoredRecord> stored =
         editor_->modify(row, !holds, year_->text(), trim(identifier_->text()));
     held_ = {editor_->recordKey(), listChange_};

@@ -35,29 +35,42 @@ TEST_F(CentreFaults, AReplyCodeBeyond32BitsIsToldAndABatchGoesOn)
     listKeys({first, second});
     clickCell(*grid, 1, "选择");
     clickCell(*grid, 2, "选择");
-    clickCell(*grid, 1, "民族");
-    onDialog("批量修改", [&](QWidget& dialog) {
-        pick(dialog, "TeDBLookupComboBox1", "回族");
-        wire.answerRequest(1, "Integer=4294967296\r\n");
-        click(dialog, "Button1");
-    });
-    QString report;
-    onDialog("信息", [&](QWidget& dialog) { report = textOf(dialog, "Memo1"); });
-    choose(openMenu(*grid, 1, "民族"), "批量修改民族");
-    EXPECT_TRUE(report.contains("失败原因：返回值“4294967296”超出范围或不是数字！")) << report.toStdString();
-    EXPECT_EQ(report.count("：修改信息成功！"), 1) << report.toStdString();
-    EXPECT_EQ(sent().size(), 2);
-    EXPECT_TRUE(grid->isEnabled());
-    EXPECT_TRUE(isEnabled(*form, "TeButton5"));
+    // The record's code, and the code of the plan that was asked for with it.
+    for (const auto& [reply, plan] : {std::pair{"Integer=4294967296\r\n", false},
+                                      std::pair{"Integer=1\r\nString=\r\nInteger=4294967296\r\n", true}}) {
+        SCOPED_TRACE(reply);
+        sent();
+        clickCell(*grid, 1, "民族");
+        onDialog("批量修改", [&](QWidget& dialog) {
+            pick(dialog, "TeDBLookupComboBox1", "回族");
+            if (plan)
+                click(dialog, "CheckBox3");
+            wire.answerRequest(1, reply);
+            click(dialog, "Button1");
+        });
+        QString report;
+        onDialog("信息", [&](QWidget& dialog) { report = textOf(dialog, "Memo1"); });
+        choose(openMenu(*grid, 1, "民族"), "批量修改民族");
+        EXPECT_TRUE(report.contains("失败原因：返回值“4294967296”超出范围或不是数字！"))
+            << report.toStdString();
+        EXPECT_EQ(report.count("：修改信息成功！"), 1) << report.toStdString();
+        EXPECT_EQ(sent().size(), 2);
+        EXPECT_TRUE(grid->isEnabled());
+        EXPECT_TRUE(isEnabled(*form, "TeButton5"));
 
-    // So does the editor of one record.
-    onDialog("修改学生记录", [&](QWidget& dialog) {
-        wire.answerRequest(1, "Integer=4294967296\r\n");
-        click(dialog, "TeButton1");
-        EXPECT_EQ(told(), Texts{error("修改失败！", "返回值“4294967296”超出范围或不是数字！")});
-        click(dialog, "TeButton2");
-    });
-    doubleClickCell(*grid, 1, "姓名");
+        // So does the editor of one record.
+        onDialog("修改学生记录", [&](QWidget& dialog) {
+            if (plan) {
+                click(dialog, "CheckBox1");
+                click(dialog, "CheckBox3");
+            }
+            wire.answerRequest(1, reply);
+            click(dialog, "TeButton1");
+            EXPECT_EQ(told(), Texts{error("修改失败！", "返回值“4294967296”超出范围或不是数字！")});
+            click(dialog, "TeButton2");
+        });
+        doubleClickCell(*grid, 1, "姓名");
+    }
 }
 
 TEST_F(CentreFaults, AnAuthorityBeyond32BitsIsToldAndNoneIsTakenForIt)
@@ -142,6 +155,26 @@ TEST_F(CentreFaults, TheEditorTellsAKeyBeyond32BitsAndGivesTheRowItsKeyBack)
     EXPECT_EQ(rows().record(1).text("xsda_h"), QString::number(beyond));
 }
 
+TEST_F(CentreFaults, TheListsPlanAndPrintTellAKeyBeyond32BitsAndSendNothing)
+{
+    const int key = recordOf(32);
+    ASSERT_GT(key, 0);
+    const qint64 beyond = (qint64(1) << 32) + key;
+    db().exec("update p_pq set xsda_h=? where xsda_h=?", {beyond, key});
+    openList();
+    typed(concat("p.xsda_h=", beyond));
+    ASSERT_EQ(rows().recordCount(), 1);
+    const Texts unread{error(concat("字段“xsda_h”的值“", beyond, "”超出范围或不是数字！"))};
+    requests();
+    choose(openMenu(*grid, 1, "姓名"), "修改就业方案"); // No plan dialog opens.
+    EXPECT_EQ(told(), unread);
+    onDialog("输入时间", [](QWidget& dialog) { click(dialog, "Button1"); });
+    choose(openMenu(*grid, 1, "姓名"), "打印报到证");
+    EXPECT_EQ(told(), unread);
+    EXPECT_TRUE(requests().isEmpty());
+    EXPECT_EQ(cellText(*grid, 1, "派遣状态"), "中心同意派遣");
+}
+
 TEST_F(CentreFaults, TheEditorShowsAndSendsNoPlanOfARecordWhoseKeyItCannotRead)
 {
     const int shown = recordOf(30);
@@ -171,6 +204,48 @@ TEST_F(CentreFaults, TheEditorShowsAndSendsNoPlanOfARecordWhoseKeyItCannotRead)
     });
     doubleClickCell(*grid, 3 - row, "姓名");
     EXPECT_TRUE(sent().isEmpty());
+}
+
+TEST_F(CentreFaults, AnEditorThatCouldNotOpenARecordKeepsToTheRecordItHolds)
+{
+    const int shown = recordOf(30);
+    const int key = recordOf(30, concat("xsda_h>", shown));
+    ASSERT_GT(shown, 0);
+    ASSERT_GT(key, 0);
+    // A record whose key and state are both beyond 32 bits: the editor cannot open it.
+    const qint64 beyond = (qint64(1) << 32) + key;
+    const qint64 state = (qint64(1) << 32) + 30;
+    db().exec("update p_pq set xsda_h=?, dazt_h=? where xsda_h=?", {beyond, state, key});
+    openList();
+    typed(concat("p.xsda_h in (", shown, ",", beyond, ")"));
+    ASSERT_EQ(rows().recordCount(), 2);
+    const int row = rows().record(1).text("xsda_h") == QString::number(shown) ? 1 : 2;
+    onDialog("修改学生记录", [](QWidget& dialog) { click(dialog, "TeButton2"); });
+    doubleClickCell(*grid, row, "姓名");
+    doubleClickCell(*grid, 3 - row, "姓名");
+    EXPECT_EQ(told(), Texts{error(concat("字段“dazt_h”的值“", state, "”超出范围或不是数字！"))});
+
+    // The record held before opens as it is, and its plan, its certificate and its change are its own.
+    sent();
+    onDialog("修改学生记录", [&](QWidget& dialog) {
+        onDialog("输入时间", [](QWidget& time) { click(time, "Button1"); });
+        willAnswer("提交成功，要继续打印报到证吗？", Answer::Yes);
+        willChoose(path("held.pdf"));
+        fill(dialog, "具体派遣单位", "云帆软件有限公司");
+        fill(dialog, "单位性质", "其他企业");
+        fill(dialog, "报到地址", "湖北省武汉市洪山区");
+        fill(dialog, "派遣性质", "正常派遣");
+        click(dialog, "PlanSubmit");
+        EXPECT_EQ(told(), Texts{});
+        click(dialog, "TeButton1");
+    });
+    doubleClickCell(*grid, row, "姓名");
+    EXPECT_EQ(told(), Texts{info("修改成功！")});
+    const QList<Texts> changes = sent();
+    ASSERT_EQ(changes.size(), 3);
+    for (const Texts& change : changes)
+        EXPECT_TRUE(change.contains(concat("xsda_h=", shown))) << change.join(' ').toStdString();
+    EXPECT_TRUE(Pdf(path("held.pdf")).lines().join('\n').contains(stored(shown, "xm").toString()));
 }
 
 TEST_F(CentreFaults, AnAddedRowPrintsTheCertificateOfItsLevel)

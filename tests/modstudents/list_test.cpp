@@ -245,7 +245,18 @@ TEST_F(StudentList, ABatchDeleteSendsKeysAsTheyCameAndDropsTheRowsDeleted)
     EXPECT_EQ(sent(), QList<Texts>({{"xszl/deletepqxs", concat("xsda_h=", kept)},
                                     {"xszl/deletepqxs", "xsda_h=" + beyond}}));
     EXPECT_EQ(students().recordCount(), before - 1);
-    EXPECT_EQ(students().rows().where("xsda_h", beyond).size(), 1);
+    ASSERT_EQ(students().rows().where("xsda_h", beyond).size(), 1);
+
+    // A server that holds the longer key deletes it; its row, still ticked, goes too.
+    ASSERT_EQ(grid->tickedRows().size(), 1);
+    ASSERT_EQ(grid->tickedRows()[0].text("xsda_h"), beyond);
+    willAnswer("确定要删除选中的学生吗？", Answer::Yes);
+    wire.answerRequest(1, "Integer=1\r\n");
+    choose(*grid, "批量删除");
+    EXPECT_EQ(told(), Texts{info("成功删除1个学生！")});
+    EXPECT_EQ(sent(), QList<Texts>({{"xszl/deletepqxs", "xsda_h=" + beyond}}));
+    EXPECT_EQ(students().recordCount(), before - 2);
+    EXPECT_TRUE(students().rows().where("xsda_h", beyond).isEmpty());
 }
 
 TEST_F(StudentList, DeletesWhatTheReviewAndTheBindingLeaveOpen)
