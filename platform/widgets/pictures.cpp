@@ -344,12 +344,17 @@ void PictureViewer::showEvent(QShowEvent* event)
 void PictureViewer::start()
 {
     total_ = 0;
+    // A first picture that came but cannot be shown still lets the others be counted and paged to; a failed
+    // request leaves the count unasked.
+    std::optional<QString> unshown;
     try {
-        fetch(0);
+        unshown = showPicture(source_.fetch(0), 0);
         total_ = source_.count();
     } catch (const Error& failure) {
-        showDownloadFailure(failure.message());
+        unshown = failure.message();
     }
+    if (unshown)
+        showDownloadFailure(*unshown);
     number_ = 0;
     enableButtons();
 }
@@ -357,27 +362,30 @@ void PictureViewer::start()
 void PictureViewer::step(int by)
 {
     number_ += by;
+    std::optional<QString> unshown;
     try {
-        fetch(number_);
+        unshown = showPicture(source_.fetch(number_), number_);
     } catch (const Error& failure) {
-        showDownloadFailure(failure.message());
+        unshown = failure.message();
     }
+    if (unshown)
+        showDownloadFailure(*unshown);
     enableButtons();
 }
 
-void PictureViewer::fetch(int number)
+std::optional<QString> PictureViewer::showPicture(const QByteArray& bytes, int number)
 {
-    const QByteArray bytes = source_.fetch(number);
     if (bytes.isEmpty())
-        return;
+        return std::nullopt;
     if (const int scans = scansBeyondBound(bytes))
-        throw Error(concat("第", number + 1, "张图片扫描次数过多（", scans, "次），不能显示。"));
+        return concat("第", number + 1, "张图片扫描次数过多（", scans, "次），不能显示。");
     const QImage image = shownImage(bytes, "JPEG");
     if (image.isNull())
-        throw Error("第" + QString::number(number + 1) + "张图片不是JPEG图片。");
+        return "第" + QString::number(number + 1) + "张图片不是JPEG图片。";
     shown_ = bytes;
     picture_->setPixmap(QPixmap::fromImage(image));
     picture_->adjustSize();
+    return std::nullopt;
 }
 
 void PictureViewer::enableButtons()

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include <functional>
+#include <optional>
 
 class QScrollArea;
 
@@ -44,7 +45,8 @@ protected:
 private:
     void start();
     void step(int by);
-    void fetch(int number);
+    /// Shows the fetched picture `number`; what tells why it cannot, when it cannot.
+    std::optional<QString> showPicture(const QByteArray& bytes, int number);
     void enableButtons();
     void save();
 

@@ -363,6 +363,17 @@ TEST_F(OptOut, APictureOfMoreScansThanTheViewerGoesThroughIsToldAndThePictureOnS
         EXPECT_TRUE(viewer.shownBytes() == jpegs[0]);
     });
     click(form, "TeButton4");
+    // As the first, it is told as the viewer opens, and the pictures after it are still counted and shown.
+    standin::pictures::store(db(), "cgsq", applicant.value("cgsq_h").toLongLong(), {jpegs[1], jpegs[0]});
+    onDialog("查看图片", [&](QWidget& dialog) {
+        auto& viewer = dynamic_cast<PictureViewer&>(dialog);
+        EXPECT_EQ(told(), Texts{error("图片下载错误！", "第1张图片扫描次数过多（883次），不能显示。")});
+        EXPECT_EQ(viewer.total(), 2);
+        click(dialog, "Button2");
+        EXPECT_EQ(told(), Texts{});
+        EXPECT_TRUE(viewer.shownBytes() == jpegs[0]);
+    });
+    click(form, "TeButton4");
 }
 
 TEST_F(OptOut, ACountOfPicturesBeyondAnyNumberIsToldAndPagesNowhere)
