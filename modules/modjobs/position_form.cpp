@@ -66,11 +66,12 @@ private:
     Nav* const navigator_;
     QLabel* const record_ = label("当前记录：0", "TeLabel21");
 
-    LineEdit* const name_ = new LineEdit("DBAdvEdit1");
+    // The texts take no more bytes than their columns hold.
+    LineEdit* const name_ = new LineEdit("DBAdvEdit1", 60);
     LineEdit* const number_ = digitsEdit("DBAdvEdit3", 8);
     LineEdit* const minimumAge_ = digitsEdit("DBAdvEdit4", 2);
     LineEdit* const maximumAge_ = digitsEdit("DBAdvEdit5", 2);
-    LineEdit* const code_ = new LineEdit("DBAdvEdit2");
+    LineEdit* const code_ = new LineEdit("DBAdvEdit2", 30);
     DateEdit* const expiry_ = new DateEdit("PlannerDatePicker1");
     MemoEdit* const description_ = new MemoEdit("DBMemo5", 3000, 12);
     MemoEdit* const requirements_ = new MemoEdit("DBMemo4", 3000, 12);

@@ -67,7 +67,7 @@ private:
     }
 
     QString student_;
-    MemoEdit* const memo_ = new MemoEdit("Memo1", 0, 5); // The hint is not enforced.
+    MemoEdit* const memo_ = new MemoEdit("Memo1", 200, 5); // As its column holds.
 };
 
 class ReviewForm : public TbaseModuleForm

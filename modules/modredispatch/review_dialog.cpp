@@ -253,7 +253,7 @@ private:
     TKvAdvTreeCombo* const address_ = ownedBy(this, new TKvAdvTreeCombo("KvAdvTreeCombo1"));
     TKvAdvTreeCombo* const nature_ = ownedBy(this, new TKvAdvTreeCombo("KvAdvTreeCombo5"));
     QListWidget* const attachmentList_ = named<QListWidget>("ListBox1", this);
-    MemoEdit* const reason_ = ownedBy(this, new MemoEdit("Memo1"));
+    MemoEdit* const reason_ = ownedBy(this, new MemoEdit("Memo1", 100)); // As its column holds.
     QPushButton* const pass_ = ownedBy(this, button("TeButton1", "通过", [this] { decide(true); }));
     QPushButton* const refuse_ = ownedBy(this, button("TeButton2", "不通过", [this] { decide(false); }));
     BoxReading shownAuthority_;

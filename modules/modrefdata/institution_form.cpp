@@ -97,7 +97,7 @@ Item InstitutionForm::basicsPage()
                 {alertLabel("院校所在地"), region_, "院校主页", line("DBAdvEdit4", "http", 50)},
                 {"院校联系人", line("DBAdvEdit2", "lxr", 30), "电子邮箱", line("DBAdvEdit5", "email", 50)},
                 {"联系电话", line("DBAdvEdit6", "lxdh", 30), "传真", line("DBAdvEdit8", "fax", 50)},
-                {"联系地址", line("DBAdvEdit3", "lxdz", 200), "邮政编码", line("DBAdvEdit9", "yzbm", 0)},
+                {"联系地址", line("DBAdvEdit3", "lxdz", 200), "邮政编码", line("DBAdvEdit9", "yzbm", 10)},
                 {"最后修改时间", binding_.label("lastmodify", "Label1")},
             },
             "学校概况（1000字以内，包括空格）",

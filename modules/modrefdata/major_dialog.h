@@ -43,11 +43,12 @@ private:
     Major entered() const;
     QWidget* boxOf(MajorFault::Box box) const;
 
-    LineEdit* const name_ = new LineEdit("AdvEdit1");
-    LineEdit* const length_ = new LineEdit("AdvEdit2");
+    // The texts take no more bytes than their columns hold.
+    LineEdit* const name_ = new LineEdit("AdvEdit1", 60);
+    LineEdit* const length_ = new LineEdit("AdvEdit2", 4);
     LookupCombo* const level_ = new LookupCombo("TeDBLookupComboBox1");
-    LineEdit* const campus_ = new LineEdit("AdvEdit3");
-    LineEdit* const department_ = new LineEdit("AdvEdit4");
+    LineEdit* const campus_ = new LineEdit("AdvEdit3", 40);
+    LineEdit* const department_ = new LineEdit("AdvEdit4", 60);
     LineEdit* const organised_ = new LineEdit("AdvEdit5");
     MemoEdit* const profile_ = new MemoEdit("Memo1", 2000, 8);
     std::array<CodePair, 3> pairs_; ///< By Band.

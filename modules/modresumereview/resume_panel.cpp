@@ -34,7 +34,7 @@ struct ResumePanel::Parts
     std::array<QCheckBox*, kSections> ticks;
     std::array<MemoEdit*, kSections> texts;
     QCheckBox* opinionTick = named<QCheckBox>("CheckBox4", "审核意见：");
-    MemoEdit* opinion = new MemoEdit("RichEdit4");
+    MemoEdit* opinion = new MemoEdit("RichEdit4", 500); // As its column holds.
     MemoEdit* message = new MemoEdit("RichEdit5");
     QPushButton* statistics = nullptr;
 

@@ -145,7 +145,7 @@ private:
     QString student_;
     RowSet reasons_;
     TKvAdvTreeCombo* const reason_ = ownedBy(this, new TKvAdvTreeCombo("KvAdvTreeCombo1"));
-    MemoEdit* const memo_ = ownedBy(this, new MemoEdit("Memo1", 0, 4));
+    MemoEdit* const memo_ = ownedBy(this, new MemoEdit("Memo1", 400, 4)); // As its column holds.
 };
 
 class FollowUpForm : public TbaseModuleForm

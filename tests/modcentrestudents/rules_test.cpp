@@ -2,6 +2,7 @@
 #include "modules/modcentrestudents/centre_rules.h"
 #include "modules/modcentrestudents/graduate_rules.h"
 #include "modules/modcentrestudents/record_rules.h"
+#include "tests/support/client_test.h"
 #include "tests/support/printers.h"
 
 #include <gtest/gtest.h>
@@ -395,6 +396,14 @@ TEST(CentreGraduates, TheSearchNeedsAConditionAndAWholeYear)
     const pub::Sql query =
         std::get<pub::Sql>(graduateQuery({.name = "张", .institution = 101, .year = "2026"}, 1));
     EXPECT_EQ(query.params, QStringList({"1", "%张%", "101", "2026"}));
+}
+
+using CentreColumnWidths = test::ClientTest;
+
+TEST_F(CentreColumnWidths, TheRecordAndPlanEditorsTakeNoMoreThanTheirColumnsHold)
+{
+    EXPECT_EQ(beyondColumns(recordFields(), "p_pq"), test::Texts{});
+    EXPECT_EQ(beyondColumns(planFields(), "p_pq"), test::Texts{});
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "framework/core/tools.h"
 #include "platform/widgets/layout.h"
 #include "platform/widgets/lookup_combo.h"
+#include "tests/support/printers.h"
 
 namespace kovra::test {
 namespace {
@@ -165,6 +166,22 @@ TEST_F(Editor, AModifyThatTheStateRefusesKeepsTheDialog)
     modify(key);
     EXPECT_EQ(told(), Texts{info("修改成功！")});
     EXPECT_EQ(cellText(*grid, rowOfKey(key), "学号"), "X-1");
+}
+
+TEST_F(Editor, ANameTakesNoMoreBytesThanItsColumnHoldsAndIsStoredSo)
+{
+    const int key = studentOf(0);
+    ASSERT_GT(key, 0);
+    const QString kept(15, u'张'); // 30 GBK bytes, what the column holds.
+    onDialog("学生档案编辑窗口", [&](QWidget& dialog) {
+        type(dialog, "AdvEdit1", kept + u'三');
+        EXPECT_EQ(textOf(dialog, "AdvEdit1"), kept);
+        click(dialog, "TeButton1");
+    });
+    modify(key);
+    EXPECT_EQ(told(), Texts{info("修改成功！")});
+    EXPECT_EQ(db().value("select xm from p_pq where xsda_h=?", {key}).toString(), kept);
+    EXPECT_EQ(cellText(*grid, rowOfKey(key), "姓名"), kept);
 }
 
 TEST_F(Editor, AModifyWritesTheRowAsTheServerListsIt)

@@ -1,4 +1,6 @@
 #include "modules/modstudents/student_rules.h"
+#include "tests/support/client_test.h"
+#include "tests/support/printers.h"
 
 #include <gtest/gtest.h>
 
@@ -213,6 +215,13 @@ TEST(StudentRequest, WritesNoneAsTheServerReadsIt)
     const QStringList second = studentRequest(entry, {.year = 2026}).lines();
     for (const char* line : {"yxzy_h2=-1", "yxzy_nf2=-1", "wyyz_h=2", "wysp_h=4"})
         EXPECT_TRUE(second.contains(line)) << line;
+}
+
+using StudentColumnWidths = test::ClientTest;
+
+TEST_F(StudentColumnWidths, TheEditorsTakeNoMoreThanTheirColumnsHold)
+{
+    EXPECT_EQ(beyondColumns(studentFields(), "p_pq"), test::Texts{});
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "tests/support/query_log.h"
 
 #include <QMenuBar>
+#include <QRegularExpression>
 
 namespace kovra::test {
 namespace {
@@ -200,6 +201,41 @@ void ClientTest::searchFor(const QString& item, const QString& match, const QStr
         fill(dialog, "值", value);
         click(dialog, "Button2");
     });
+}
+
+int ClientTest::columnBytes(const QString& table, const QString& column)
+{
+    const qsizetype dot = table.indexOf('.');
+    const QString schema = dot < 0 ? QString("main") : table.left(dot);
+    const QVariant type = db().value("select type from pragma_table_info(?,?) where name=? collate nocase",
+                                     {table.mid(dot + 1), schema, column});
+    if (type.isNull())
+        return -1;
+    static const QRegularExpression text(R"(\A\s*n?(?:var)?char2?\s*\(\s*(\d+)\s*\))",
+                                         QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = text.match(type.toString());
+    return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
+Texts ClientTest::beyondColumns(const RecordFields& fields, const QString& table,
+                                const QHash<QString, QString>& columns)
+{
+    Texts beyond;
+    for (const RecordField& field : fields) {
+        if (field.isChoice() || field.input == Input::Date || field.editor.isEmpty()
+            || field.has(RecordField::ReadOnly))
+            continue;
+        const QString sent = field.sentAs.isEmpty() ? field.name : field.sentAs;
+        const QString column = columns.value(sent, sent);
+        if (column.isEmpty())
+            continue;
+        const int bytes = columnBytes(table, column);
+        if (bytes < 0)
+            beyond << concat(sent, ": no column");
+        else if (bytes > 0 && (field.bytes == 0 || field.bytes > bytes))
+            beyond << concat(sent, ": ", QString::number(field.bytes), " > ", QString::number(bytes));
+    }
+    return beyond;
 }
 
 } // namespace kovra::test

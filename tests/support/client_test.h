@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/connection/server.h"
+#include "platform/data/record_fields.h"
 #include "shell/shell.h"
 #include "standin/demo.h"
 #include "standin/server.h"
@@ -36,6 +37,14 @@ public:
 
     /// The stand-in's data, to arrange before a step and to check after it.
     standin::Database& db() { return server.db(); }
+    /// The GBK bytes that the stand-in's text column holds; 0 for a column of another kind, -1 for none.
+    int columnBytes(const QString& table, const QString& column);
+    /// Each typed field of `fields` whose editor takes more than its column of `table` holds, or takes
+    /// anything where the column holds a limited text, as "field: limit > column", or "field: no column". A
+    /// field is its request's name; `columns` names the column of one that is stored under another, an empty
+    /// name for one that is stored in no column of `table`.
+    Texts beyondColumns(const RecordFields& fields, const QString& table,
+                        const QHash<QString, QString>& columns = {});
 
     /// The requests since the last call of this or of sent().
     QList<SeenRequest> requests() { return wire.take(); }

@@ -45,21 +45,23 @@ LineEdit* ApplicationPages::bound(LineEdit* edit, const QString& field)
 layout::Item ApplicationPages::planPage()
 {
     using namespace layout;
-    const auto edit = [this](const char* name, const char* field) {
-        return bound(new LineEdit(name), field);
+    // Each text takes no more bytes than its column holds.
+    const auto edit = [this](const char* name, const char* field, int bytes) {
+        return bound(new LineEdit(name, bytes), field);
     };
     return Column{
         Form{
-            {authorityCaption_, Line{grow(authority_), grow(edit("DBAdvEdit8", "bdz_comm")), remarkHint_},
-             "具体接收单位：", bound(new JoiningEdit("DBAdvEdit2"), "jtdwmc")},
-            {"单位性质：", nature_, rateUnitCaption_, edit("DBAdvEdit12", "tjjtdw")},
+            {authorityCaption_,
+             Line{grow(authority_), grow(edit("DBAdvEdit8", "bdz_comm", 100)), remarkHint_}, "具体接收单位：",
+             bound(new JoiningEdit("DBAdvEdit2", 120), "jtdwmc")},
+            {"单位性质：", nature_, rateUnitCaption_, edit("DBAdvEdit12", "tjjtdw", 120)},
             {"报到地址：", region_, "单位联系人：",
-             Line{grow(edit("DBAdvEdit3", "dwlxr")), alertLabel("（请填写签约单位联系人）")}},
+             Line{grow(edit("DBAdvEdit3", "dwlxr", 50)), alertLabel("（请填写签约单位联系人）")}},
             {"使用意图：", Line{grow(use_), "签约时间：", sized(signingDay_, 8.5)}, "单位联系电话：",
-             Line{grow(edit("DBAdvEdit4", "dwlxdh")), alertLabel("（请填写签约单位联系电话）")}},
-            {blueLabel("家庭联系地址："), edit("DBAdvEdit5", "jtlxdz"), blueLabel("家庭联系电话："),
-             Line{grow(edit("DBAdvEdit6", "jtlxdh")), blueLabel("家庭邮政编码："),
-                  sized(edit("DBAdvEdit7", "jtyzbm"), 6)}},
+             Line{grow(edit("DBAdvEdit4", "dwlxdh", 50)), alertLabel("（请填写签约单位联系电话）")}},
+            {blueLabel("家庭联系地址："), edit("DBAdvEdit5", "jtlxdz", 150), blueLabel("家庭联系电话："),
+             Line{grow(edit("DBAdvEdit6", "jtlxdh", 100)), blueLabel("家庭邮政编码："),
+                  sized(edit("DBAdvEdit7", "jtyzbm", 30), 6)}},
             {"所选单位性质说明", wide(description_)},
         },
         Line{stretch, blueLabel("（蓝色内容为档案托管时有效）")},
@@ -71,9 +73,10 @@ layout::Item ApplicationPages::archivePage()
     using namespace layout;
     return Column{
         Form{
-            {"档案去向单位：", bound(new LineEdit("DBAdvEdit9"), "daqx")},
-            {"档案去向邮寄地址：", bound(new LineEdit("DBAdvEdit10"), "daqxyjdz")},
-            {"档案去向邮政编码：", Line{sized(bound(new LineEdit("DBAdvEdit11"), "daqxyzbm"), 6), stretch}},
+            {"档案去向单位：", bound(new LineEdit("DBAdvEdit9", 120), "daqx")},
+            {"档案去向邮寄地址：", bound(new LineEdit("DBAdvEdit10", 150), "daqxyjdz")},
+            {"档案去向邮政编码：",
+             Line{sized(bound(new LineEdit("DBAdvEdit11", 10), "daqxyzbm"), 6), stretch}},
         },
         blueLabel("（档案去向信息用于学校邮寄学生档案，为空时以主管单位为准）"),
         archiveNote_,
