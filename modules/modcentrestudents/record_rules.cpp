@@ -47,7 +47,7 @@ RecordFields recordFields(const QStringList& heldTexts)
     //   shown       choices      lock        fresh check        sent as sent form
         {"yx_h1",   Tree, "KvAdvTreeCombo5",      "毕业院校",           0, "请选择毕业院校！",      1, AsIs,    red,
          "yx1",      "institutions", kSentLast},
-        {"xm",      Line, "AdvEdit1",             "姓名",              30, "请输入姓名！",          3, AsIs,    red},
+        {"xm",      Line, "AdvEdit1",             "姓名",              40, "请输入姓名！",          3, AsIs,    red},
         {"xb",      List, "TeComboBox1",          "性别",               0, "请选择性别！",          4, AsIs,    red,
          {},         "sex",       0,          1},
         {"sfz_h",   Line, "AdvEdit2",             "身份证",            18, "请输入身份证！",        5, AsIs,    red},

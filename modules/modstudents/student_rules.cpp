@@ -53,7 +53,7 @@ RecordFields studentFields(int homeProvince)
     RecordFields fields{
     //   field      input editor                  label           bytes required                  checked when empty flags
     //   shown       choices     lock          fresh check                   sent as sent form
-        {"xm",      Line, "AdvEdit1",             "姓名",          30, "姓名不能为空！",             1, AsIs,     red | RecordField::NoBlanks,
+        {"xm",      Line, "AdvEdit1",             "姓名",          40, "姓名不能为空！",             1, AsIs,     red | RecordField::NoBlanks,
          {},         {},         Reviewed},
         {"byzk_h",  List, "TeDBLookupComboBox3",  "毕业状况",       0, "毕业状况不能为空！",         4, AsIs,     red,
          "byzk_mc",  "byzk",     Reviewed,     1},

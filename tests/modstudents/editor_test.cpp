@@ -172,7 +172,7 @@ TEST_F(Editor, ANameTakesNoMoreBytesThanItsColumnHoldsAndIsStoredSo)
 {
     const int key = studentOf(0);
     ASSERT_GT(key, 0);
-    const QString kept(15, u'张'); // 30 GBK bytes, what the column holds.
+    const QString kept(20, u'张'); // 40 GBK bytes, what the column holds.
     onDialog("学生档案编辑窗口", [&](QWidget& dialog) {
         type(dialog, "AdvEdit1", kept + u'三');
         EXPECT_EQ(textOf(dialog, "AdvEdit1"), kept);

@@ -7,7 +7,7 @@ namespace {
 using namespace demo;
 
 constexpr char kTable[] = R"(
-create table p_pq(xsda_h integer primary key autoincrement, dazt_h integer, xm varchar(30), sfz_h varchar(18), xb integer,
+create table p_pq(xsda_h integer primary key autoincrement, dazt_h integer, xm varchar(40), sfz_h varchar(18), xb integer,
     yx_h1 integer, yxzy_h1 integer, yxzy_nf1 integer, yx_h2 integer, yxzy_h2 integer, yxzy_nf2 integer,
     gxjg_h integer, byzk_h integer, dq_syd integer, mz_h integer, zzmm_h integer, pyfs_h integer, rxsj date,
     sfs integer, yxbys integer, xh varchar(30), zkz_h varchar(30), jsjsp_h integer, wyyz_h integer, wysp_h integer,
