@@ -3,6 +3,7 @@
 #include "platform/data/gbk.h"
 #include "platform/data/text.h"
 #include "standin/sql/database.h"
+#include "standin/sql/formats.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -44,15 +45,6 @@ std::optional<int> limitOf(const QString& declaredType)
     return std::nullopt;
 }
 
-/// A text that the server reads as a number when it stores one: digits with a sign, a point and an
-/// exponent, blanks around.
-bool isNumberText(const QString& text)
-{
-    static const QRegularExpression number(R"(\A\s*[+-]?(\d+\.?\d*|\.\d+)(e[+-]?\d+)?\s*\z)",
-                                           QRegularExpression::CaseInsensitiveOption);
-    return number.match(text).hasMatch();
-}
-
 /// The server's message where `value` does not fit the column; none where it does.
 std::optional<QByteArray> faultOf(sqlite3_value* value, const ColumnGuards::Column& column)
 {
@@ -67,7 +59,7 @@ std::optional<QByteArray> faultOf(sqlite3_value* value, const ColumnGuards::Colu
         return std::nullopt;
     const QString typed = QString::fromUtf8(text, utf8Bytes);
     if (column.limit == kNumber)
-        return isNumberText(typed) ? std::nullopt : std::optional<QByteArray>("ORA-01722: invalid number");
+        return numberIn(typed) ? std::nullopt : std::optional<QByteArray>("ORA-01722: invalid number");
     const qsizetype bytes = gbk::length(typed);
     if (bytes <= column.limit)
         return std::nullopt;
