@@ -17,6 +17,8 @@ inline constexpr std::pair<const char*, const char*> kLogins[]{
     {"centre", "the provincial centre (choose the centre's server)"},
     {"centrestaff",
      "the centre's records clerk, who keeps the students of every institution (the centre's server)"},
+    {"sunli", "a user that dept created, who manages users and enters the records of two majors"},
+    {"qianjin", "a user that sunli created, who enters the records of one major"},
     {"site",
      "a registration point and examination site of the centre's examinations (the sites' server): no package"
      " of this client serves sites, so its menu is empty"},

@@ -50,6 +50,7 @@ TEST_F(ShellTest, FromLoginToExit)
             type(dialog, "edLogin", "office");
             type(dialog, "edPasswd", password);
             click(dialog, "btnMsg");
+            EXPECT_EQ(find<QWidget>(dialog, "msg").palette().color(QPalette::Base), QColor(0xc0, 0xdc, 0xc0));
             shot(dialog, password == kPassword ? "login" : "login-news");
             click(dialog, "btnOK");
         });
@@ -156,8 +157,18 @@ TEST(Readme, NamesEachDemoLoginAndThePassword)
     ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(readme.readAll());
     EXPECT_TRUE(text.contains(QString("`%1`").arg(kPassword)));
-    for (const auto& [login, who] : kLogins)
+    QStringList printed;
+    for (const auto& [login, who] : kLogins) {
         EXPECT_TRUE(text.contains(QString("| `%1` | %2 |").arg(login, who))) << login;
+        printed.append(login);
+    }
+    // And the stand-in prints every login of README's table, which begins with the office's.
+    const qsizetype table = text.indexOf("| `office` |");
+    ASSERT_GE(table, 0);
+    QStringList listed;
+    for (const QString& line : text.sliced(table).section("\n\n", 0, 0).split('\n'))
+        listed.append(line.section('`', 1, 1));
+    EXPECT_EQ(listed, printed);
 }
 
 TEST_F(ShellTest, LoginDialogMakesTheChosenServerCurrent)

@@ -154,6 +154,16 @@ TEST_F(UserManagement, ANewUserLogsInAndSeesOnlyTheRoleAndTheMajorGiven)
     EXPECT_TRUE(node(tree, "本科生").child(0)->text(0).startsWith("软件工程"));
 }
 
+TEST_F(UserManagement, TheDemoUsersTwoLevelsDownLogInWithTheDemoPassword)
+{
+    logIn("sunli");
+    EXPECT_TRUE(menuEntries().contains("用户管理"));
+    EXPECT_TRUE(menuEntries().contains("学生资料录入"));
+    logIn("qianjin");
+    EXPECT_FALSE(menuEntries().contains("用户管理"));
+    EXPECT_TRUE(menuEntries().contains("学生资料录入"));
+}
+
 TEST_F(UserManagement, TheServerRefusesWhoLacksUserManagementEvenByHand)
 {
     logIn("clerk");
