@@ -36,6 +36,10 @@ TfrmLogin::TfrmLogin(QWidget* owner)
     layout()->setContentsMargins(em(2), em(1.8), em(2), em(1.2));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     msg->setReadOnly(true);
+    QPalette news = msg->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        news.setColor(group, QPalette::Base, colours::moneyGreen);
+    msg->setPalette(news);
     SetMsgWindowStatus(Collapsed);
     guarded([this] { loadServers(); });
 }
