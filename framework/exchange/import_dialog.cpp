@@ -156,16 +156,32 @@ void TdataImportDlg::finish()
         return;
     dataSet_->load(imported->rows);
 
+    // What was cut to fit follows whichever message ends the import.
+    const QString cut = cutNote(imported->cut);
+    const auto withCut = [&](const QString& text) { return cut.isEmpty() ? text : text + '\n' + cut; };
     const RowFailures& failed = imported->failures;
     if (failed.count > 0) {
         showWarning(concat("导入已结束，但有", failed.count, "行数据未能导入！"),
-                    concat("第", failed.firstRow, "行：", failed.firstReason));
+                    withCut(concat("第", failed.firstRow, "行：", failed.firstReason)));
     }
     if (saveFailure)
-        showWarning("导入数据完成！但是保存本次操作字段映射关系失败：", *saveFailure);
+        showWarning("导入数据完成！但是保存本次操作字段映射关系失败：", withCut(*saveFailure));
     else if (failed.count == 0)
-        showMessage("导入数据完成！");
+        showMessage(withCut("导入数据完成！"));
     accept();
+}
+
+QString TdataImportDlg::cutNote(const QList<int>& cut) const
+{
+    QStringList lines;
+    for (int field = 0; field < cut.size(); ++field) {
+        if (cut[field] > 0) {
+            lines << concat("“", mapping_.captionOf(field), "”有", cut[field], "项文字超过",
+                            dataSet_->fields()[field].size, "字节，只导入了前",
+                            dataSet_->fields()[field].size, "字节。");
+        }
+    }
+    return lines.join('\n');
 }
 
 ImportAdapterBase* TdataImportDlg::adapter() const

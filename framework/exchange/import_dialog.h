@@ -32,6 +32,8 @@ private:
     ImportAdapterBase* adapter() const;
     LongTexts longTexts() const;
     QString selectedTable() const;
+    /// A line for each field whose texts were cut to its size, of `Imported::cut`.
+    QString cutNote(const QList<int>& cut) const;
     /// The message for the first step that the user has yet to take; empty when there is none.
     QString missingStep() const;
     QString section() const;

@@ -87,4 +87,9 @@ RowSet ImportMapping::mappedRows() const
     return table_.rows().where([](const Row& item) { return !columnOf(item).isEmpty(); });
 }
 
+QString ImportMapping::captionOf(int index) const
+{
+    return QString(captions_.value(index, fields_[index].name)).remove("(必导)");
+}
+
 } // namespace kovra::pub

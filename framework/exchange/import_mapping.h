@@ -25,6 +25,8 @@ public:
     /// How many of the items whose caption holds "(必导)" have no column.
     int missingRequired() const;
     QStringList describe() const;
+    /// The caption of the field at `index` of the target, from 0, without its "(必导)".
+    QString captionOf(int index) const;
 
 private:
     RowSet mappedRows() const;

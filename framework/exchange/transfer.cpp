@@ -8,12 +8,18 @@
 namespace kovra::pub {
 namespace {
 
-QVariant fitted(const QVariant& value, const Field& field, LongTexts longTexts)
+/// `isCut` tells whether the text was longer than the field takes.
+QVariant fitted(const QVariant& value, const Field& field, LongTexts longTexts, bool& isCut)
 {
+    isCut = false;
     if (field.type != FieldType::String)
         return value;
     const QString text = trim(toText(value));
-    return field.size > 0 && longTexts == LongTexts::Cut ? gbk::left(text, field.size) : text;
+    if (field.size <= 0 || longTexts == LongTexts::Keep)
+        return text;
+    QString kept = gbk::left(text, field.size);
+    isCut = kept.size() < text.size();
+    return kept;
 }
 
 } // namespace
@@ -61,13 +67,20 @@ Imported importRows(const sources::SourceTable& source, const QList<ColumnMappin
     for (const auto& [field, sourceColumn] : mappings)
         pairs.emplace_back(fields.indexOf(field), source.indexOf(sourceColumn));
 
-    Imported imported{RowSet(fields), {}};
+    Imported imported{RowSet(fields), {}, QList<int>(fields.size(), 0)};
     for (int row = 0; row < source.rowCount(); ++row) {
         try {
             Row record(fields);
-            for (const auto& [field, column] : pairs)
-                record.set(field, fitted(source.value(row, column), fields[field], longTexts));
+            QList<int> cut;
+            for (const auto& [field, column] : pairs) {
+                bool isCut = false;
+                record.set(field, fitted(source.value(row, column), fields[field], longTexts, isCut));
+                if (isCut)
+                    cut.append(field);
+            }
             imported.rows.append(std::move(record));
+            for (const int field : cut)
+                ++imported.cut[field];
         } catch (const Error& failure) {
             imported.failures.add(source.rowNumber(row), failure);
         }

@@ -38,10 +38,13 @@ struct Imported
 {
     RowSet rows;
     RowFailures failures;
+    /// By field: how many of the rows' texts were cut to the field's size.
+    QList<int> cut;
 };
 
 /// A row of `fields` for each source row that fits them entirely. What goes into a String field is trimmed,
-/// and cut to the field's size if it has one. A source column that is missing is an Error.
+/// and cut to the field's size if it has one, which `cut` counts. A source column that is missing is an
+/// Error.
 Imported importRows(const sources::SourceTable& source, const QList<ColumnMapping>& mappings,
                     const Fields& fields, LongTexts longTexts = LongTexts::Cut,
                     const Progress& progress = {});

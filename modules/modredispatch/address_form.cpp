@@ -47,7 +47,7 @@ private:
             showMessage("提交失败：" + reply.text(1));
     }
 
-    MemoEdit* const text_ = new MemoEdit("Memo1", 0, 10);
+    MemoEdit* const text_ = new MemoEdit("Memo1", 2000, 10); // As its column holds.
 };
 
 } // namespace

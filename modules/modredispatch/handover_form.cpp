@@ -176,8 +176,9 @@ private:
     QComboBox* const filter_ = named<QComboBox>("ComboBox1");
     QCheckBox* const received_ = named<QCheckBox>("TeCheckBox1", "学校收到报到证");
     QPushButton* const receive_ = button("Button2", "收到报到证", [this] { receive(); });
-    LineEdit* const courier_ = new LineEdit("Edit4");
-    ScannerEdit* const waybill_ = new ScannerEdit("Edit5");
+    // The courier's texts take no more bytes than their columns hold.
+    LineEdit* const courier_ = new LineEdit("Edit4", 60);
+    ScannerEdit* const waybill_ = new ScannerEdit("Edit5", 60);
     QLabel* const status_ = label("", "TeLabel7");
     Grid* const grid_ = new Grid("DBAdvStringGrid1", rows_, kColumns);
 };

@@ -249,7 +249,8 @@ private:
     const Review review_;
     RowSet attachments_;
     TKvAdvTreeCombo* const authority_ = ownedBy(this, new TKvAdvTreeCombo("KvAdvTreeCombo4"));
-    LineEdit* const unit_ = ownedBy(this, new planning::JoiningEdit("DBAdvEdit2"));
+    LineEdit* const unit_ =
+        ownedBy(this, new planning::JoiningEdit("DBAdvEdit2", 120)); // As its column holds.
     TKvAdvTreeCombo* const address_ = ownedBy(this, new TKvAdvTreeCombo("KvAdvTreeCombo1"));
     TKvAdvTreeCombo* const nature_ = ownedBy(this, new TKvAdvTreeCombo("KvAdvTreeCombo5"));
     QListWidget* const attachmentList_ = named<QListWidget>("ListBox1", this);

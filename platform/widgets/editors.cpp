@@ -113,8 +113,13 @@ QString MemoEdit::fitting(const QString& text) const
 
 void MemoEdit::keyPressEvent(QKeyEvent* event)
 {
+    // A key held with Ctrl is a command (select all, copy), whatever text it carries, as Qt's own editors
+    // take it.
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const bool isCommand =
+        modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier);
     const QString typed = event->text();
-    const bool inserts = typed == "\r" || (!typed.isEmpty() && typed.front().isPrint());
+    const bool inserts = !isCommand && (typed == "\r" || (!typed.isEmpty() && typed.front().isPrint()));
     if (!inserts || !fitting(typed).isEmpty())
         QPlainTextEdit::keyPressEvent(event);
 }

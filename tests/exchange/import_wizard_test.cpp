@@ -9,6 +9,8 @@ using testing::ElementsAre;
 namespace {
 
 const QString kDone = plain("导入数据完成！");
+// " 欧阳娜娜" goes into a name of five bytes.
+const QString kDoneWithACutName = plain("导入数据完成！\n“姓名”有1项文字超过5字节，只导入了前5字节。");
 const QString kColumn = "源列名称";
 
 class ImportWizard : public WizardTest
@@ -85,7 +87,7 @@ TEST_F(ImportWizard, MappedColumnsReplaceTheRowsAndAreRemembered)
                          "", "源数据表：Sheet1", "\t姓名\t-->\t姓名(必导)\txm", "\t学号\t-->\t学号(必导)\tm",
                          "\t人数\t-->\t人数\trs", "\t日期\t-->\t日期\trq"}));
         shot(wizard, "import-confirm");
-        EXPECT_EQ(after(wizard, "btnNext"), (Texts{kDone, "closed"}));
+        EXPECT_EQ(after(wizard, "btnNext"), (Texts{kDoneWithACutName, "closed"}));
     }));
     EXPECT_EQ(rows(), (Texts{"欧阳|202605180001|3|2026-05-18|", "李四|7|||"}));
     EXPECT_EQ(progress.value(), 100);
@@ -95,7 +97,7 @@ TEST_F(ImportWizard, MappedColumnsReplaceTheRowsAndAreRemembered)
 
     willImport(*this, path("a.xlsx"), {{"人数", ""}, {"bz", "比例"}});
     EXPECT_TRUE(imported());
-    EXPECT_EQ(told(), Texts{kDone});
+    EXPECT_EQ(told(), Texts{kDoneWithACutName});
     EXPECT_EQ(rows(), (Texts{"欧阳|202605180001||2026-05-18|0.5", "李四|7|||"}));
 }
 

@@ -122,6 +122,27 @@ TEST_F(ArchiveDestinations, LineEndsStayOutOfTheDestinationAndOffTheEnvelope)
     EXPECT_EQ(lines.filter(QRegularExpression("^P")), Texts({"P1"}));
 }
 
+TEST_F(ArchiveDestinations, ADestinationAsLongAsTheDialogTakesIsStoredWhole)
+{
+    QWidget& form = openAndSearch(student.text("xm"));
+    // The dialog takes 200, 200 and 20 bytes.
+    const QString unit(100, u'宜'), address(100, u'陵'), postcode(20, u'4');
+    onDialog("修改档案去向单位资料", [&](QWidget& dialog) {
+        fill(dialog, "档案去向单位具体名称", unit + u'昌');
+        fill(dialog, "档案去向单位邮寄地址", address + u'区');
+        fill(dialog, "档案去向单位邮政编码", postcode + u'3');
+        EXPECT_EQ((Texts{textOf(dialog, "AdvEdit2"), textOf(dialog, "AdvEdit3"), textOf(dialog, "AdvEdit4")}),
+                  (Texts{unit, address, postcode}));
+        click(dialog, "TeButton1");
+    });
+    doubleClickCell(find<Grid>(form, "DBAdvStringGrid1"), 1, "姓名");
+    EXPECT_EQ(told(), Texts{info("修改成功")});
+    EXPECT_EQ(db().value("select daqx||'|'||daqxyjdz||'|'||daqxyzbm from p_pq where xsda_h=?",
+                         {student.value("xsda_h")})
+                  .toString(),
+              Texts({unit, address, postcode}).join('|'));
+}
+
 TEST_F(ArchiveDestinations, TickingAllSortsByStudentNumberAndABlankSearchAsksForAValue)
 {
     QWidget& form = openAndSearch("   ");
@@ -202,6 +223,36 @@ TEST_F(ArchiveDestinations, AnImportSavesTheKnownNamesAndKeepsTheOthersWithTheir
     EXPECT_EQ(sent(),
               QList<Texts>({{"dagl/bcdaqx", "xsda_h=" + student.text("xsda_h"), "usedaqx=1",
                              "daqx=荆州市人才服务中心", "daqxyjdz=荆州区荆中路1号", "daqxyzbm=434000"}}));
+}
+
+TEST_F(ArchiveDestinations, AnImportSaysHowManyTextsItCutAndInWhichField)
+{
+    const QString file = path("long.xlsx");
+    const QString unit(300, u'荆'); // 600 bytes, for a field of 100.
+    writeForImport(file, RowSet(Fields{{"xm"}, {"jydwmc"}, {"daqx"}, {"yzbm"}},
+                                {{student.text("xm"), unit, "荆州区荆中路1号", "434000"},
+                                 {"查无此人", unit, QString(60, u'路'), "4410001234567"}}));
+    QWidget& form = openAndSearch(student.text("xm"));
+    requests();
+    onDialog("选择专业", [&](QWidget& dialog) {
+        auto& majors = find<LookupCombo>(dialog, "TeDBLookupComboBox1");
+        pick(dialog, "TeDBLookupComboBox1", majors.itemText(majors.findData(student.value("yxzy_h1"))));
+        click(dialog, "TeButton1");
+    });
+    willImport(*this, file);
+    onDialog("导入数据", [&](QWidget& dialog) {
+        EXPECT_EQ(columnTexts(find<Grid>(dialog, "DBAdvStringGrid1"), "档案去向单位"),
+                  Texts(2, unit.left(50)));
+        click(dialog, "TeButton1");
+    });
+    click(form, "TeButton4");
+    EXPECT_EQ(told(), Texts{plain("导入数据完成！\n"
+                                  "“档案去向单位”有2项文字超过100字节，只导入了前100字节。\n"
+                                  "“邮寄地址”有1项文字超过100字节，只导入了前100字节。\n"
+                                  "“邮政编码”有1项文字超过10字节，只导入了前10字节。")});
+    EXPECT_EQ(sent(),
+              QList<Texts>({{"dagl/bcdaqx", "xsda_h=" + student.text("xsda_h"), "usedaqx=1",
+                             "daqx=" + unit.left(50), "daqxyjdz=荆州区荆中路1号", "daqxyzbm=434000"}}));
 }
 
 } // namespace

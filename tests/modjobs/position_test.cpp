@@ -277,6 +277,31 @@ TEST_F(Positions, ARefusedChangeKeepsTheEditorOpenAndCancelRestoresTheRow)
     EXPECT_EQ(textOf(form, "DBAdvEdit1"), "外贸业务员");
 }
 
+TEST_F(Positions, EachTextTakesNoMoreThanItsColumnHoldsAndIsStoredSo)
+{
+    const std::pair<const char*, const char*> editors[]{
+        {"DBAdvEdit1", "zwmc"}, {"DBAdvEdit2", "qyzwbm"}, {"DBMemo5", "zwms"},
+        {"DBMemo4", "zwyq"},    {"DBMemo3", "ypyq"},      {"DBMemo6", "fl"},
+    };
+    QWidget& form = openForm("招聘职位发布");
+    auto& navigator = find<RecordNavigator>(form, "DBAdvNavigator1");
+    const QString key = navigator.table().record(navigator.table().recNo()).text("zpzw_h");
+    navigator.click(RecordNavigator::Edit);
+    QStringList kept;
+    for (const auto& [editor, column] : editors) {
+        kept << QString(columnBytes("q_zpzw", column) / 2, u'职');
+        type(form, editor, kept.last() + u'位');
+        EXPECT_EQ(textOf(form, editor), kept.last()) << editor;
+    }
+    navigator.click(RecordNavigator::Post);
+    EXPECT_EQ(told(), Texts{plain("提交成功！")});
+    EXPECT_EQ(db().value("select zwmc||'|'||qyzwbm||'|'||zwms||'|'||zwyq||'|'||ypyq||'|'||fl from q_zpzw"
+                         " where zpzw_h=?",
+                         {key})
+                  .toString(),
+              kept.join('|'));
+}
+
 TEST_F(Positions, AUserBeyond32BitsIsToldAndListsNothing)
 {
     pub::svr->getContext()->setAttribute("login.yx_uid", "4294967397");

@@ -80,6 +80,31 @@ TEST_F(Office, ReportsAPlanToTheCentre)
     choose(students(form), "查看申请历史记录");
 }
 
+TEST_F(Office, EachTextOfThePlanTakesNoMoreThanItsColumnHolds)
+{
+    const std::pair<const char*, const char*> editors[]{
+        {"DBAdvEdit2", "jtdwmc"},    {"DBAdvEdit12", "tjjtdw"}, {"DBAdvEdit3", "dwlxr"},
+        {"DBAdvEdit4", "dwlxdh"},    {"xc_bde", "xc"},          {"yrdwlxyx", "yrdwlxyx"},
+        {"dwzzjgdm", "dwzzjgdm"},    {"DBAdvEdit9", "daqx"},    {"DBAdvEdit10", "daqxyjdz"},
+        {"DBAdvEdit11", "daqxyzbm"},
+    };
+    QWidget& form = openAs("office", "上报就业方案");
+    edit(form, "安然", [&](QWidget& dialog) {
+        for (const auto& [editor, column] : editors) {
+            const int bytes = columnBytes("p_sqpq", column);
+            type(dialog, editor, QString(bytes + 1, u'1'));
+            EXPECT_EQ(textOf(dialog, editor), QString(bytes, u'1')) << editor;
+        }
+        click(dialog, "TeButton2");
+    });
+    edit(form, "常青", [&](QWidget& dialog) { // A postgraduate has a remark in place of the authority.
+        const int bytes = columnBytes("p_sqpq", "bdz_comm");
+        type(dialog, "DBAdvEdit8", QString(bytes / 2 + 1, u'注'));
+        EXPECT_EQ(textOf(dialog, "DBAdvEdit8"), QString(bytes / 2, u'注'));
+        click(dialog, "TeButton2");
+    });
+}
+
 TEST_F(Office, CountsByStateAndFindsByNumber)
 {
     QWidget& form = openAs("office", "上报就业方案");

@@ -76,6 +76,31 @@ TEST_F(EarlierOffice, APastApplicationLeavesAnArchiveThatHasGoneOutAlone)
     EXPECT_THAT(sent().value(0), testing::IsSupersetOf(Texts{"jtdwmc0=云帆软件", "daqx0=襄阳市"}));
 }
 
+TEST_F(EarlierOffice, EachTextOfTheApplicationTakesNoMoreThanItsColumnHolds)
+{
+    const std::pair<const char*, const char*> editors[]{
+        {"DBAdvEdit2", "jtdwmc"},    {"DBAdvEdit12", "tjjtdw"}, {"DBAdvEdit3", "dwlxr"},
+        {"DBAdvEdit4", "dwlxdh"},    {"DBAdvEdit5", "jtlxdz"},  {"DBAdvEdit6", "jtlxdh"},
+        {"DBAdvEdit7", "jtyzbm"},    {"DBAdvEdit9", "daqx"},    {"DBAdvEdit10", "daqxyjdz"},
+        {"DBAdvEdit11", "daqxyzbm"},
+    };
+    QWidget& form = openAs("office", "上报就业方案");
+    edit(form, "安然", [&](QWidget& dialog) {
+        for (const auto& [editor, column] : editors) {
+            const int bytes = columnBytes("p_sqpq", column);
+            type(dialog, editor, QString(bytes + 1, u'1'));
+            EXPECT_EQ(textOf(dialog, editor), QString(bytes, u'1')) << editor;
+        }
+        click(dialog, "TeButton2");
+    });
+    edit(form, "常青", [&](QWidget& dialog) { // A postgraduate has a remark.
+        const int bytes = columnBytes("p_sqpq", "bdz_comm");
+        type(dialog, "DBAdvEdit8", QString(bytes / 2 + 1, u'注'));
+        EXPECT_EQ(textOf(dialog, "DBAdvEdit8"), QString(bytes / 2, u'注'));
+        click(dialog, "TeButton2");
+    });
+}
+
 TEST_F(EarlierOffice, ARateStaysInItsGroup)
 {
     QWidget& form = openAs("office", "上报就业率");

@@ -116,6 +116,25 @@ TEST_F(CertificateHandOver, TheTickReceivesALoneArrivalAndARefusalKeepsTheState)
     EXPECT_FALSE(find(form, "Button2").isVisible()) << "a scan that finds nobody leaves the button";
 }
 
+TEST_F(CertificateHandOver, TheCourierTextsTakeNoMoreThanTheirColumnsHold)
+{
+    QWidget& form = openHandOver();
+    query(form, "可领取报到证");
+    const Row first = grid(form).table().record(1);
+    const QString company(columnBytes("p_xssqpq", "kdgs") / 2, u'顺');
+    const QString waybill(columnBytes("p_xssqpq", "kddh"), u'7');
+    type(form, "Edit4", company + u'达');
+    EXPECT_EQ(textOf(form, "Edit4"), company);
+    requests();
+    scan(form, "Edit5", waybill + u'8');
+    EXPECT_EQ(sent(), (QList<Texts>{{"pqzh/xssqtzgp/BdzKd", "xssqpq_h=" + first.text("xssqpq_h"),
+                                     "kdgs=" + company, "kddh=" + waybill}}));
+    EXPECT_EQ(textOf(form, "TeLabel7"), first.text("xm") + "提交成功！");
+    EXPECT_EQ(db().value("select kdgs||'|'||kddh from p_xssqpq where xssqpq_h=?", {first.value("xssqpq_h")})
+                  .toString(),
+              company + '|' + waybill);
+}
+
 TEST_F(CertificateHandOver, TheCollectionAddressIsKeptWithItsLineBreaks)
 {
     logIn();
@@ -134,6 +153,19 @@ TEST_F(CertificateHandOver, TheCollectionAddressIsKeptWithItsLineBreaks)
     click(form, "Button1");
     EXPECT_EQ(sent(), (QList<Texts>{{"pqzh/xssqtzgp/Setup", "xssqtzgp_qzdz="}}));
     EXPECT_EQ(told(), Texts{plain("提交成功！")});
+}
+
+TEST_F(CertificateHandOver, TheCollectionAddressTakesNoMoreThanItsColumnHolds)
+{
+    logIn();
+    QWidget& form = openForm("领取地址设置");
+    // A line break is two bytes, as stored.
+    const QString kept = QString(columnBytes("y_yx", "xssqtzgp_qzdz") / 2 - 1, u'址') + "\r\n";
+    type(form, "Memo1", kept + u'路');
+    EXPECT_EQ(find<MemoEdit>(form, "Memo1").text(), kept);
+    click(form, "Button1");
+    EXPECT_EQ(told(), Texts{plain("提交成功！")});
+    EXPECT_EQ(db().value("select xssqtzgp_qzdz from y_yx where yx_h=?", {kInstitution}).toString(), kept);
 }
 
 } // namespace

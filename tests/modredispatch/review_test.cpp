@@ -163,6 +163,28 @@ TEST_F(RedispatchReview, ARefusalNeedsAReasonAndKeepsIt)
     EXPECT_EQ(stateOf(passed), 6);
 }
 
+TEST_F(RedispatchReview, TheUnitAndTheReasonTakeNoMoreThanTheirColumnsHold)
+{
+    const Row application = applicationsIn(0).first();
+    QWidget& form = openList();
+    clickCell(grid(form), rowOf(grid(form), "姓名", application.text("xm")), "姓名");
+    const QString unit(columnBytes("p_xssqpq", "jtdwmc") / 2, u'峡');
+    const QString reason(columnBytes("p_xssqpq", "bty_yy_yx") / 2, u'缺');
+    onDialog("学生就业方案", [&](QWidget& dialog) {
+        type(dialog, "DBAdvEdit2", unit + u'江');
+        type(dialog, "Memo1", reason + u'少');
+        EXPECT_EQ(textOf(dialog, "DBAdvEdit2"), unit);
+        EXPECT_EQ(textOf(dialog, "Memo1"), reason);
+        click(dialog, "TeButton2");
+    });
+    click(form, "Button2");
+    EXPECT_EQ(told(), Texts{info("审核成功！")});
+    EXPECT_EQ(db().value("select jtdwmc||'|'||bty_yy_yx from p_xssqpq where xssqpq_h=?",
+                         {application.value("xssqpq_h")})
+                  .toString(),
+              unit + '|' + reason);
+}
+
 TEST_F(RedispatchReview, ARefusingReplyIsShownAndTheDialogStaysOpen)
 {
     const Row passed = applicationsIn(1).first();

@@ -84,6 +84,25 @@ TEST_F(FollowUp, TheTreeCountsByLevelAndAReportMovesOneOnRefresh)
     EXPECT_NE(node(*tree, "软件工程").text(0), before);
 }
 
+TEST_F(FollowUp, TheMemoTakesNoMoreThanItsColumnHoldsAndIsStoredSo)
+{
+    openFollowUp();
+    doubleClickNode(*tree, "软件工程");
+    const int row = rowOf(*grid, "上报状态", "可上报");
+    ASSERT_GT(row, 0);
+    const QString student = grid->table().record(row).text("xsda_h");
+    const QString memo(columnBytes("p_pq", "gzxx") / 2, u'考');
+    onDialog("上报未就业学生跟踪信息", [&](QWidget& dialog) {
+        pick(dialog, "KvAdvTreeCombo1", "准备升学");
+        type(dialog, "Memo1", memo + u'研');
+        EXPECT_EQ(textOf(dialog, "Memo1"), memo);
+        click(dialog, "TeButton1");
+        EXPECT_EQ(told(), Texts{info("设置成功！")});
+    });
+    doubleClickCell(*grid, row, "姓名");
+    EXPECT_EQ(db().value("select gzxx from p_pq where xsda_h=?", {student}).toString(), memo);
+}
+
 TEST_F(FollowUp, AReplyCodeBeyond32BitsIsNamedAndTheStudentStaysUnreported)
 {
     openFollowUp();

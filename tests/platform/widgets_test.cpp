@@ -482,5 +482,19 @@ TEST(RealDesktop, FilterSuffixes)
         EXPECT_EQ(filterSuffix(filter), suffix) << filter;
 }
 
+TEST_F(Widgets, AFullEditorIsStillSelectedWholeSoThatTypingReplacesIt)
+{
+    auto* line = new LineEdit("line", 4);
+    auto* memo = new MemoEdit("memo", 4);
+    showWindow(layout::Column{line, memo});
+    for (const char* name : {"line", "memo"}) {
+        for (const QString& typed : {QString("xy"), QString()}) {
+            find<FieldEditor>(window, name).setValue("一二");
+            type(window, name, typed);
+            EXPECT_EQ(textOf(window, name), typed) << name;
+        }
+    }
+}
+
 } // namespace
 } // namespace kovra::test

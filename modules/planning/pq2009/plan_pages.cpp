@@ -90,9 +90,9 @@ TKvAdvTreeCombo* PlanPages::codeBox(const QString& name, Coded PlanEntry::*membe
 }
 
 template <typename Edit>
-Edit* PlanPages::textBox(const QString& name, QString PlanEntry::*member, const QString& field)
+Edit* PlanPages::textBox(const QString& name, QString PlanEntry::*member, const QString& field, int bytes)
 {
-    auto* edit = new Edit(name);
+    auto* edit = new Edit(name, bytes);
     texts_.append({edit, member, field});
     return edit;
 }
@@ -104,9 +104,10 @@ QWidget* PlanPages::dispatchPage(const Lookups& lookups)
     auto* address = offering(codeBox("KvAdvTreeCombo1", &PlanEntry::reportAddress, "dq_dwszd"),
                              lookups.regions, "dq", "222");
     nature_ = offering(codeBox("pqxz_atc", &PlanEntry::nature, "pqxz_h"), lookups.natures, "pqxz", "2");
-    dispatchUnit_ = cleaned(textBox<JoiningEdit>("DBAdvEdit2", &PlanEntry::dispatchUnit, "jtdwmc"));
+    dispatchUnit_ = cleaned(textBox<JoiningEdit>("DBAdvEdit2", &PlanEntry::dispatchUnit, "jtdwmc", 120));
     forOthers_ = {label("主管单位："), authority};
-    forPostgraduates_ = {label("备注："), cleaned(textBox("DBAdvEdit8", &PlanEntry::remark, "bdz_comm"))};
+    forPostgraduates_ = {label("备注："),
+                         cleaned(textBox("DBAdvEdit8", &PlanEntry::remark, "bdz_comm", 100))};
     followAuthority(authority, lookups.authorities, address);
 
     return Column{
@@ -150,17 +151,17 @@ QWidget* PlanPages::employmentPage(Side side, const Lookups& lookups)
     explainOnConfirm(industry, industry, lookups.industries, "pqhy");
     explainOnConfirm(occupation, occupation, lookups.occupations, "zylx");
 
-    employer_ = cleaned(isOffice ? textBox("DBAdvEdit12", &PlanEntry::employer, "tjjtdw")
-                                 : textBox<JoiningEdit>("DBAdvEdit12", &PlanEntry::employer, "tjjtdw"),
+    employer_ = cleaned(isOffice ? textBox("DBAdvEdit12", &PlanEntry::employer, "tjjtdw", 120)
+                                 : textBox<JoiningEdit>("DBAdvEdit12", &PlanEntry::employer, "tjjtdw", 120),
                         [](const QString& text) { return withoutBlanks(text).replace("&", "＆"); });
-    auto* contact = cleaned(textBox("DBAdvEdit3", &PlanEntry::contact, "dwlxr"),
+    auto* contact = cleaned(textBox("DBAdvEdit3", &PlanEntry::contact, "dwlxr", 50),
                             isOffice ? withoutBreaks : withoutBlanks);
-    auto* phone = cleaned(textBox("DBAdvEdit4", &PlanEntry::phone, "dwlxdh"));
-    auto* salary = cleaned(textBox("xc_bde", &PlanEntry::salary, "xc"));
-    auto* email = cleaned(textBox("yrdwlxyx", &PlanEntry::email, "yrdwlxyx"));
-    auto* code = cleaned(textBox("dwzzjgdm", &PlanEntry::employerCode, "dwzzjgdm"), [](const QString& text) {
-        return withoutBreaks(text).remove('-').replace('x', 'X');
-    });
+    auto* phone = cleaned(textBox("DBAdvEdit4", &PlanEntry::phone, "dwlxdh", 50));
+    auto* salary = cleaned(textBox("xc_bde", &PlanEntry::salary, "xc", 10));
+    auto* email = cleaned(textBox("yrdwlxyx", &PlanEntry::email, "yrdwlxyx", 60));
+    auto* code =
+        cleaned(textBox("dwzzjgdm", &PlanEntry::employerCode, "dwzzjgdm", 18),
+                [](const QString& text) { return withoutBreaks(text).remove('-').replace('x', 'X'); });
     on(code, &QLineEdit::editingFinished, code, [code] {
         if (trim(code->text()) == "00")
             code->setValue("无");
@@ -187,7 +188,7 @@ QWidget* PlanPages::employmentPage(Side side, const Lookups& lookups)
 
 QWidget* PlanPages::archivePage(Side side)
 {
-    auto* unit = textBox("DBAdvEdit9", &PlanEntry::archiveUnit, "daqx");
+    auto* unit = textBox("DBAdvEdit9", &PlanEntry::archiveUnit, "daqx", 120);
     if (side == Side::Office)
         cleanBeforeTyping(unit, withoutBlanks);
     else
@@ -195,8 +196,8 @@ QWidget* PlanPages::archivePage(Side side)
 
     return Form{
         {"档案去向单位：", unit},
-        {"档案去向邮寄地址：", textBox("DBAdvEdit10", &PlanEntry::archiveAddress, "daqxyjdz")},
-        {"档案去向邮政编码：", textBox("DBAdvEdit11", &PlanEntry::archivePostcode, "daqxyzbm")},
+        {"档案去向邮寄地址：", textBox("DBAdvEdit10", &PlanEntry::archiveAddress, "daqxyjdz", 150)},
+        {"档案去向邮政编码：", textBox("DBAdvEdit11", &PlanEntry::archivePostcode, "daqxyzbm", 10)},
         {"", note("（档案去向信息用于学校邮寄学生档案，为空时以主管单位为准）")},
     }
         .toWidget("Panel3");

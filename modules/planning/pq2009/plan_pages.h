@@ -28,8 +28,9 @@ public:
 
 private:
     TKvAdvTreeCombo* codeBox(const QString& name, Coded PlanEntry::*member, const QString& field);
+    /// An editor of `field` that takes no more than `bytes`, what its column holds.
     template <typename Edit = LineEdit>
-    Edit* textBox(const QString& name, QString PlanEntry::*member, const QString& field);
+    Edit* textBox(const QString& name, QString PlanEntry::*member, const QString& field, int bytes);
     QWidget* dispatchPage(const Lookups& lookups);
     QWidget* employmentPage(Side side, const Lookups& lookups);
     QWidget* archivePage(Side side);

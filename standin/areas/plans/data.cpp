@@ -34,6 +34,11 @@ const QStringList kPlanColumns{
     "jy_xysbh varchar(20)",
 };
 
+/// The student's record holds an archive destination as the archive screen takes it: more than an
+/// application.
+const QHash<QString, QString> kWiderInRecord{
+    {"daqx", "varchar(200)"}, {"daqxyjdz", "varchar(200)"}, {"daqxyzbm", "varchar(20)"}};
+
 const QStringList kRecordColumns{
     "pqsq_h integer",  "dadt_h integer",       "sqxs_h integer",       "fasj date",
     "jyfa_hc integer", "jyfa_sbh varchar(20)", "jyxys_tm varchar(12)",
@@ -125,7 +130,12 @@ void plans::addPlanMenu(Database& db, int key, const QString& title, const QStri
 void createPlanData(Database& db)
 {
     plans::createCodeTables(db);
-    db.addColumns("p_pq", kPlanColumns + kRecordColumns);
+    QStringList recordColumns;
+    for (const QString& column : kPlanColumns) {
+        const QString name = column.section(' ', 0, 0);
+        recordColumns.append(kWiderInRecord.contains(name) ? name + ' ' + kWiderInRecord[name] : column);
+    }
+    db.addColumns("p_pq", recordColumns + kRecordColumns);
     db.script(QString(kTables).replace("{plan}", kPlanColumns.join(',')));
     db.script(kApplications);
 
