@@ -216,9 +216,12 @@ void ReviewForm::editRemark()
 
 void ReviewForm::exportEnrolment()
 {
-    if (attempt("查询失败！",
-                [this] { svr->execQuery(enrolmentData(who_, sex_->currentIndex()), enrolment_); }))
-        exportRows(this, enrolment_);
+    const std::optional<RowSet> noNumbers = attempt("查询失败！", [this] {
+        svr->execQuery(enrolmentData(who_, sex_->currentIndex()), enrolment_);
+        return svr->execQuery(enrolmentCodesNoNumber(who_, sex_->currentIndex()));
+    });
+    if (noNumbers && exportRows(this, enrolment_) && !noNumbers->isEmpty())
+        showWarning(codesNoNumberHeadline(noNumbers->size()), codesNoNumberDetail(*noNumbers));
 }
 
 } // namespace

@@ -43,25 +43,53 @@ Sql studentsIn(const Reviewer& who, ReviewState state, const QString& major)
     return sql + " order by p.xsda_h";
 }
 
-Sql enrolmentData(const Reviewer& who, int sex)
+namespace {
+
+/// The region code of an enrolment row: the registered one where the identity number is shorter than 15
+/// characters, else the number's first six.
+const QString kRegion = "case when length(j.sfzh)<15 then j.syszddm else substr(j.sfzh,1,6) end";
+
+/// A code that the server can read as a number, else null: compared with a number column, a code that is no
+/// number would fail the whole statement.
+QString ifDigits(const QString& code, const QString& value)
 {
-    const QString region = "case when length(j.sfzh)<15 then j.syszddm else substr(j.sfzh,1,6) end";
-    Sql sql =
-        Sql("select j.ksh 准考证号,j.xm 姓名,'' 学号,j.sfzh 身份证号,"
-            "decode(j.xbdm,'1','男 ','2','女 ','') 性别,mz.mz_mc 民族,"
-            + region
-            + " 生源地代码,dq.dq_mc 参考生源地,"
-              "decode(j.pyfsdm,'1','非定向   ','2','定向    ','3','在职    ','4','委培    ','5','自筹    ','')"
-              " 培养方式,'' 困难生类别,'' 校区,'' 系别,j.zy 专业名称,j.xz 学制,substr(j.rxsj,1,4) 入学年份,"
-              "j.bynf 毕业年份,bx.bxcc_mc 学历,'' 师范生,'' 家庭地址,'' 家庭邮编,'' 家庭电话,'' 政治面貌,"
-              "'' 移动电话,'' QQ,'' 邮箱,'' 扩展1,'' 扩展2,'' 扩展3,'' 扩展4,'' 扩展5,'' 扩展6 from xs_jyb j"
-              " left join c_dq dq on dq.dq_h="
-            + region
-            + " left join c_mz mz on mz.jyb_mzh=j.mzdm left join c_bxcc bx on bx.bxcc_h='11'||j.xldm")
-        + Sql(" where j.yxdm=? and j.bynf=? and length(j.sfzh)>5", {who.institution, who.year});
+    return "case when regexp_like(" + code + ",'^[0-9]+$') then " + value + " end";
+}
+
+/// The enrolment rows of the year, of the sex chosen (0 for both).
+Sql enrolmentRows(const Reviewer& who, int sex)
+{
+    Sql sql = Sql(" where j.yxdm=? and j.bynf=? and length(j.sfzh)>5", {who.institution, who.year});
     if (sex > 0)
         sql += Sql(" and j.xb=?", {sex});
-    return sql + " order by j.zy,j.xm";
+    return sql;
+}
+
+} // namespace
+
+Sql enrolmentData(const Reviewer& who, int sex)
+{
+    return Sql("select j.ksh 准考证号,j.xm 姓名,'' 学号,j.sfzh 身份证号,"
+               "decode(j.xbdm,'1','男 ','2','女 ','') 性别,mz.mz_mc 民族,"
+               + kRegion
+               + " 生源地代码,dq.dq_mc 参考生源地,"
+                 "decode(j.pyfsdm,'1','非定向   ','2','定向    ','3','在职    ','4','委培    ','5','自筹    ','')"
+                 " 培养方式,'' 困难生类别,'' 校区,'' 系别,j.zy 专业名称,j.xz 学制,substr(j.rxsj,1,4) 入学年份,"
+                 "j.bynf 毕业年份,bx.bxcc_mc 学历,'' 师范生,'' 家庭地址,'' 家庭邮编,'' 家庭电话,'' 政治面貌,"
+                 "'' 移动电话,'' QQ,'' 邮箱,'' 扩展1,'' 扩展2,'' 扩展3,'' 扩展4,'' 扩展5,'' 扩展6 from xs_jyb j"
+                 " left join c_dq dq on dq.dq_h="
+               + ifDigits(kRegion, kRegion)
+               + " left join c_mz mz on mz.jyb_mzh=j.mzdm left join c_bxcc bx on bx.bxcc_h="
+               + ifDigits("j.xldm", "'11'||j.xldm"))
+           + enrolmentRows(who, sex) + " order by j.zy,j.xm";
+}
+
+Sql enrolmentCodesNoNumber(const Reviewer& who, int sex)
+{
+    return Sql("select j.xm,j.sfzh," + kRegion + " dq_h,j.xldm from xs_jyb j") + enrolmentRows(who, sex)
+           + (" and (not regexp_like(" + kRegion
+              + ",'^[0-9]+$') or not regexp_like(j.xldm,'^[0-9]+$'))"
+                " order by j.zy,j.xm");
 }
 
 } // namespace kovra::qualreview

@@ -22,5 +22,8 @@ pub::Sql studentsIn(const Reviewer& who, ReviewState state, const QString& major
 
 /// The enrolment data of the year in the layout of the student import; `sex` 0 for both.
 pub::Sql enrolmentData(const Reviewer& who, int sex);
+/// The rows of the same enrolment data whose region code (`dq_h`) or level code (`xldm`) is no number, so
+/// that their looked-up names are empty: `xm`, `sfzh`, `dq_h`, `xldm`.
+pub::Sql enrolmentCodesNoNumber(const Reviewer& who, int sex);
 
 } // namespace kovra::qualreview

@@ -2,6 +2,8 @@
 
 #include "framework/core/values.h"
 
+#include <QRegularExpression>
+
 namespace kovra::qualreview {
 
 constexpr int kNoEnrolmentData = -10000;
@@ -53,6 +55,31 @@ std::optional<QString> remarkRefusal(int reply)
 QString enrolmentCaption(const QString& year)
 {
     return concat("导出", year, "年初始学籍数据");
+}
+
+QString codesNoNumberHeadline(qsizetype rows)
+{
+    return concat("导出的数据中有", rows, "条记录的代码不是数字，其参考生源地或学历为空：");
+}
+
+QString codesNoNumberDetail(const RowSet& rows)
+{
+    constexpr int kShown = 20;
+    static const QRegularExpression digits("^[0-9]+$");
+    QStringList lines;
+    for (const Row& row : rows) {
+        if (lines.size() == kShown) {
+            lines.append(concat("……共", rows.size(), "条"));
+            break;
+        }
+        QStringList codes;
+        for (const auto& [field, name] : {std::pair("dq_h", "生源地代码"), std::pair("xldm", "学历代码")})
+            if (const QString code = row.text(field); !code.isEmpty() && !code.contains(digits))
+                codes.append(concat(name, "“", code, "”"));
+        lines.append(
+            concat(row.text("xm"), "（身份证号", row.text("sfzh"), "）：", codes.join("，"), "不是数字"));
+    }
+    return lines.join("\n");
 }
 
 } // namespace kovra::qualreview

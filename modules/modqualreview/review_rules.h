@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/connection/request.h"
+#include "platform/data/row_set.h"
 
 #include <optional>
 
@@ -30,6 +31,12 @@ Outcome submissionOutcome(int reply);
 pub::RequestFields remarkRequest(const QString& student, const QString& remark);
 /// Nothing when the remark was stored.
 std::optional<QString> remarkRefusal(int reply);
+
+/// What the clerk is told after an export of enrolment rows whose region or level code is no number, and
+/// whose looked-up names are therefore empty: how many, then a line for each of the first rows (`xm`,
+/// `sfzh`, `dq_h`, `xldm`).
+QString codesNoNumberHeadline(qsizetype rows);
+QString codesNoNumberDetail(const RowSet& rows);
 
 /// The caption of the button that exports the year's enrolment data.
 QString enrolmentCaption(const QString& year);

@@ -29,9 +29,13 @@ QString toSqlite(const QString& sql);
 /// statement that has one.
 QString fromOracle(const QString& sql, sqlite3* db);
 
-/// `sql` with each parameter or text literal that is compared (=, <>, <, between, in (…)) with a column that
-/// `db` declares a number, or with a call that gives one such as trunc(), read as a number, as the server
-/// converts it: one that is no number fails the statement (ORA-01722).
+/// `sql` with each operand that is compared (=, <>, <, between, in (…)) with a number read as a number, as
+/// the server converts it: one that is no number fails the statement (ORA-01722), a null stays null. A number
+/// is a column that `db` declares one, a call that gives one such as trunc(), a number written out, or
+/// arithmetic of these; the operand read is whatever stands on the other side, up to the words and signs that
+/// bind looser than a comparison: a parameter, a text, another column, a call such as substr(), a chain of
+/// "||", a case or a bracket. A number beside a number is left as it is, and so is a name that no table of
+/// the statement declares, such as rownum.
 QString withNumberComparisons(const QString& sql, sqlite3* db);
 
 /// What the server refuses in the client's statement before it reads its names, as its message; none

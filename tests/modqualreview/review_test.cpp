@@ -121,6 +121,49 @@ TEST_F(QualificationReview, TheEnrolmentExportTakesTheChosenSexAndTheRegionFromT
     EXPECT_EQ(exported.fields().size(), 31);
 }
 
+TEST_F(QualificationReview, AnEnrolmentRowWhoseCodeIsNoNumberIsExportedWithoutItsNamesAndTheClerkIsTold)
+{
+    // An identity number whose sixth character is a letter O, and a level code of a letter O.
+    const QString ofTheYear = "yxdm=101 and bynf=2026 and length(sfzh)>=15";
+    const int badRegion = db().value("select min(jyb_h) from xs_jyb where " + ofTheYear).toInt();
+    const int badLevel = db().value("select max(jyb_h) from xs_jyb where " + ofTheYear).toInt();
+    db().exec("update xs_jyb set sfzh='4201O6'||substr(sfzh,7) where jyb_h=?", {badRegion});
+    db().exec("update xs_jyb set xldm='O1' where jyb_h=?", {badLevel});
+    const auto student = [&](int row) {
+        return db().select("select xm,sfzh from xs_jyb where jyb_h=?", {row}).first();
+    };
+    const Row region = student(badRegion);
+    const Row level = student(badLevel);
+
+    const QString file = path("enrolment.xlsx");
+    willExport(*this, file);
+    click(*form, "TeButton8");
+    const RowSet exported = readExported(file);
+    EXPECT_EQ(exported.size(), db().value("select count(*) from xs_jyb where yxdm=101 and bynf=2026"
+                                          " and length(sfzh)>5")
+                                   .toInt());
+    const std::optional<Row> regionRow = exported.find("身份证号", region.text("sfzh"));
+    const std::optional<Row> levelRow = exported.find("身份证号", level.text("sfzh"));
+    ASSERT_TRUE(regionRow && levelRow);
+    EXPECT_EQ(regionRow->text("生源地代码"), "4201O6");
+    EXPECT_EQ(regionRow->text("参考生源地"), "");
+    EXPECT_NE(regionRow->text("学历"), "");
+    EXPECT_EQ(levelRow->text("学历"), "");
+    EXPECT_EQ(levelRow->text("参考生源地"),
+              db().value("select dq_mc from c_dq where dq_h=?", {levelRow->text("生源地代码")}).toString());
+    EXPECT_NE(levelRow->text("参考生源地"), "");
+    // In the export's order: by major, then name.
+    const bool regionFirst = exported.texts("身份证号").indexOf(region.text("sfzh"))
+                             < exported.texts("身份证号").indexOf(level.text("sfzh"));
+    const QString regionLine =
+        concat(region.text("xm"), "（身份证号", region.text("sfzh"), "）：生源地代码“4201O6”不是数字");
+    const QString levelLine =
+        concat(level.text("xm"), "（身份证号", level.text("sfzh"), "）：学历代码“O1”不是数字");
+    EXPECT_EQ(told(),
+              Texts{warning("导出的数据中有2条记录的代码不是数字，其参考生源地或学历为空：",
+                            regionFirst ? regionLine + "\n" + levelLine : levelLine + "\n" + regionLine)});
+}
+
 TEST(ReviewRules, HeadlinesAndOutcomes)
 {
     EXPECT_EQ(submissionHeadline({{"1"}, 3, 0}), "本次提交审查：\n未审查3人 \n");
@@ -133,6 +176,16 @@ TEST(ReviewRules, HeadlinesAndOutcomes)
     EXPECT_EQ(remarkRequest("7", "  备注 ").lines(), QStringList({"xsda_h=7", "zgsc_comm=备注"}));
     EXPECT_EQ(remarkRefusal(10), "指定的学生不存在！");
     EXPECT_EQ(remarkRefusal(0), std::nullopt);
+
+    // A long list of rows whose codes are no number names the first 20 and how many in all.
+    QList<QVariantList> rows;
+    for (int i = 0; i < 21; ++i)
+        rows.append({concat("学生", i), "4201O6", "4201O6", "1O"});
+    const QStringList lines =
+        codesNoNumberDetail(RowSet({{"xm"}, {"sfzh"}, {"dq_h"}, {"xldm"}}, rows)).split('\n');
+    EXPECT_EQ(lines.size(), 21);
+    EXPECT_EQ(lines.first(), "学生0（身份证号4201O6）：生源地代码“4201O6”，学历代码“1O”不是数字");
+    EXPECT_EQ(lines.last(), "……共21条");
 }
 
 } // namespace

@@ -269,6 +269,7 @@ TEST_F(Dialect, ConversionsAndFunctionsComputeAndFailAsTheServersDo)
         // mod keeps the sign of the dividend and the fraction; substr counts from 1 and from the end.
         {"select mod(7,-3), mod(7.5,2), mod(-7,3), mod(7,0), mod(null,2) from dual", {}, "1|1.5|-1|7|<null>"},
         {"select mod('a',2) from dual", {}, "ORA-01722: invalid number"},
+        {"select mod(7.5,0), mod(?,-1) from dual", {"-9223372036854775808"}, "7.5|0"},
         {"select substr('abcdef',0,2), substr('abcdef',2,-1), substr('abcdef',-2), substr('abcdef',3) from dual",
          {},
          "ab|<null>|ef|cdef"},
@@ -282,6 +283,58 @@ TEST_F(Dialect, ConversionsAndFunctionsComputeAndFailAsTheServersDo)
         const QString got = results(c.sql, c.params);
         EXPECT_TRUE(sameResult(got, c.oracle)) << qPrintable(got);
     }
+}
+
+TEST_F(Dialect, ATextThatAnExpressionMakesIsReadAsANumberWhereANumberIsComparedWithIt)
+{
+    db.script("create table u(code varchar(10)); insert into u values('3'),(null)");
+    struct Case
+    {
+        QString sql;
+        QVariantList params;
+        const char* oracle; ///< What the real server answers, or its message.
+    };
+    const Case cases[]{
+        // Another column, either side, in any of the tables.
+        {"select t.k from t, u where t.k=u.code", {}, "3"},
+        {"select t.k from t join u on u.code>=t.k order by t.k", {}, "1; 2; 3"},
+        {"select t.k from t, r where r.k='q'", {}, "ORA-01722: invalid number"},
+        {"select t.k from t where t.k=t.a", {}, "ORA-01722: invalid number"},
+        // A call, a chain of texts, a case, a bracket, arithmetic, within a condition of several.
+        {"select k from t where k=substr(?,1,1)", {"3O"}, "3"},
+        {"select k from t where k=substr(?,1,6) and n>0", {"1O1"}, "ORA-01722: invalid number"},
+        {"select k from r where k='0'||?", {"4"}, "4"},
+        {"select k from r where k='11'||?", {"O"}, "ORA-01722: invalid number"},
+        {"select k from t where n>0 and k=case when n>6 then b else a end", {}, "ORA-01722: invalid number"},
+        {"select k from t where k=(select v from r where k=1)", {}, "ORA-01722: invalid number"},
+        {"select k from t where k+1=substr(?,2)", {"x3"}, "2"},
+        {"select k from t where length(a)>=nvl(b,'x')", {}, "ORA-01722: invalid number"},
+        {"select k from t where k between substr(?,1,1) and ?||'' order by k", {"2x", "3"}, "2; 3"},
+        {"select k from t where k in (1,substr(?,1,1))", {"y"}, "ORA-01722: invalid number"},
+        {"select case when k=nvl(a,'2') then 1 end from t where k=2", {}, "1"},
+        {"select case when k=nvl(a,'2') then 1 end from t", {}, "ORA-01722: invalid number"},
+        // Null stays null; texts beside texts, and texts made of numbers, compare as before.
+        {"select count(*) from t where k=case when k>3 then a end", {}, "0"},
+        {"select k from t where a=substr(?,1,1)", {"甲乙"}, "1"},
+        {"select k from t where 'x'||k=? and k=k", {"x3"}, "3"},
+        {"select t.k from t, r where t.k=r.k and r.v='b'", {}, "3"},
+        {"select y1.yx_uid from y_yxuser y1 start with y1.yx_uid=? connect by prior y1.yx_uid=y1.owner",
+         {"4"},
+         "4; 6"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql.toStdString());
+        EXPECT_EQ(results(c.sql, c.params).toStdString(), c.oracle);
+    }
+}
+
+TEST_F(Dialect, AWholeNumberBeyondTheDigitsOfADoubleIsReadExactly)
+{
+    db.script("create table big(k bigint); insert into big values(9007199254740992)");
+    EXPECT_EQ(results("select to_number('9007199254740993'), to_number(?) from dual", {"-9007199254740993"}),
+              "9007199254740993|-9007199254740993");
+    EXPECT_EQ(results("select count(*) from big where k=?", {"9007199254740993"}), "0");
+    EXPECT_EQ(results("select count(*) from big where k=?", {"9007199254740992"}), "1");
 }
 
 TEST_F(Dialect, AQuotedTextOfTheServersOtherFormsIsOneText)
