@@ -248,6 +248,43 @@ TEST_F(CentreFaults, AnEditorThatCouldNotOpenARecordKeepsToTheRecordItHolds)
     EXPECT_TRUE(Pdf(path("held.pdf")).lines().join('\n').contains(stored(shown, "xm").toString()));
 }
 
+TEST_F(CentreFaults, TheEditorKeepsItsSizeAndItsPlanTabAndShowsThePlanOnlyOfAReviewedStudent)
+{
+    const QList<std::pair<int, bool>> records{
+        {recordOf(10), true}, {recordOf(0), false}, {recordOf(32), true}, {recordOf(30), true}};
+    QList<int> keys;
+    for (const auto& [key, reviewed] : records) {
+        ASSERT_GT(key, 0);
+        keys.append(key);
+    }
+    openList();
+    listKeys(keys);
+    std::optional<QRect> place;
+    const auto look = [&](bool planShown) {
+        return [&place, planShown](QWidget& dialog) {
+            auto& tabs = find<QTabWidget>(dialog, "PageControl1");
+            EXPECT_EQ(tabs.count(), 4);
+            EXPECT_TRUE(tabs.isTabVisible(3));
+            tabs.setCurrentIndex(3);
+            EXPECT_EQ(tabs.tabText(3), "就业方案");
+            EXPECT_EQ(find(dialog, "FMjyfa").isVisible(), planShown);
+            EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+            if (!place)
+                place = dialog.geometry();
+            EXPECT_EQ(dialog.geometry(), *place);
+            click(dialog, "TeButton2");
+        };
+    };
+    onDialog("增加学生记录", look(false));
+    choose(openMenu(*grid, 1, "姓名"), "增加");
+    for (const auto& [key, reviewed] : records) {
+        SCOPED_TRACE(key);
+        onDialog("修改学生记录", look(reviewed));
+        doubleClickCell(*grid, rowOfKey(key), "姓名");
+    }
+    EXPECT_EQ(told(), Texts{});
+}
+
 TEST_F(CentreFaults, AnAddedRowPrintsTheCertificateOfItsLevel)
 {
     openList();
