@@ -124,7 +124,14 @@ RecordDialog::RecordDialog(QWidget* owner, const RowSet& levels)
         Buttons{submit_, cancelButton(this, "TeButton2")},
     }
         .attachTo(this);
+    // One size for every record: the plan keeps its room on its tab while it is hidden, and the size is taken
+    // while the force box shows and the longer caption of the initial plan stands.
+    QSizePolicy kept = planFrame_->sizePolicy();
+    kept.setRetainSizeWhenHidden(true);
+    planFrame_->setSizePolicy(kept);
+    planCaption_->setText("是否对此学生重新生成初始派遣计划");
     setMinimumWidth(em(56));
+    setFixedSize(sizeHint());
 
     on(review_, &QCheckBox::toggled, this, [this](bool ticked) {
         certificate_->setEnabled(ticked);
@@ -277,7 +284,7 @@ std::optional<StoredRecord> RecordDialog::add(const QString& workYear)
     recordKey_ = "-1";
     takeMajors();
     resetForAdd();
-    tabs_->setTabVisible(3, false);
+    planFrame_->hide();
     editors_["xm"].widget()->setFocus();
     editors_["yx_h1"].widget()->setFocus();
     return run();
@@ -323,7 +330,7 @@ void RecordDialog::load(const Row& row)
     editors_["wysp_h"].setValue(row.value("wysp_h"));
     editors_["yx_h1"].widget()->setFocus();
     const bool planShown = recordState_ >= kReviewPassed;
-    tabs_->setTabVisible(3, planShown);
+    planFrame_->setVisible(planShown);
     if (planShown) {
         if (const std::optional<QString> failure =
                 failureOf([&] { planFrame_->showStudent(keyNumber(recordKey_), planIdentifier_); })) {

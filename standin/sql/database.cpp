@@ -117,13 +117,14 @@ void Database::addColumns(const QString& table, const QStringList& columns)
 
 int Database::exec(const QString& sql, const QVariantList& params)
 {
+    // Guarded before it writes, whatever made a table last, and after it, when it made one: before it is
+    // prepared, since preparing it notes the tables that it makes.
+    guards_->refresh();
     auto known = prepared_.find(sql);
     if (known == prepared_.end())
         known = prepared_.emplace(sql, prepare(sql)).first;
     sqlite3_stmt* statement = known->second.get();
     const auto reset = qScopeGuard([statement] { sqlite3_reset(statement); });
-    // Guarded before it writes, whatever made a table last, and after it, when it made one.
-    guards_->refresh();
     bind(statement, params);
     step(statement);
     guards_->refresh();

@@ -248,6 +248,66 @@ TEST_F(CentreFaults, AnEditorThatCouldNotOpenARecordKeepsToTheRecordItHolds)
     EXPECT_TRUE(Pdf(path("held.pdf")).lines().join('\n').contains(stored(shown, "xm").toString()));
 }
 
+TEST_F(CentreFaults, TheEditorKeepsItsSizeAndItsPlanTabAndShowsThePlanOnlyOfAReviewedStudent)
+{
+    const QList<std::pair<int, bool>> records{
+        {recordOf(10), true}, {recordOf(0), false}, {recordOf(32), true}, {recordOf(30), true}};
+    QList<int> keys;
+    for (const auto& [key, reviewed] : records) {
+        ASSERT_GT(key, 0);
+        keys.append(key);
+    }
+    openList();
+    listKeys(keys);
+    std::optional<QRect> place;
+    const auto look = [&](bool planShown) {
+        return [&place, planShown](QWidget& dialog) {
+            auto& tabs = find<QTabWidget>(dialog, "PageControl1");
+            EXPECT_EQ(tabs.count(), 4);
+            EXPECT_TRUE(tabs.isTabVisible(3));
+            tabs.setCurrentIndex(3);
+            EXPECT_EQ(tabs.tabText(3), "就业方案");
+            EXPECT_EQ(find(dialog, "FMjyfa").isVisible(), planShown);
+            EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+            if (!place)
+                place = dialog.geometry();
+            EXPECT_EQ(dialog.geometry(), *place);
+            click(dialog, "TeButton2");
+        };
+    };
+    onDialog("增加学生记录", look(false));
+    choose(openMenu(*grid, 1, "姓名"), "增加");
+    for (const auto& [key, reviewed] : records) {
+        SCOPED_TRACE(key);
+        onDialog("修改学生记录", look(reviewed));
+        doubleClickCell(*grid, rowOfKey(key), "姓名");
+    }
+    EXPECT_EQ(told(), Texts{});
+}
+
+TEST_F(CentreFaults, TheEditorOffersTheMajorsAndTheLanguageLevelsOfKeysBeyond32Bits)
+{
+    // An institution and a language whose keys are 2^32 above those of the demo's 云泽大学 and 英语.
+    const qint64 institution = (qint64(1) << 32) + 101;
+    const qint64 language = (qint64(1) << 32) + 1;
+    db().exec("insert into y_yx(yx_h,yx_mc,gxjg_h,dq_h) values(?,'越界学院',1,420100)", {institution});
+    db().exec(
+        "insert into y_yxzy(yx_h,yxzy_h,yxzy_nf,yxzy_mc,bxcc_h,xz) values(?,133,2026,'越界英语',1131,'4')",
+        {institution});
+    db().exec("insert into c_wyyz(wyyz_h,wyyz_mc) values(?,'越界语')", {language});
+    db().exec("insert into c_wysp(wysp_h,wysp_mc,wyyz_h) values(901,'越界语四级',?)", {language});
+    openList();
+    onDialog("增加学生记录", [](QWidget& dialog) {
+        fill(dialog, "毕业院校", "越界学院");
+        fill(dialog, "专业", "越界英语");
+        fill(dialog, "外语语种", "越界语");
+        fill(dialog, "外语水平", "越界语四级");
+        click(dialog, "TeButton2");
+    });
+    choose(openMenu(*grid), "增加");
+    EXPECT_EQ(told(), Texts{});
+}
+
 TEST_F(CentreFaults, AnAddedRowPrintsTheCertificateOfItsLevel)
 {
     openList();

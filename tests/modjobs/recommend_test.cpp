@@ -76,6 +76,16 @@ TEST_F(Recommendation, TwoTickedResumesAreRecommendedToTheListedPosition)
     EXPECT_EQ(db().value("select count(*) from q_tjjl where zpzw_h=1 and tj_zt=401").toInt(), 3);
 }
 
+TEST_F(Recommendation, TheInstitutionOfALoginThatWritesItsKeyAsAFractionListsItsPositions)
+{
+    pub::context& login = *pub::svr->getContext();
+    login.setAttribute("login.yx_h", login.getAttribute("login.yx_h") + ".0");
+    QWidget& form = openForm("推荐简历");
+    EXPECT_EQ(told(), Texts{});
+    EXPECT_EQ(columnTexts(find<Grid>(form, "DBAdvStringGrid1"), "职位名称"),
+              Texts({"外贸业务员", "英语翻译实习生", "软件工程师", "仓储管理员", "新闻编辑"}));
+}
+
 TEST_F(Recommendation, TheLanguageTableOfTheLoginIsBuiltOnce)
 {
     const auto languageFetches = [this] {

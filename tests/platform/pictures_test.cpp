@@ -212,7 +212,8 @@ TEST_F(Pictures, ThePicturesThatTheDecoderMakesUpOrCannotReadAreRefused)
     // read the kind, or that it failed. And what it makes up without a word: the rows after a marker that cut
     // arithmetic-coded data, the coefficients of the scans that a progressive picture lacks, the components
     // that no scan coded. Whole pictures of the sizes that the first claims and holds go, and so do whole
-    // ones coded as the others were.
+    // ones coded as the others were, and arithmetic-coded data whose restart markers stand before its last
+    // row.
     const std::map<QString, QString> refusals{
         {"残缺.jpg", "“残缺.jpg”不是完整的JPEG图片，不能上传！"},
         {"12位.jpg", "“12位.jpg”是不能读取的JPEG图片（每个样本12位），不能上传！"},
@@ -220,6 +221,7 @@ TEST_F(Pictures, ThePicturesThatTheDecoderMakesUpOrCannotReadAreRefused)
         {"无量化表.jpg", "“无量化表.jpg”不是完整的JPEG图片，不能上传！"},
         {"算术截断.jpg", "“算术截断.jpg”不是完整的JPEG图片，不能上传！"},
         {"一遍.jpg", "“一遍.jpg”不是完整的JPEG图片，不能上传！"},
+        {"仅直流.jpg", "“仅直流.jpg”不是完整的JPEG图片，不能上传！"},
         {"无色.jpg", "“无色.jpg”不是完整的JPEG图片，不能上传！"},
     };
     for (const auto& [name, bytes] : brokenJpegs()) {
@@ -233,6 +235,7 @@ TEST_F(Pictures, ThePicturesThatTheDecoderMakesUpOrCannotReadAreRefused)
         jpegOf({8, 8}, Qt::darkGreen),
         jpegOf({4000, 3000}, Qt::darkGreen),
         codedPhoto({400, 300}, Coding::Arithmetic),
+        codedPhoto({400, 300}, Coding::ArithmeticRestarts),
         codedPhoto({400, 300}, Coding::ArithmeticProgressive),
         codedPhoto({400, 300}, Coding::Progressive),
         codedPhoto({400, 300}, Coding::ScanPerComponent),
@@ -253,6 +256,14 @@ TEST_F(Pictures, APictureOfMoreScansThanTheBoundIsNeitherTakenNorShown)
     EXPECT_EQ(failureOf([&] { box.showFile(path("多遍.jpg")); }),
               "不能显示多遍.jpg：图片扫描次数过多（883次）。");
     EXPECT_EQ(failureOf([&] { box.showJpeg(heavy); }), "不能显示图片：图片扫描次数过多（883次）。");
+    EXPECT_FALSE(box.hasPicture());
+    // One beyond the bound, in a photograph that is whole.
+    const QByteArray beyond = photoInScans({64, 48}, kMostJpegScans + 1);
+    writeFile(path("a.jpg"), beyond);
+    EXPECT_EQ(failureOf([&] { wholeJpegFile(path("a.jpg")); }),
+              "“a.jpg”的图片扫描次数过多（101次），不能上传！");
+    EXPECT_EQ(failureOf([&] { box.showFile(path("a.jpg")); }), "不能显示a.jpg：图片扫描次数过多（101次）。");
+    EXPECT_EQ(failureOf([&] { box.showJpeg(beyond); }), "不能显示图片：图片扫描次数过多（101次）。");
     EXPECT_FALSE(box.hasPicture());
     // As many as the bound allows: 1 + 14×7 + 1 scans.
     const QByteArray most = manyScansJpeg({64, 48}, (kMostJpegScans - 2) / 14);

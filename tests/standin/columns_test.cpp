@@ -1,8 +1,12 @@
+#include "platform/data/text.h"
 #include "standin/sql/database.h"
 
 #include "tests/support/printers.h"
 
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <functional>
 
@@ -48,6 +52,19 @@ create table tarvex.s(k integer, a varchar(2));
 
     Database db{{}, {2026, 7, 1}};
 };
+
+/// A database file as a program without the guards left it: v's row holds more than c declares.
+QString unguardedFile(const QTemporaryDir& folder)
+{
+    const QString file = folder.filePath("old.db");
+    sqlite3* raw = nullptr;
+    sqlite3_open(file.toUtf8().constData(), &raw);
+    sqlite3_exec(raw,
+                 "create table v(k integer, c varchar(1), d varchar(1)); insert into v values(1,'abc','x')",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(raw);
+    return file;
+}
 
 /// Each way that the stand-in writes a value into a column of w.
 const std::pair<const char*, std::function<void(Database&, const QString&, const QString&)>> kPaths[]{
@@ -140,6 +157,84 @@ TEST_F(Columns, TablesMadeOrRemadeLaterAndTheSitesSchemaAreHeldToTheirColumns)
               }),
               R"(ORA-12899: value too large for column "TARVEX"."S"."A" (actual: 3, maximum: 2))");
     EXPECT_EQ(db.value("select count(*) from tarvex.s").toInt(), 0);
+}
+
+TEST_F(Columns, ATableIsHeldToItsColumnsWhicheverWayItWasMade)
+{
+    const QTemporaryDir folder;
+    const QString old = unguardedFile(folder);
+    const auto make = [](Database& db) { db.script("create table v(c varchar(1))"); };
+    const auto insert = [](Database& db) { db.insert("v", {{"c", "ab"}}); };
+    struct Case
+    {
+        const char* how;
+        std::function<void(Database&)> made;
+        std::function<void(Database&)> write; ///< Of 'ab' into c.
+        const char* table = "v";
+        const char* owner = "FENDREL";
+    };
+    const Case cases[]{
+        {"by value(), written by exec()", [](Database& db) { db.value("create table v(c varchar(1))"); },
+         [](Database& db) { db.exec("insert into v(c) values(?)", {"ab"}); }},
+        {"by value(), written by script()", [](Database& db) { db.value("create table v(c varchar(1))"); },
+         [](Database& db) { db.script("insert into v(c) values('ab')"); }},
+        {"by exec()", [](Database& db) { db.exec("create table v(c varchar(1))"); }, insert},
+        // The cached statement is prepared again as it runs, since the table that it made was dropped; and
+        // value() brings no guard up to date itself.
+        {"anew by a cached statement of exec(), written by value()",
+         [](Database& db) {
+             db.exec("create table v(c varchar(1))");
+             db.exec("drop table v");
+             db.exec("create table v(c varchar(1))");
+         },
+         [](Database& db) { db.value("insert into v(c) values('ab')"); }},
+        // Its guards were undone with it, and it is made again as it was.
+        {"again after a rolled-back script() made it",
+         [&](Database& db) {
+             try {
+                 db.transaction([&] {
+                     make(db);
+                     throw Error("undone");
+                 });
+             } catch (const Error&) {
+             }
+             make(db);
+         },
+         insert},
+        {"after a client's select",
+         [&](Database& db) {
+             db.selectForClient("select dummy from dual", {}, 0);
+             make(db);
+         },
+         insert},
+        {"in a file that script() attached",
+         [&](Database& db) { db.script(concat("attach database '", old, "' as old")); },
+         [](Database& db) {
+             db.insert("old.v", {{"k", 2}, {"c", "ab"}});
+         },
+         "old.v", "OLD"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        Database fresh({}, {2026, 7, 1});
+        EXPECT_EQ(failureOf([&] { c.made(fresh); }), "");
+        EXPECT_EQ(failureOf([&] { c.write(fresh); }),
+                  concat(R"(ORA-12899: value too large for column ")", c.owner,
+                         R"("."V"."C" (actual: 2, maximum: 1))"));
+        EXPECT_EQ(fresh.value(concat("select count(*) from ", c.table, " where c='ab'")).toInt(), 0);
+    }
+}
+
+TEST_F(Columns, ARowThatHoldsMoreThanItsColumnStillTakesAChangeOfAnotherColumn)
+{
+    const QTemporaryDir folder;
+    db.script(concat("attach database '", unguardedFile(folder), "' as old"));
+    EXPECT_EQ(failureOf([&] { db.update("old.v", {{"d", "y"}}, "k=?", {1}); }), "");
+    EXPECT_EQ(db.value("select c||d from old.v").toString(), "abcy");
+    EXPECT_EQ(failureOf([&] {
+                  db.update("old.v", {{"c", "ab"}}, "k=?", {1});
+              }),
+              R"(ORA-12899: value too large for column "OLD"."V"."C" (actual: 2, maximum: 1))");
 }
 
 } // namespace

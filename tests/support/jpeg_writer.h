@@ -12,12 +12,14 @@
 namespace kovra::test {
 
 /// How a JPEG picture is coded: with Huffman codes or arithmetic ones, in one scan of all components, in the
-/// scans of the library's usual progression, or in the scans given.
+/// scans of the library's usual progression, or in the scans given; with a restart marker after every so many
+/// rows of blocks, or none.
 struct JpegCoding
 {
     bool arithmetic = false;
     bool progressive = false;
     std::vector<jpeg_scan_info> scans;
+    int restartRows = 0;
 };
 
 /// The picture, coded as a JPEG file of quality 90 with all components at full resolution. The pictures are
@@ -42,6 +44,7 @@ inline QByteArray encodedJpeg(const QImage& picture, const JpegCoding& coding)
     info.comp_info[0].h_samp_factor = 1;
     info.comp_info[0].v_samp_factor = 1;
     info.arith_code = coding.arithmetic ? TRUE : FALSE;
+    info.restart_in_rows = coding.restartRows;
     if (coding.progressive)
         jpeg_simple_progression(&info);
     if (!coding.scans.empty()) {

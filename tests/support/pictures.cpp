@@ -56,11 +56,36 @@ QByteArray codedPhoto(QSize size, Coding coding)
             photo.setPixel(x, y, qRgb(x * 255 / size.width(), y * 255 / size.height(), (x ^ y) * 37 & 0xFF));
     }
     JpegCoding how;
-    how.arithmetic = coding == Coding::Arithmetic || coding == Coding::ArithmeticProgressive;
+    how.arithmetic = coding == Coding::Arithmetic || coding == Coding::ArithmeticProgressive
+                     || coding == Coding::ArithmeticRestarts;
     how.progressive = coding == Coding::Progressive || coding == Coding::ArithmeticProgressive;
+    if (coding == Coding::ArithmeticRestarts)
+        how.restartRows = 1;
     if (coding == Coding::ScanPerComponent) {
         for (int component = 0; component < 3; ++component)
             how.scans.push_back({1, {component}, 0, 63, 0, 0});
+    }
+    if (coding == Coding::DcAlone)
+        how.scans.push_back({3, {0, 1, 2}, 0, 0, 0, 0});
+    return encodedJpeg(photo, how);
+}
+
+QByteArray photoInScans(QSize size, int scans)
+{
+    QImage photo(size, QImage::Format_Grayscale8);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x)
+            photo.scanLine(y)[x] = uchar((x ^ y) * 37);
+    }
+    JpegCoding how;
+    how.scans.push_back({1, {0}, 0, 0, 0, 0});
+    for (int coefficient = 1; coefficient < 64; ++coefficient) {
+        if (coefficient <= scans - 64) {
+            how.scans.push_back({1, {0}, coefficient, coefficient, 0, 1});
+            how.scans.push_back({1, {0}, coefficient, coefficient, 1, 0});
+        } else {
+            how.scans.push_back({1, {0}, coefficient, coefficient, 0, 0});
+        }
     }
     return encodedJpeg(photo, how);
 }

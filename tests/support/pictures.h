@@ -69,12 +69,24 @@ inline QByteArray losslessJpeg(QSize size)
     return jpeg + QByteArray("\xFF\xD9", 2);
 }
 
-/// How a photograph is coded: arithmetic-coded, in one scan or progressive; progressive in the scans that
-/// cameras write; in a scan for each component.
-enum class Coding { Arithmetic, ArithmeticProgressive, Progressive, ScanPerComponent };
+/// How a photograph is coded: arithmetic-coded, in one scan or progressive, or in one scan with a restart
+/// marker after each row of blocks; progressive in the scans that cameras write; in a scan for each
+/// component; progressive in one scan of the DC coefficients alone.
+enum class Coding {
+    Arithmetic,
+    ArithmeticProgressive,
+    ArithmeticRestarts,
+    Progressive,
+    ScanPerComponent,
+    DcAlone
+};
 
 /// A colour photograph of `size`, with detail in every row, coded so.
 QByteArray codedPhoto(QSize size, Coding coding);
+
+/// A grey photograph of `size`, whole in `scans` scans, 64 to 127: one for the DC coefficients and one for
+/// each of the others, the first of which are coded in two, half their bits and then the rest.
+QByteArray photoInScans(QSize size, int scans);
 
 /// The JPEG picture with its first `scans` scans alone, ended there.
 QByteArray firstScansOf(const QByteArray& jpeg, int scans);
@@ -89,8 +101,9 @@ QByteArray manyScansJpeg(QSize size, int alone = 63);
 /// pixels before the coded data of 8×8, two kinds that the decoder does not read (12 bits a sample, and
 /// lossless), a component that points at a quantisation table that there is not, and pictures that the
 /// decoder makes up without a warning: arithmetic-coded data that an end marker cuts at half, a progressive
-/// picture with the first of its 10 scans alone, and the brightness alone of a picture with a scan for each
-/// component. And one that a decoder takes long over: 7071×7071 pixels in 883 scans.
+/// picture with the first of its 10 scans alone, one whose only scan codes the DC coefficients, and the
+/// brightness alone of a picture with a scan for each component. And one that a decoder takes long over:
+/// 7071×7071 pixels in 883 scans.
 inline QList<std::pair<QString, QByteArray>> brokenJpegs()
 {
     const QByteArray whole = jpegOf({400, 300}, Qt::darkGreen);
@@ -124,6 +137,7 @@ inline QList<std::pair<QString, QByteArray>> brokenJpegs()
             {"无量化表.jpg", noTable},
             {"算术截断.jpg", arithmetic.first(half) + "\xFF\xD9"},
             {"一遍.jpg", firstScansOf(codedPhoto({400, 300}, Coding::Progressive), 1)},
+            {"仅直流.jpg", codedPhoto({400, 300}, Coding::DcAlone)},
             {"无色.jpg", firstScansOf(codedPhoto({400, 300}, Coding::ScanPerComponent), 1)},
             {"多遍.jpg", manyScansJpeg({7071, 7071})}};
 }
