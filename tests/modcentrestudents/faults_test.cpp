@@ -308,6 +308,27 @@ TEST_F(CentreFaults, TheEditorOffersTheMajorsAndTheLanguageLevelsOfKeysBeyond32B
     EXPECT_EQ(told(), Texts{});
 }
 
+TEST_F(CentreFaults, AnInstitutionKeyBeyond32BitsIsStoredAsItWasSent)
+{
+    const qint64 institution = (qint64(1) << 32) + 101;
+    db().exec("insert into y_yx(yx_h,yx_mc,gxjg_h,dq_h) values(?,'越界学院',1,420100)", {institution});
+    db().exec("insert into y_yxzy(yx_h,yxzy_h,yxzy_nf,yxzy_mc,bxcc_h,xz)"
+              " select ?,yxzy_h,yxzy_nf,'越界英语',bxcc_h,xz from y_yxzy where yx_h=? and yxzy_mc='英语'",
+              {institution, standin::demo::kInstitution});
+    openList();
+    onDialog("增加学生记录", [](QWidget& dialog) {
+        fillNewRecord(dialog);
+        fill(dialog, "毕业院校", "越界学院");
+        fill(dialog, "专业", "越界英语");
+        click(dialog, "TeButton1");
+    });
+    choose(openMenu(*grid), "增加");
+    EXPECT_EQ(sent().value(0).last(), "yx_h=4294967397");
+    EXPECT_EQ(db().value("select yx_h1||'' from p_pq where sfz_h='420111200403151226'").toString(),
+              "4294967397");
+    told();
+}
+
 TEST_F(CentreFaults, AnAddedRowPrintsTheCertificateOfItsLevel)
 {
     openList();

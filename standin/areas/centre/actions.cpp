@@ -47,12 +47,12 @@ FieldValues recordValues(const Call& call)
 }
 
 /// The institution of the authority, or a refusal.
-int governedInstitution(const Call& call, const QVariant& institution)
+qint64 governedInstitution(const Call& call, const QVariant& institution)
 {
     require(call.db.value("select 1 from y_yx where yx_h=? and gxjg_h=?", {institution, call.user.authority})
                 .isValid(),
             NoPermission);
-    return institution.toInt();
+    return institution.toLongLong();
 }
 
 /// The record's state, when it belongs to the authority.
@@ -64,7 +64,7 @@ std::optional<Row> governedRecord(const Call& call, int key)
     return found.isEmpty() ? std::nullopt : std::optional(found[0]);
 }
 
-void checkMajor(const Call& call, int institution, const QVariant& major, const QVariant& year)
+void checkMajor(const Call& call, qint64 institution, const QVariant& major, const QVariant& year)
 {
     require(
         call.db
@@ -131,7 +131,7 @@ Reply addRecord(const Call& call)
     for (const QString& field : kRecordFields)
         require(kOptionalOnAdd.contains(field) || call.request.has(field));
     require(call.request.has("yx_h"));
-    const int institution = governedInstitution(call, call.request.text("yx_h"));
+    const qint64 institution = governedInstitution(call, call.request.text("yx_h"));
     FieldValues values = recordValues(call);
     const auto valueOf = [&](const QString& field) {
         return std::ranges::find(values, field, &FieldValue::field)->value;
@@ -161,7 +161,7 @@ Reply modifyRecord(const Call& call)
     const auto found = [&](const QString& field) {
         return std::ranges::find(values, field, &FieldValue::field);
     };
-    const int institution = record->integer("yx_h1");
+    const qint64 institution = record->largeInteger("yx_h1");
     if (const auto major = found("yxzy_h1"); major != values.end()) {
         require(major->value.isValid());
         const auto year = found("yxzy_nf1");
@@ -215,10 +215,10 @@ Reply moveBinding(const Call& call)
 {
     const int source = call.request.integer("xsda_todel");
     const int target = call.request.integer("xsda_tobind");
-    const int institution = call.request.integer("yx_h");
+    const qint64 institution = call.request.key("yx_h");
     const auto ofInstitution = [&](int key) {
         const std::optional<Row> record = governedRecord(call, key);
-        return record && record->integer("yx_h1") == institution;
+        return record && record->largeInteger("yx_h1") == institution;
     };
     if (!ofInstitution(target) || isBound(call, target))
         return Reply::code(10);
