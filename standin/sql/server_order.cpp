@@ -61,7 +61,9 @@ void orderItems(const QList<SqlToken>& tokens, qsizetype first, QList<Insertion>
     for (qsizetype i = first;; ++i) {
         const bool isEnd = i == tokens.size() || endsOrderList(tokens[i]);
         if (!isEnd && tokens[i].is(u"(")) {
-            i = closingBracket(tokens, i);
+            // SQLite refuses a bracket that is not closed.
+            if ((i = closingBracket(tokens, i)) == tokens.size())
+                return;
             continue;
         }
         if (!isEnd && !tokens[i].is(u","))

@@ -371,6 +371,7 @@ TEST_F(Dialect, NullsComeLastAscendingAndFirstDescendingUnlessTheStatementPlaces
          " from t order by (select max(a) from t),k",
          "1|1; 2|2; 3|3"},
         {"select a from t union select '乙' from dual order by 1", "丙; 甲; 乙; <null>"},
+        {"select k from t order by (k", "incomplete input"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sql);
