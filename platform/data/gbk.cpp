@@ -80,6 +80,32 @@ std::optional<QString> decodePairs(QByteArrayView bytes)
     return text;
 }
 
+/// The GBK bytes of each character of the BMP, learnt once from the pairs and the single bytes above ASCII.
+const std::vector<quint16>& codeOfCharacter()
+{
+    static const std::vector<quint16> table = [] {
+        std::vector<quint16> codes(0x10000);
+        for (int byte = 0; byte < 0x80; ++byte)
+            codes[size_t(byte)] = quint16(byte);
+        // A lead byte alone may decode to a character that it does not stand for (0xA4 to "¤").
+        QStringDecoder decoder("GBK", QStringDecoder::Flag::Stateless);
+        for (int byte = 0x80; byte <= 0xFF; ++byte) {
+            const QByteArray single(1, char(byte));
+            const QString character = decoder(single);
+            if (character.size() == 1 && encodeExactly(character) == single)
+                codes[character[0].unicode()] = quint16(byte);
+        }
+        const std::vector<char16_t>& characters = characterOfPair();
+        for (size_t pair = 0; pair < characters.size(); ++pair) {
+            if (const char16_t character = characters[pair]; character != 0 && codes[character] == 0)
+                codes[character] =
+                    quint16((kFirstLead + pair / kTrails) << 8 | (kFirstTrail + pair % kTrails));
+        }
+        return codes;
+    }();
+    return table;
+}
+
 int bytesOf(QChar unit)
 {
     if (unit.isLowSurrogate())
@@ -132,6 +158,11 @@ QString left(const QString& text, qsizetype bytes)
     while (end < text.size() && (bytes -= bytesOf(text[end])) >= 0)
         ++end;
     return text.first(end);
+}
+
+quint16 codeOf(char16_t character)
+{
+    return codeOfCharacter()[character];
 }
 
 } // namespace kovra::gbk

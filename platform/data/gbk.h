@@ -18,4 +18,9 @@ qsizetype length(QStringView text);
 /// The longest beginning of `text` that takes at most `bytes` bytes.
 QString left(const QString& text, qsizetype bytes);
 
+/// The bytes of a character in GBK as one number: an ASCII character's own, a pair's lead byte above its
+/// trail byte (0xB0A1 for 啊); 0 for a character that GBK lacks (and for U+0000). Texts in the order of these
+/// numbers, character by character, are in the order of their bytes.
+quint16 codeOf(char16_t character);
+
 } // namespace kovra::gbk

@@ -21,7 +21,8 @@ QVariant cellOf(sqlite3_stmt* statement, int column)
     case SQLITE_INTEGER:
         return qint64(sqlite3_column_int64(statement, column));
     case SQLITE_FLOAT:
-        return sqlite3_column_double(statement, column);
+        // The server's numbers are decimal: what binary arithmetic leaves beyond 15 digits is not there.
+        return decimal(sqlite3_column_double(statement, column));
     default:
         const QString text =
             QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)));
@@ -246,7 +247,7 @@ RowSet Database::fetch(const QString& sql, const QVariantList& params, int rowLi
 
     QList<ResultColumn> results;
     for (int column = 0; column < columns; ++column)
-        results.append(ResultColumn{sqlite3_column_name(statement.get(), column),
+        results.append(ResultColumn{withoutServerOrder(sqlite3_column_name(statement.get(), column)),
                                     sqlite3_column_decltype(statement.get(), column)});
     const auto declaredTypeOf = [this](const QString& column) {
         const Statement tables = prepare("select name from sqlite_master where type='table'");

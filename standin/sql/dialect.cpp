@@ -30,32 +30,6 @@ QVariant numberOf(double value)
     return isWhole ? QVariant(qint64(value)) : QVariant(value);
 }
 
-/// `value` to 15 significant digits, so that 0.58 * 100 is 58 and not 57.999…, as in decimal arithmetic.
-double decimal(double value)
-{
-    return QString::number(value, 'g', 15).toDouble();
-}
-
-/// An argument that the server converts to a number; null for null. A text that is no number fails.
-std::optional<QVariant> numberArgument(sqlite3_value* value)
-{
-    switch (sqlite3_value_type(value)) {
-    case SQLITE_NULL:
-        return std::nullopt;
-    case SQLITE_INTEGER:
-        return QVariant(qint64(sqlite3_value_int64(value)));
-    case SQLITE_FLOAT:
-        return QVariant(sqlite3_value_double(value));
-    default:
-        const QString text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(value)));
-        if (text.isEmpty())
-            return std::nullopt;
-        if (std::optional<QVariant> number = numberIn(text))
-            return number;
-        throw SqlError("ORA-01722: invalid number");
-    }
-}
-
 /// to_char of a number, a moment or a text: a moment is a text that reads as one, a text that reads as a
 /// number is one. A format is read as the value's kind has it, and one of the other kind fails.
 QVariant toChar(sqlite3_value** values, int count, const Database&)
@@ -262,6 +236,30 @@ int comparePasswords(void*, int hashSize, const void* hash, int typedSize, const
 
 } // namespace
 
+double decimal(double value)
+{
+    return QString::number(value, 'g', 15).toDouble();
+}
+
+std::optional<QVariant> numberArgument(sqlite3_value* value)
+{
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_NULL:
+        return std::nullopt;
+    case SQLITE_INTEGER:
+        return QVariant(qint64(sqlite3_value_int64(value)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_value_double(value));
+    default:
+        const QString text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(value)));
+        if (text.isEmpty())
+            return std::nullopt;
+        if (std::optional<QVariant> number = numberIn(text))
+            return number;
+        throw SqlError("ORA-01722: invalid number");
+    }
+}
+
 void installDialect(sqlite3* db, const Database& clock)
 {
     constexpr int any = -1;
@@ -287,7 +285,9 @@ void installDialect(sqlite3* db, const Database& clock)
     for (const auto& [name, arguments, function] : functions)
         sqlite3_create_function(db, name, arguments, SQLITE_UTF8, const_cast<Database*>(&clock), function,
                                 nullptr, nullptr);
+    installDecimalSums(db);
     sqlite3_create_collation(db, "password", SQLITE_UTF8, nullptr, comparePasswords);
+    sqlite3_create_collation(db, "gbk", SQLITE_UTF8, nullptr, compareAsGbk);
     sqlite3_exec(
         db,
         "pragma case_sensitive_like=on; create temp table dual(dummy varchar(1)); insert into dual values('X')",
@@ -303,7 +303,7 @@ QString toSqlite(const QString& sql)
     // SQLite takes "in ()" for an empty set; the real server's database refuses it.
     if (sql.contains(emptyList))
         throw SqlError("missing expression: an empty list in ()");
-    return QString(sql).replace(bareWord, "sysdate()");
+    return withServerOrder(QString(sql).replace(bareWord, "sysdate()"));
 }
 
 } // namespace kovra::standin

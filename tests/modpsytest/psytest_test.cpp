@@ -186,6 +186,45 @@ TEST_F(PsyTest, ASubFactorWhoseOptionsAllScoreNothingShowsNoPercentageInTheRepor
     EXPECT_GE(Pdf(path("report.pdf")).pageCount(), 3);
 }
 
+TEST_F(PsyTest, TheReportPrintsAShareOfTheTopScoreAsTheServersDecimalNumbersGiveIt)
+{
+    const Row member = db().select("select h.xm,r.result_h from xs_xshy h join result r on r.xshy_h=h.xshy_h"
+                                   " where h.yx_h=101 order by r.result_h limit 1")
+                           .first();
+    // 言语理解 scores up to 100, and the member scored 29 of them: 29 per cent, which a binary double
+    // would make 28.999999999999996.
+    db().exec(
+        "update tm_slct_xx set score=score*10 where tms_h in (select tms_h from tm_slct where cfct_h=101)");
+    db().exec("update cfactorpy set fzscore=fzscore*10 where cfct_h=101");
+    db().exec("update result_detail set fctscore=29 where cfct_h=101 and result_h=?",
+              {member.integer("result_h")});
+    logIn();
+    QWidget& form = openForm("职业素质测评统计");
+    QDir().mkpath(path("report"));
+    writeFile(path("report/kovra_university_psyexam_tjForm_frxkbmMemTable1.fr3"),
+              readFile(":/modpsytest/personal.fr3"));
+    pick(form, "Gr_TypeTeSComboBox", "姓名");
+    type(form, "Gr_Key", member.text("xm"));
+    click(form, "Gr_Tj");
+    Grid& members = find<Grid>(form, "DBAdvStringGrid8");
+    doubleClickCell(members, rowOf(members, "姓名", member.text("xm")), "身份证号");
+    Grid& tests = find<Grid>(form, "DBAdvStringGrid9");
+    ASSERT_EQ(tests.table().record(1).text("result_h"), member.text("result_h"));
+    onDialog("打印预览", [&](QWidget& preview) {
+        willChoose(path("report.pdf"));
+        click(preview, "print");
+    });
+    doubleClickCell(tests, 1, "打印测试报告");
+    const Pdf pdf(path("report.pdf"));
+    Texts rows;
+    for (int page = 1; page <= pdf.pageCount(); ++page)
+        for (const QString& line : pdf.lines(page))
+            if (line.startsWith("言语理解"))
+                rows.append(line);
+    // The chart's label, then the row of the table of grades.
+    EXPECT_EQ(rows, Texts({"言语理解", "言语理解 29 你的言语理解 较差。"}));
+}
+
 TEST_F(PsyTest, EachKeyTypeFindsMembersWithTestsListedOnceAndAFailedPrintShowsNoEarlierMember)
 {
     logIn();

@@ -30,6 +30,8 @@ TEST_F(CertificateHandOver, ACertificateIsScannedInThenCollectedOrSentByCourier)
     EXPECT_EQ(textOf(form, "ComboBox1"), "可领取报到证");
     query(form, "全部");
     EXPECT_EQ(grid(form).table().recordCount(), 5) << "states 5, 7 and 8";
+    // By the certificate's arrival, as the server orders: those that have not come yet last.
+    EXPECT_EQ(grid(form).table().rows().texts("xssqpq_h"), Texts({"12", "13", "14", "9", "10"}));
     EXPECT_FALSE(find(form, "Button2").isVisible());
     shot(form, "redispatch-handover");
 

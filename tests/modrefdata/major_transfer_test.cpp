@@ -120,7 +120,9 @@ TEST_F(MajorTransfer, CopiesLastYearsMajorsOnce)
     click(*form, "level1111");
     EXPECT_EQ(textOf(*form, "StaticText3"), "去年硕士研究生共有专业3个");
     click(*form, "TeButton6");
-    wire.breakRequest(3, Fault::Refused);
+    // In the order of their departments: 管理系 and 计算机系, both copied already, then 经济系's 金融学,
+    // which goes; the second fails on the way.
+    wire.breakRequest(2, Fault::Refused);
     click(*form, "TeButton7");
     EXPECT_EQ(told(),
               Texts{info("选择了3个专业,成功复制的专业1个,复制失败的专业2个,其中已经复制过的专业1个")});

@@ -43,6 +43,9 @@ TEST_F(Majors, AddsOneWithCodesProposedFromItsName)
     const int before = cachedMajors();
     EXPECT_EQ(tree->topLevelItem(0)->text(0), "2026年院校专业(16个)");
     EXPECT_EQ(textOf(*form, "majorCount"), "当前专业记录：8条");
+    EXPECT_EQ(columnTexts(*grid, "专业名称"), Texts({"汉语言文学", "会计学", "机械工程", "计算机科学与技术",
+                                                     "日语", "软件工程", "土木工程", "英语"}))
+        << "by name, as the server orders its texts";
     onDialog("编辑专业信息", [this](QWidget& dialog) {
         shot(dialog, "refdata-major-new");
         click(dialog, "TeButton1");
@@ -162,7 +165,7 @@ TEST_F(Majors, FiltersTicksAndExports)
     db().exec("delete from y_user_zy where yx_uid=1 and yxzy_h not in (111,139)");
     willExport(*this, path("governed.xlsx"));
     choose(*grid, "导出管辖专业");
-    EXPECT_EQ(readExported(path("governed.xlsx")).texts("专业名称"), Texts({"日语", "计算机应用技术"}));
+    EXPECT_EQ(readExported(path("governed.xlsx")).texts("专业名称"), Texts({"计算机应用技术", "日语"}));
 
     EXPECT_EQ(find<QComboBox>(*form, "cbnf").count(), 2);
     pick(*form, "cbnf", "2025");
@@ -172,6 +175,14 @@ TEST_F(Majors, FiltersTicksAndExports)
     click(*form, "TeButton8");
     EXPECT_EQ(readExported(path("past.xlsx")).size(), 19);
     EXPECT_EQ(told(), Texts(3, info("导出完成！")));
+
+    // By level, campus, department and name, as the server orders: majors without a campus after those
+    // with one, texts by their GBK bytes.
+    pick(*form, "cbnf", "2024");
+    EXPECT_EQ(columnTexts(find<Grid>(*form, "DBAdvStringGrid2"), "专业名称"),
+              Texts({"材料科学与工程", "企业管理", "计算机应用技术", "教育学原理", "法学", "计算机科学与技术",
+                     "软件工程", "机械工程", "土木工程", "会计学", "英语", "汉语言文学", "日语",
+                     "计算机网络技术", "电子商务", "数控技术应用"}));
 }
 
 TEST_F(Majors, AFailedLoadKeepsTheRowsUnderTheirOwnLevel)

@@ -75,12 +75,13 @@ TEST_F(Review, TheTreeListsOnlyMajorsWithWaitingRequests)
     QWidget& form = openReview();
     TreeNode& root = node(tree(form), "2026年管辖专业");
     EXPECT_EQ(root.text(0), "2026年管辖专业(申请修改档案8人)");
+    // By level, then by name as the server orders its texts: by their GBK bytes, in pinyin.
     EXPECT_EQ(childTexts(root), (Texts{
+                                    "汉语言文学[本科生][4年][中文系](1人)",
                                     "会计学[本科生][4年][管理系](2人)",
                                     "机械工程[本科生][4年][西校区][机械系](1人)",
-                                    "汉语言文学[本科生][4年][中文系](1人)",
-                                    "英语[本科生][4年][外语系](2人)",
                                     "计算机科学与技术[本科生][4年][东校区][计算机系](1人)",
+                                    "英语[本科生][4年][外语系](2人)",
                                     "计算机网络技术[专科生][3年][东校区][计算机系](1人)",
                                     "所有申请学生",
                                 }));

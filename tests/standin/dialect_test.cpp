@@ -402,6 +402,114 @@ TEST_F(Dialect, AListOfMoreThanAThousandExpressionsIsRefusedWithTheServersMessag
         "5");
 }
 
+TEST_F(Dialect, NullsComeLastAscendingAndFirstDescendingUnlessTheStatementPlacesThem)
+{
+    struct Case
+    {
+        const char* sql;
+        const char* oracle;
+    };
+    const Case cases[]{
+        {"select k from t order by a", "3; 1; 2"},
+        {"select k from t order by a asc, k", "3; 1; 2"},
+        {"select k from t order by a desc", "2; 1; 3"},
+        {"select k from t order by b, k desc", "3; 2; 1"},
+        {"select k from t order by a nulls first", "2; 3; 1"},
+        {"select k from t order by a desc nulls last", "1; 3; 2"},
+        {"select k from t order by nvl(b,a) desc, 1", "2; 1; 3"},
+        // In a subquery, a window and a union, to the ends of their items.
+        {"select k from (select k from t order by a desc) where rownum < 2", "2"},
+        {"select k,row_number() over (order by a) from t order by k", "1|2; 2|3; 3|1"},
+        {"select k,sum(k) over (partition by n order by b desc rows between unbounded preceding and current row)"
+         " from t order by (select max(a) from t),k",
+         "1|1; 2|2; 3|3"},
+        {"select a from t union select '乙' from dual order by 1", "丙; 甲; 乙; <null>"},
+        {"select k from t order by (k", "incomplete input"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        EXPECT_EQ(results(c.sql).toStdString(), c.oracle);
+    }
+    // The stand-in's own statements order alike, as the server's actions run on the same database.
+    EXPECT_EQ(db.value("select k from t order by a limit 1").toInt(), 3);
+    EXPECT_EQ(db.value("select k from t order by a desc limit 1").toInt(), 2);
+}
+
+TEST_F(Dialect, TextsCompareByTheirBytesInGbk)
+{
+    // A key of its own, whose index SQLite would otherwise read in the order of UTF-8.
+    db.script(
+        "create table m(mc varchar(40) primary key, n integer);"
+        "insert into m values('会计学',1),('汉语言文学',1),('法学',2),('英语',2),('计算机科学与技术',1),"
+        "('Zh',3),('x?',3),('x😀',3),('x@',3)");
+    struct Case
+    {
+        QString sql;
+        QVariantList params;
+        const char* oracle;
+    };
+    const Case cases[]{
+        // Pinyin among the common characters, ASCII before them; a character that GBK lacks is stored as
+        // "?", and ties with it only in its bytes.
+        {"select mc from m order by mc",
+         {},
+         "Zh; x?; x😀; x@; 法学; 汉语言文学; 会计学; 计算机科学与技术; 英语"},
+        {"select mc from m where n<3 order by mc desc",
+         {},
+         "英语; 计算机科学与技术; 会计学; 汉语言文学; 法学"},
+        {"select max(mc), min(mc), max(nvl(mc,'')) from m where n<3", {}, "英语|法学|英语"},
+        {"select n, max(mc) from m group by n order by n", {}, "1|计算机科学与技术; 2|英语; 3|x@"},
+        {"select mc from m where mc<? order by n, mc", {"会计学"}, "汉语言文学; 法学; Zh; x?; x😀; x@"},
+        {"select mc from m where n<3 and mc between '汉' and '计' order by mc", {}, "汉语言文学; 会计学"},
+        {"select mc from m where n<3 and substr(mc,1,1) not between ? and '计' order by mc",
+         {"汉"},
+         "法学; 英语"},
+        {"select mc from m where n<3 and substr(mc,1,1)||'' >= '计' order by mc",
+         {},
+         "计算机科学与技术; 英语"},
+        // Equal texts alone are equal.
+        {"select count(distinct mc), count(*) from m where mc in ('x?','x😀')", {}, "2|2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql.toStdString());
+        EXPECT_EQ(results(c.sql, c.params).toStdString(), c.oracle);
+    }
+    // A column without a name of its own is named by its expression, as the statement wrote it.
+    const RowSet named = db.selectForClient(
+        "select max(mc), n>1, row_number() over (order by mc desc) from m group by n", {}, 0);
+    QStringList names;
+    for (const Field& field : named.fields())
+        names.append(field.name);
+    EXPECT_EQ(names.join('|'), "max(mc)|n>1|row_number() over (order by mc desc)");
+}
+
+TEST_F(Dialect, ArithmeticAndSumsGiveTheServersDecimalNumbers)
+{
+    struct Case
+    {
+        const char* sql;
+        const char* oracle;
+    };
+    const Case cases[]{
+        {"select trunc(29/100,2)*100, 0.1+0.2, 1.15*100, 3*1.1, 1-0.9 from dual", "29|0.3|115|3.3|0.1"},
+        {"select 1/3, 2/3*3, 1e-7*3 from dual", "0.333333333333333|2|0.0000003"},
+        {"with c(i) as (select 1 from dual union all select i+1 from c where i<1000) select sum(0.1), avg(0.1),"
+         " sum(i*0.01), sum(i) from c",
+         "100|0.1|5005|500500"},
+        {"select avg(v), sum(v) from (select 0.1 v from dual union all select 0.2 from dual)", "0.15|0.3"},
+        {"select sum(k), avg(n), sum(distinct n*0) from t", "6|4.33333333333333|0"},
+        {"select sum(k), avg(k) from t where k>3", "<null>|<null>"},
+        {"select sum(a) from t", "ORA-01722: invalid number"},
+        // In a window, also as rows leave its frame.
+        {"select k, sum(0.1) over (order by k), sum(k*1.1) over (order by k rows 1 preceding) from t order by k",
+         "1|0.1|1.1; 2|0.2|3.3; 3|0.3|5.5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        EXPECT_EQ(results(c.sql).toStdString(), c.oracle);
+    }
+}
+
 TEST_F(Dialect, ALoopInTheTreeEndsItsBranch)
 {
     db.exec("update y_yxuser set owner=6 where yx_uid=2");
