@@ -1,4 +1,5 @@
 #include "standin/sql/dialect.h"
+#include "standin/sql/insertions.h"
 
 #include "platform/data/sql_tokens.h"
 
@@ -367,31 +368,10 @@ QString withNumberComparisons(const QString& sql, sqlite3* db)
             }
         }
     }
-    // At one place the closing brackets come first, the inner before the outer, then the opening ones, the
-    // outer before the inner.
-    struct Insertion
-    {
-        qsizetype at;
-        bool opens;
-        qsizetype order;
-        const char* text;
-    };
-    QList<Insertion> insertions;
-    for (const auto& [first, last] : converted) {
-        const qsizetype start = tokens[first].start;
-        const qsizetype end = tokens[last].end;
-        insertions.append({end, false, end - start, ")"});
-        insertions.append({start, true, start - end, "number__("});
-    }
-    std::ranges::stable_sort(insertions, {},
-                             [](const Insertion& i) { return std::tuple(i.at, i.opens, i.order); });
-    QString result;
-    qsizetype done = 0;
-    for (const Insertion& insertion : insertions) {
-        result += sql.sliced(done, insertion.at - done) + insertion.text;
-        done = insertion.at;
-    }
-    return result + sql.sliced(done);
+    Insertions insertions;
+    for (const auto& [first, last] : converted)
+        insertions.enclose(tokens[first].start, tokens[last].end, "number__(", ")");
+    return insertions.into(sql);
 }
 
 } // namespace kovra::standin

@@ -1,5 +1,6 @@
 #include "standin/sql/database.h"
 #include "standin/sql/dialect.h"
+#include "standin/sql/insertions.h"
 
 #include "platform/data/sql_tokens.h"
 #include "platform/data/text.h"
@@ -95,16 +96,7 @@ QString withOracleOperators(const QString& sql)
 {
     const QList<Token> tokens = tokensOf(sql);
     std::set<std::pair<qsizetype, qsizetype>> operands;
-    // At one place the closing brackets come first, the inner before the outer, then the opening ones,
-    // the outer before the inner.
-    struct Insertion
-    {
-        qsizetype at;
-        bool opens;
-        qsizetype order;
-        QString text;
-    };
-    QList<Insertion> insertions;
+    Insertions insertions;
     for (qsizetype i = 0; i < tokens.size(); ++i) {
         if (tokens[i].text == "/") {
             if (i + 1 == tokens.size())
@@ -115,10 +107,8 @@ QString withOracleOperators(const QString& sql)
             if (isSigned && first + 1 == tokens.size())
                 throw SqlError("/ without a divisor");
             const qsizetype last = operandEnd(tokens, isSigned ? first + 1 : first);
-            insertions.append({tokens[i].start, false, 0, "*1.0"});
-            insertions.append({tokens[last].end, false, tokens[last].end - tokens[first].start, ")"});
-            insertions.append(
-                {tokens[first].start, true, tokens[first].start - tokens[last].end, "divisor__("});
+            insertions.add(tokens[i].start, "*1.0");
+            insertions.enclose(tokens[first].start, tokens[last].end, "divisor__(", ")");
         } else if (tokens[i].text == "||") {
             if (i == 0 || i + 1 == tokens.size())
                 throw SqlError("|| without an operand");
@@ -126,19 +116,9 @@ QString withOracleOperators(const QString& sql)
             operands.emplace(i + 1, operandEnd(tokens, i + 1));
         }
     }
-    for (const auto& [first, last] : operands) {
-        insertions.append({tokens[last].end, false, tokens[last].end - tokens[first].start, ",'')"});
-        insertions.append({tokens[first].start, true, tokens[first].start - tokens[last].end, "ifnull("});
-    }
-    std::ranges::stable_sort(insertions, {},
-                             [](const Insertion& i) { return std::tuple(i.at, i.opens, i.order); });
-    QString result;
-    qsizetype done = 0;
-    for (const Insertion& insertion : insertions) {
-        result += sql.sliced(done, insertion.at - done) + insertion.text;
-        done = insertion.at;
-    }
-    return result + sql.sliced(done);
+    for (const auto& [first, last] : operands)
+        insertions.enclose(tokens[first].start, tokens[last].end, "ifnull(", ",'')");
+    return insertions.into(sql);
 }
 
 /// The start of the text inside a q'…' or nq'…' literal: after its quote and its delimiter.

@@ -1,5 +1,7 @@
 #include "standin/sql/dialect.h"
 
+#include "standin/sql/insertions.h"
+
 #include "platform/data/gbk.h"
 #include "platform/data/sql_tokens.h"
 
@@ -47,15 +49,9 @@ bool endsOrderList(const SqlToken& token)
            || (token.kind == SqlTokenKind::Word && words.contains(token.text));
 }
 
-struct Insertion
-{
-    qsizetype at;
-    QString text;
-};
-
 /// Each item of the "order by" whose items begin at `first`: the collation after its expression, unless it
 /// names one, and where its nulls go, unless it says so.
-void orderItems(const QList<SqlToken>& tokens, qsizetype first, QList<Insertion>& insertions)
+void orderItems(const QList<SqlToken>& tokens, qsizetype first, Insertions& insertions)
 {
     qsizetype start = first;
     for (qsizetype i = first;; ++i) {
@@ -78,9 +74,9 @@ void orderItems(const QList<SqlToken>& tokens, qsizetype first, QList<Insertion>
                 --expressionEnd;
             const bool isCollated = expressionEnd - 1 > start && tokens[expressionEnd - 1].is(u"collate");
             if (expressionEnd >= start && !isCollated)
-                insertions.append({tokens[expressionEnd].end, kCollation});
+                insertions.add(tokens[expressionEnd].end, kCollation);
             if (!placesNulls)
-                insertions.append({tokens[last].end, descends ? kNullsFirst : kNullsLast});
+                insertions.add(tokens[last].end, descends ? kNullsFirst : kNullsLast);
         }
         if (isEnd)
             return;
@@ -118,20 +114,20 @@ int compareAsGbk(void*, int size, const void* text, int otherSize, const void* o
 QString withServerOrder(const QString& sql)
 {
     const QList<SqlToken> tokens = sqlTokens(sql);
-    QList<Insertion> insertions;
+    Insertions insertions;
     for (qsizetype i = 0; i < tokens.size(); ++i) {
         const SqlToken& token = tokens[i];
         if (token.is(u"order") && i + 1 < tokens.size() && tokens[i + 1].is(u"by")) {
             orderItems(tokens, i + 2, insertions);
         } else if (i > 0 && (token.is(u"<") || token.is(u">") || token.is(u"<=") || token.is(u">="))) {
             // The collation of the left operand's last term is that of the whole operand.
-            insertions.append({tokens[i - 1].end, kCollation});
+            insertions.add(tokens[i - 1].end, kCollation);
         } else if (token.is(u"between") && i > 1) {
             // A window's frame "rows between …" compares nothing.
             const qsizetype before = tokens[i - 1].is(u"not") ? i - 2 : i - 1;
             const SqlToken& operand = tokens[before];
             if (!operand.is(u"rows") && !operand.is(u"range") && !operand.is(u"groups"))
-                insertions.append({operand.end, kCollation});
+                insertions.add(operand.end, kCollation);
         } else if ((token.is(u"max") || token.is(u"min")) && i + 2 < tokens.size()
                    && tokens[i + 1].is(u"(")) {
             // The aggregate of one argument, not the scalar function of several.
@@ -140,19 +136,10 @@ QString withServerOrder(const QString& sql)
             while (j < close && !tokens[j].is(u","))
                 j = tokens[j].is(u"(") ? closingBracket(tokens, j) + 1 : j + 1;
             if (j == close && close > i + 2 && close < tokens.size())
-                insertions.append({tokens[close - 1].end, kCollation});
+                insertions.add(tokens[close - 1].end, kCollation);
         }
     }
-    if (insertions.isEmpty())
-        return sql;
-    std::ranges::stable_sort(insertions, {}, &Insertion::at);
-    QString result;
-    qsizetype done = 0;
-    for (const Insertion& insertion : insertions) {
-        result.append(QStringView(sql).sliced(done, insertion.at - done)).append(insertion.text);
-        done = insertion.at;
-    }
-    return result.append(QStringView(sql).sliced(done));
+    return insertions.isEmpty() ? sql : insertions.into(sql);
 }
 
 QString withoutServerOrder(QString text)
