@@ -268,6 +268,7 @@ TEST_F(CentreFaults, TheEditorKeepsItsSizeAndItsPlanTabAndShowsThePlanOnlyOfARev
             tabs.setCurrentIndex(3);
             EXPECT_EQ(tabs.tabText(3), "就业方案");
             EXPECT_EQ(find(dialog, "FMjyfa").isVisible(), planShown);
+            shot(dialog, planShown ? "centre-editor-plan" : "centre-editor-plan-hidden");
             EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
             if (!place)
                 place = dialog.geometry();
