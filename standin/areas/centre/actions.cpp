@@ -1,4 +1,5 @@
 #include "standin/areas/centre/centre.h"
+#include "standin/areas/students/students.h"
 
 namespace kovra::standin {
 namespace {
@@ -22,29 +23,6 @@ constexpr int kPlanAgreed = 32;
 constexpr int kPrinted = 34;
 /// The plan outcome when the record's state does not allow one.
 constexpr int kStateForbids = 300;
-
-/// A request's value as stored: -1 for a key and a single blank are none.
-QVariant stored(const QString& field, const QString& value)
-{
-    if (isBlank(value) || (kKeyFields.contains(field) && value.trimmed() == "-1"))
-        return {};
-    if (field == "rxsj") { // The editors send "2015-09-1 00:00:00".
-        const QDate date = QDate::fromString(value.section(' ', 0, 0), u"yyyy-M-d");
-        require(date.isValid());
-        return date.toString(u"yyyy-MM-dd 00:00:00");
-    }
-    return value;
-}
-
-FieldValues recordValues(const Call& call)
-{
-    FieldValues values;
-    for (const QString& field : kRecordFields) {
-        if (call.request.has(field))
-            values.append({field, stored(field, call.request.text(field))});
-    }
-    return values;
-}
 
 /// The institution of the authority, or a refusal.
 qint64 governedInstitution(const Call& call, const QVariant& institution)
@@ -132,7 +110,7 @@ Reply addRecord(const Call& call)
         require(kOptionalOnAdd.contains(field) || call.request.has(field));
     require(call.request.has("yx_h"));
     const qint64 institution = governedInstitution(call, call.request.text("yx_h"));
-    FieldValues values = recordValues(call);
+    FieldValues values = storedRecordValues(call.request, kRecordFields, kKeyFields);
     const auto valueOf = [&](const QString& field) {
         return std::ranges::find(values, field, &FieldValue::field)->value;
     };
@@ -157,7 +135,7 @@ Reply modifyRecord(const Call& call)
     const int key = call.request.integer("xsda_h");
     const std::optional<Row> record = governedRecord(call, key);
     require(record.has_value(), ChangedMeanwhile);
-    FieldValues values = recordValues(call);
+    FieldValues values = storedRecordValues(call.request, kRecordFields, kKeyFields);
     const auto found = [&](const QString& field) {
         return std::ranges::find(values, field, &FieldValue::field);
     };

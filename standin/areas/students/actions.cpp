@@ -20,27 +20,10 @@ const QStringList kFixedOnceReviewed{"xm", "byzk_h", "pyfs_h", "sfs"};
 const QStringList kFixedAfterReview{"sfz_h", "xb"};
 const QStringList kFixedOncePrinted{"yxzy_h1", "yxzy_nf1", "dq_syd"};
 
-/// A request's value as stored. Clients write "none" as -1 for a key, a single blank, or nothing at all.
-QVariant stored(const QString& field, const QString& value)
-{
-    if (isBlank(value) || (kKeyFields.contains(field) && value.trimmed() == "-1"))
-        return {};
-    if (field == "rxsj") { // "2015-09-1 00:00:00" as well as "2015-09-01 00:00:00".
-        const QDate date = QDate::fromString(value.section(' ', 0, 0), u"yyyy-M-d");
-        require(date.isValid());
-        return date.toString(u"yyyy-MM-dd 00:00:00");
-    }
-    return value;
-}
-
 /// The record fields of the request, with the companions that the joins need.
 FieldValues recordValues(const Call& call)
 {
-    FieldValues values;
-    for (const QString& field : kRecordFields) {
-        if (call.request.has(field))
-            values.append({field, stored(field, call.request.text(field))});
-    }
+    FieldValues values = storedRecordValues(call.request, kRecordFields, kKeyFields);
     const auto valueOf = [&](const QString& field) {
         const auto found = std::ranges::find(values, field, &FieldValue::field);
         return found == values.end() ? std::optional<QVariant>() : std::optional(found->value);
@@ -107,6 +90,26 @@ Reply deleteStudent(const Call& call)
 }
 
 } // namespace
+
+FieldValues storedRecordValues(const Request& request, const QStringList& fields, const QStringList& keys)
+{
+    FieldValues values;
+    for (const QString& field : fields) {
+        if (!request.has(field))
+            continue;
+        const QString value = request.text(field);
+        if (isBlank(value) || (keys.contains(field) && value.trimmed() == "-1")) {
+            values.append({field, QVariant()});
+        } else if (field == "rxsj") {
+            const QDate date = QDate::fromString(value.section(' ', 0, 0), u"yyyy-M-d");
+            require(date.isValid());
+            values.append({field, date.toString(u"yyyy-MM-dd 00:00:00")});
+        } else {
+            values.append({field, value});
+        }
+    }
+    return values;
+}
 
 Actions studentsActions()
 {
