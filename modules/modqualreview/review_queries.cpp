@@ -49,11 +49,17 @@ namespace {
 /// characters, else the number's first six.
 const QString kRegion = "case when length(j.sfzh)<15 then j.syszddm else substr(j.sfzh,1,6) end";
 
-/// A code that the server can read as a number, else null: compared with a number column, a code that is no
-/// number would fail the whole statement.
+/// Whether the code is one that the server can read as a number.
+QString isDigits(const QString& code)
+{
+    return concat("regexp_like(", code, ",'", kDigitsOnly, "')");
+}
+
+/// `value` where the code is one that the server can read as a number, else null: compared with a number
+/// column, a code that is no number would fail the whole statement.
 QString ifDigits(const QString& code, const QString& value)
 {
-    return "case when regexp_like(" + code + ",'^[0-9]+$') then " + value + " end";
+    return concat("case when ", isDigits(code), " then ", value, " end");
 }
 
 /// The enrolment rows of the year, of the sex chosen (0 for both).
@@ -87,9 +93,7 @@ Sql enrolmentData(const Reviewer& who, int sex)
 Sql enrolmentCodesNoNumber(const Reviewer& who, int sex)
 {
     return Sql("select j.xm,j.sfzh," + kRegion + " dq_h,j.xldm from xs_jyb j") + enrolmentRows(who, sex)
-           + (" and (not regexp_like(" + kRegion
-              + ",'^[0-9]+$') or not regexp_like(j.xldm,'^[0-9]+$'))"
-                " order by j.zy,j.xm");
+           + concat(" and (not ", isDigits(kRegion), " or not ", isDigits("j.xldm"), ") order by j.zy,j.xm");
 }
 
 } // namespace kovra::qualreview

@@ -4,6 +4,9 @@
 
 namespace kovra::qualreview {
 
+/// A code that the server reads as a number, as a regular expression: digits alone.
+inline constexpr char kDigitsOnly[] = "^[0-9]+$";
+
 /// Whose students: the institution, the working year and the user, as text.
 struct Reviewer
 {

@@ -1,6 +1,7 @@
 #include "modules/modqualreview/review_rules.h"
 
 #include "framework/core/values.h"
+#include "modules/modqualreview/review_queries.h"
 
 #include <QRegularExpression>
 
@@ -65,7 +66,7 @@ QString codesNoNumberHeadline(qsizetype rows)
 QString codesNoNumberDetail(const RowSet& rows)
 {
     constexpr int kShown = 20;
-    static const QRegularExpression digits("^[0-9]+$");
+    static const QRegularExpression digits(kDigitsOnly);
     QStringList lines;
     for (const Row& row : rows) {
         if (lines.size() == kShown) {
